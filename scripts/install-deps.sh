@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tools and its tests need.
+# Pass "bench" to add the benchmark-only peers.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libglew-dev libfreetype-dev libsoil-dev libglm-dev
+  libgl1-mesa-dri libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-pil
+  xvfb xdotool x11-utils imagemagick sox
+  fonts-comfortaa
+)
+if [ "${1:-}" = "bench" ]; then
+  packages+=(libbox2d-dev libchipmunk-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command under a private Xvfb on a free display with Mesa's software
+# renderer, then stops the server. Usage: with-xvfb.sh COMMAND [ARGS...]
+set -u
+fdfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$fdfile" ] && break
+  sleep 0.05
+done
+display=$(head -n1 "$fdfile")
+rm -f "$fdfile"
+if [ -z "$display" ]; then
+  echo "with-xvfb: Xvfb did not start" >&2
+  kill "$xvfb_pid" 2>/dev/null
+  exit 1
+fi
+export DISPLAY=":$display"
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+"$@"
+status=$?
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+exit $status
