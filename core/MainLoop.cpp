@@ -5,6 +5,10 @@
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Registration.h"
+#include "objects/Transform.h"
 
 #include <SDL.h>
 
@@ -13,6 +17,8 @@ bool ScoreBoardsShown = true;
 
 bool StartUp()
 {
+    // The registries and the permanent mouse and camera objects, in one fixed order.
+    InitObjectSystem();
     System::fpsCap = 60;
     if (!System::Init())
         return false;
@@ -44,8 +50,9 @@ void RunUnpausedStages()
     // Every object gets the same step even if a script changes TimeStep meanwhile.
     const float step = TimeStep;
     PhysicsSubStepTime = step * OneThird;
-    // Objects: for (i = 0; i < object list size (re-read); ++i) objects[i]->Update(step);
-    // Objects: ObjectManager::DestroyDeadObjects();
+    ObjectManager& objects = GetObjectManager();
+    objects.UpdateObjects(step);
+    objects.DestroyDeadObjects();
 
     GameClock += TimeStep;
     if (TimeStep != 0.0f)
@@ -56,8 +63,9 @@ void RunPausedStages()
 {
     ++LoopStats.pausedFrames;
     // Audio: SetBusPaused("Music", true);
-    // Objects: Transform::Update of every object's Transform, no other component;
-    // Objects: ObjectManager::DestroyDeadObjects();
+    ObjectManager& objects = GetObjectManager();
+    objects.RebuildTransforms();
+    objects.DestroyDeadObjects();
     // Physics: PausedCollisionPass();
     // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
 }
@@ -94,14 +102,14 @@ void RunFrame()
     else
         RunPausedStages();
 
-    // Objects: mouse object Update(TimeStep), then camera object Update(TimeStep);
+    GetObjectManager().UpdatePermanentObjects(TimeStep);
     // Graphics: MouseWorldPosition := x, y of the camera object's Camera::ScreenToWorld(0);
     // Graphics: bind and clear the off-screen framebuffer;
-    // Objects: if the needs-sort flag is set, sort the object list by ascending Transform depth and clear it;
+    GetObjectManager().SortIfNeeded();
     // Graphics: Graphics::DrawSprite(BackgroundObject); Graphics::DrawParticles(); Graphics::DrawSprite of every object;
     UpdateScoreBoards(paused);
     // Graphics: Graphics::DrawScreen();
-    // Objects: Transform::Update of the mouse object's Transform;
+    GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep);
 
     if (System::window)
         SDL_GL_SwapWindow(System::window);

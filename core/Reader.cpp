@@ -2,8 +2,8 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "core/Serializer.h"
 
@@ -54,6 +54,24 @@ std::string ValueOf(const std::string& line)
     return line.substr(start);
 }
 
+// The whole content of a file; false when it cannot be opened or read
+// (a directory, for one).
+bool ReadFileText(const std::string& fileName, std::string& content)
+{
+    std::FILE* file = std::fopen(fileName.c_str(), "r");
+    if (file == nullptr) {
+        return false;
+    }
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        content.append(buffer, count);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
 } // namespace
 
 float ParseFloatClamped(const std::string& value)
@@ -92,12 +110,8 @@ bool Reader::Open(const std::string& fileName)
 
     std::shared_ptr<const std::string> cached = TextFileCache::Find(fileName);
     if (!cached) {
-        std::ifstream file(fileName);
-        if (!file.is_open()) {
-            return false;
-        }
-        std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) {
+        std::string content;
+        if (!ReadFileText(fileName, content)) {
             return false;
         }
         cached = TextFileCache::Store(fileName, std::move(content));

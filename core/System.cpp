@@ -37,7 +37,7 @@ void PrintDesktopMode()
     }
     std::cout << "Height: " << mode.h << "\n";
     std::cout << "Width: " << mode.w << "\n";
-    std::cout << "Refresh Rate: " << mode.refresh_rate << "\n";
+    std::cout << "Refresh Rate: " << mode.refresh_rate << std::endl;
 }
 
 }  // namespace

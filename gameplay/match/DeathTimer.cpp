@@ -1,0 +1,47 @@
+// DeathTimer: ends its object after a lifetime in game seconds.
+#include "gameplay/match/DeathTimer.h"
+
+#include "core/Serializer.h"
+#include "objects/GameObject.h"
+#include "objects/ScriptRegistry.h"
+
+DeathTimer::DeathTimer(float endTime_) : endTime(endTime_) {}
+
+void DeathTimer::Update(float dt)
+{
+    timer += dt;
+    if (timer < endTime || owner == nullptr) {
+        return;
+    }
+    if (Component* points = owner->GetComponent(ComponentType::GivePoints)) {
+        // Scoring: static_cast<GivePoints*>(points)->Break(); a chest breaks and stays.
+        (void)points;
+        return;
+    }
+    owner->alive = false;
+}
+
+void DeathTimer::ShowInEditor()
+{
+    // Editor: group "DeathTimer" with the floats "timer" and "end time".
+}
+
+void DeathTimer::Serialize(Writer& writer)
+{
+    writer.WriteFloat("Time", endTime);
+}
+
+void DeathTimer::Deserialize(Reader& reader)
+{
+    endTime = reader.ReadFloat();
+}
+
+Script* CreateDeathTimer()
+{
+    return new DeathTimer(3.0f);
+}
+
+void RegisterDeathTimer()
+{
+    RegisterScript("DeathTimer", CreateDeathTimer);
+}

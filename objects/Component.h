@@ -1,0 +1,53 @@
+// Base class of every component an object holds.
+//
+// API:
+//   class Component
+//     explicit Component(ComponentType type)   each subclass passes its own kind
+//     virtual ~Component()
+//     virtual void Update(float dt)                      game time step in seconds
+//     virtual void Serialize(Writer&)                    write the whole block (header .. closing line)
+//     virtual void Deserialize(Reader&)                  read after the header; may leave its closing line
+//     virtual void ShowInEditor()
+//     virtual void OnMessage(Message&)
+//     virtual void OnTrigger(TriggerPair&)
+//     virtual void OnCollision(VornPhysics::Contact&)    receiving body first
+//     ComponentType GetType() const
+//     GameObject* owner                                  set when stored in an object
+// All virtual operations do nothing by default. A subclass declares
+//   static constexpr ComponentType Type = ComponentType::...;
+// so GameObject::GetComponent<T>() and AddComponent<T>() can find its slot.
+#pragma once
+
+#include "objects/ComponentType.h"
+
+class GameObject;
+class Message;
+class Reader;
+class Writer;
+struct TriggerPair;
+namespace VornPhysics {
+struct Contact;
+}
+
+class Component {
+public:
+    explicit Component(ComponentType type) : type_(type) {}
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Update(float dt) { (void)dt; }
+    virtual void Serialize(Writer& writer) { (void)writer; }
+    virtual void Deserialize(Reader& reader) { (void)reader; }
+    virtual void ShowInEditor() {}
+    virtual void OnMessage(Message& message) { (void)message; }
+    virtual void OnTrigger(TriggerPair& pair) { (void)pair; }
+    virtual void OnCollision(VornPhysics::Contact& contact) { (void)contact; }
+
+    ComponentType GetType() const { return type_; }
+
+    GameObject* owner = nullptr;
+
+private:
+    ComponentType type_;
+};

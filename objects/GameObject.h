@@ -1,0 +1,65 @@
+// A game object: a name, an id, an alive flag, a Core flag and at most one
+// component of each kind, visited in the fixed component order.
+//
+// API:
+//   class GameObject
+//     std::string name; uint32_t id; bool alive; bool Core;
+//     GameObject()                         empty name, alive, not Core, a Transform at the origin
+//     ~GameObject()                        deletes the components in component order
+//     T* AddComponent<T>(T*)               stores under T's kind, owner = this; a component of
+//     Component* AddComponent(Component*)  the same kind already there is replaced and deleted
+//     Component* AddComponent(const char* typeName)   through a ComponentFactory; null if unknown
+//     T* GetComponent<T>() const           null when absent
+//     Component* GetComponent(ComponentType) const
+//     void Update(float dt)                each component's Update in component order
+//     void Serialize(Writer&)              "Name", "Core" and each component's block
+//     Script* GetScript(const char* name) const   first script of that registry key, or null
+// Objects in the ObjectManager's list are destroyed only by its sweep; code
+// ends an object by clearing alive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "objects/Component.h"
+
+class Script;
+class Transform;
+class Writer;
+
+class GameObject {
+public:
+    GameObject();
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    template <class T>
+    T* AddComponent(T* component)
+    {
+        return static_cast<T*>(AddComponent(static_cast<Component*>(component)));
+    }
+    Component* AddComponent(Component* component);
+    Component* AddComponent(const char* typeName);
+
+    template <class T>
+    T* GetComponent() const
+    {
+        return static_cast<T*>(components_[static_cast<size_t>(T::Type)]);
+    }
+    Component* GetComponent(ComponentType type) const { return components_[static_cast<size_t>(type)]; }
+
+    void Update(float dt);
+    void Serialize(Writer& writer);
+    Script* GetScript(const char* name) const;
+
+    std::string name;
+    uint32_t id = 0;
+    bool alive = true;
+    bool Core = false;
+
+private:
+    // One slot per kind, in component order.
+    std::array<Component*, ComponentTypeCount> components_{};
+};

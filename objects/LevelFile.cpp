@@ -1,0 +1,150 @@
+// Level and archetype files: reading them into objects and writing objects out.
+#include "objects/LevelFile.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/Serializer.h"
+#include "objects/ComponentFactory.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/SkipBlock.h"
+#include "objects/Transform.h"
+
+namespace {
+
+ForceGeneratorSaveHooks& SaveHooks()
+{
+    static ForceGeneratorSaveHooks hooks;
+    return hooks;
+}
+
+// Everything one load needs lives here, on the caller's stack, so loads can nest.
+struct LevelLoad {
+    Reader reader;
+    ComponentFactory factory;
+    GameObject* current = nullptr;
+    std::vector<GameObject*> result;
+    std::string first;
+    std::string second;
+};
+
+void ReadObjectHeader(LevelLoad& load)
+{
+    ObjectManager& manager = GetObjectManager();
+    manager.MarkNeedsSort();
+    GameObject* object = new GameObject();
+    manager.AddObject(object);
+    load.result.push_back(object);
+    load.current = object;
+    object->name = load.reader.ReadString();
+    object->Core = load.reader.ReadString() == "true";
+}
+
+// Reads one component block. Returns true when the block's closing line has
+// been consumed here.
+bool ReadComponentBlock(LevelLoad& load, const std::string& type)
+{
+    if (load.current == nullptr) {
+        return SkipBlock(load.reader);  // a component before any object: nobody to give it to
+    }
+    if (type == "Transform") {
+        if (Transform* transform = load.current->GetComponent<Transform>()) {
+            transform->Deserialize(load.reader);
+            return false;
+        }
+        return SkipBlock(load.reader);
+    }
+    Component* component = load.factory.Create(type);
+    if (component == nullptr) {
+        return SkipBlock(load.reader);
+    }
+    load.current->AddComponent(component);
+    component->Deserialize(load.reader);
+    return false;
+}
+
+void ReadLevel(LevelLoad& load)
+{
+    LineKind kind = load.reader.ReadLine(load.first, load.second);
+    if (kind == ClosingLine) {
+        return;  // a level without objects
+    }
+    while (kind != EndOfText) {
+        int closings = 0;
+        if (kind == ObjectHeaderLine) {
+            ReadObjectHeader(load);
+        } else if (kind == ComponentHeaderLine) {
+            // Copied: the nested reads reuse the line buffers.
+            const std::string type = load.first;
+            if (ReadComponentBlock(load, type)) {
+                closings = 1;
+            }
+        }
+        // A value line where a header belongs is passed over.
+
+        // Up to three closing lines in a row end a block: the component's (if
+        // it left it), the object's and the file's.
+        kind = load.reader.ReadLine(load.first, load.second);
+        while (kind == ClosingLine) {
+            if (++closings == 3) {
+                return;
+            }
+            kind = load.reader.ReadLine(load.first, load.second);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> LoadLevel(const char* fileName)
+{
+    LevelLoad load;
+    if (fileName == nullptr || !load.reader.Open(fileName) || load.reader.IsEmpty()) {
+        std::printf("CAN'T FIND YO LEVEL, YA DON GOOFED!\n");
+        std::fflush(stdout);
+        return {};
+    }
+    ObjectManager& manager = GetObjectManager();
+    manager.BeginLoad();
+    ReadLevel(load);
+    manager.EndLoad();
+    return load.result;
+}
+
+void SaveLevel(const char* fileName)
+{
+    if (fileName == nullptr) {
+        return;
+    }
+    Writer writer;
+    if (!writer.Open(fileName)) {
+        return;
+    }
+    const ForceGeneratorSaveHooks& hooks = SaveHooks();
+    GameObject* holder = hooks.existingHolder != nullptr ? hooks.existingHolder() : nullptr;
+    if (holder != nullptr) {
+        if (hooks.resetSaveIds != nullptr) {
+            hooks.resetSaveIds();
+        }
+        writer.BeginObject(holder->id);
+        holder->Serialize(writer);
+        writer.EndBlock();
+    }
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        GameObject* object = manager.ObjectAt(i);
+        if (object->Core) {
+            continue;
+        }
+        writer.BeginObject(object->id);
+        object->Serialize(writer);
+        writer.EndBlock();
+    }
+    writer.Close();
+}
+
+void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks& hooks)
+{
+    SaveHooks() = hooks;
+}

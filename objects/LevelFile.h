@@ -1,0 +1,38 @@
+// Level and archetype files: whole objects as indented text.
+//
+// API:
+//   std::vector<GameObject*> LoadLevel(const char* fileName)
+//       appends the file's objects to the ObjectManager's list (fresh ids; ids
+//       in the file are ignored) and returns them in file order; may be empty.
+//       A missing or empty file prints "CAN'T FIND YO LEVEL, YA DON GOOFED!".
+//       Safe to call from a script's Update or Initialize, from a destructor
+//       during the sweep and from inside another load.
+//   void SaveLevel(const char* fileName)
+//       writes the force-generator holder (when physics has made one) and every
+//       listed object that is not Core; a file that cannot be written is
+//       skipped without a report.
+//
+//   Seam for the physics code, which owns the force-generator holder:
+//   struct ForceGeneratorSaveHooks {
+//       GameObject* (*existingHolder)();   the hidden holder object, or null if none yet
+//       void (*resetSaveIds)();            next save id 42, both id maps emptied
+//   };
+//   void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks&)
+// Ownership of loaded generators is settled by Script::IsOwnedBy: a
+// generator answers true only for the holder's box, so a loaded "AForceBox"
+// copy never deletes one, whenever it is swept.
+#pragma once
+
+#include <vector>
+
+class GameObject;
+
+std::vector<GameObject*> LoadLevel(const char* fileName);
+void SaveLevel(const char* fileName);
+
+struct ForceGeneratorSaveHooks {
+    GameObject* (*existingHolder)() = nullptr;
+    void (*resetSaveIds)() = nullptr;
+};
+
+void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks& hooks);

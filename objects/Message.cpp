@@ -1,0 +1,19 @@
+// Named messages and their delivery to an object's scripts.
+#include "objects/Message.h"
+
+#include <utility>
+
+#include "objects/GameObject.h"
+#include "objects/ScriptBox.h"
+
+Message::Message(std::string name) : name_(name.empty() ? std::string("DefaultName") : std::move(name)) {}
+
+void SendMessageToObject(GameObject* target, Message& message)
+{
+    if (target == nullptr) {
+        return;
+    }
+    if (ScriptBox* scripts = target->GetComponent<ScriptBox>()) {
+        scripts->OnMessage(message);
+    }
+}

@@ -1,0 +1,128 @@
+// ObjectManager: the object list, ids, lookup, sweep and depth sort.
+#include "objects/ObjectManager.h"
+
+#include <algorithm>
+
+#include "objects/GameObject.h"
+#include "objects/ScriptBox.h"
+#include "objects/Transform.h"
+
+ObjectManager& GetObjectManager()
+{
+    // Never destroyed: at exit no object or component destructor runs.
+    static ObjectManager* manager = new ObjectManager();
+    return *manager;
+}
+
+ObjectManager::ObjectManager()
+{
+    mouseObject_ = new GameObject();
+
+    cameraObject_ = new GameObject();
+    cameraObject_->GetComponent<Transform>()->SetPosition(Vec3(0.0f, 0.0f, 19.0f));
+    cameraObject_->AddComponent(new ScriptBox());
+}
+
+uint32_t ObjectManager::CreateObject()
+{
+    needsSort_ = true;
+    return AddObject(new GameObject());
+}
+
+uint32_t ObjectManager::AddObject(GameObject* object)
+{
+    if (object == nullptr) {
+        return 0;
+    }
+    ++lastId_;
+    object->id = lastId_;
+    objects_.push_back(object);
+    byId_[lastId_] = object;
+    needsSort_ = true;
+    return lastId_;
+}
+
+GameObject* ObjectManager::GetObject(uint32_t id) const
+{
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+GameObject* ObjectManager::FindObjectByName(const std::string& name) const
+{
+    if (name.empty()) {
+        return nullptr;
+    }
+    for (GameObject* object : objects_) {
+        if (object->alive && object->name == name) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void ObjectManager::UpdateObjects(float dt)
+{
+    ++walkDepth_;
+    // By position, re-reading the size: objects appended during the walk are
+    // updated in it.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i]->Update(dt);
+    }
+    --walkDepth_;
+}
+
+void ObjectManager::RebuildTransforms()
+{
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (Transform* transform = objects_[i]->GetComponent<Transform>()) {
+            transform->Update(0.0f);
+        }
+    }
+}
+
+void ObjectManager::DestroyDeadObjects()
+{
+    if (sweeping_ || walkDepth_ > 0 || loadDepth_ > 0) {
+        return;
+    }
+    sweeping_ = true;
+    size_t i = 0;
+    while (i < objects_.size()) {
+        GameObject* object = objects_[i];
+        if (object->alive) {
+            ++i;
+            continue;
+        }
+        // Out of the map and the list before any destructor runs; what the
+        // destructors append lands behind i and is looked at in this pass.
+        byId_.erase(object->id);
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
+        delete object;
+    }
+    sweeping_ = false;
+}
+
+void ObjectManager::SortIfNeeded()
+{
+    if (!needsSort_ || walkDepth_ > 0 || sweeping_) {
+        return;
+    }
+    std::stable_sort(objects_.begin(), objects_.end(), CompareObjectDepth);
+    needsSort_ = false;
+}
+
+void ObjectManager::UpdatePermanentObjects(float dt)
+{
+    mouseObject_->Update(dt);
+    cameraObject_->Update(dt);
+}
+
+bool CompareObjectDepth(const GameObject* a, const GameObject* b)
+{
+    const Transform* ta = a->GetComponent<Transform>();
+    const Transform* tb = b->GetComponent<Transform>();
+    const float za = ta != nullptr ? ta->position.z : 0.0f;
+    const float zb = tb != nullptr ? tb->position.z : 0.0f;
+    return za < zb;
+}

@@ -1,0 +1,93 @@
+// The one store of game objects: the object list (update and drawing order),
+// ids, lookup, the deferred sweep of dead objects, the depth sort and the two
+// permanent objects outside the list (mouse and camera).
+//
+// API:
+//   ObjectManager& GetObjectManager()     built on first use, never destroyed
+//   class ObjectManager
+//     uint32_t CreateObject()                  a new empty object in the list; returns its id
+//     uint32_t AddObject(GameObject*)          gives the next id, appends, takes ownership
+//     GameObject* GetObject(uint32_t id) const null for an id never given or an object swept
+//     GameObject* FindObjectByName(const std::string&) const
+//                                              first living object of that (non-empty) name
+//     const std::vector<GameObject*>& GetObjects() const      the list, in order
+//     size_t ObjectCount() const; GameObject* ObjectAt(size_t) const
+//     uint32_t GetLastId() const
+//     bool NeedsSort() const; void MarkNeedsSort()
+//     GameObject* GetMouseObject() const; GameObject* GetCameraObject() const
+//         never in the list, no id; bare until BuildPermanentObjects()
+//         (PermanentObjects.h) gives them their parts
+//   Frame stages, called by the main loop:
+//     void UpdateObjects(float dt)     every listed object's Update; objects appended during
+//                                      the walk are updated in the same walk, all with dt
+//     void RebuildTransforms()         paused frame: each listed object's Transform only
+//     void DestroyDeadObjects()        the sweep (below)
+//     void SortIfNeeded()              stable sort by Transform z when objects were added
+//     void UpdatePermanentObjects(float dt)   the mouse object, then the camera object
+//   bool CompareObjectDepth(const GameObject*, const GameObject*)   a's z < b's z
+//
+// The sweep goes through the list by position: a dead object leaves the id
+// map and the list and is then deleted. Its destructors may append objects,
+// load levels or mark further objects dead; dead objects later in the list go
+// in the same pass, earlier ones at the next sweep. A sweep asked for while
+// the object walk, a level load or another sweep is running does nothing
+// (the main loop sweeps every frame), so no object is deleted under a caller
+// that still holds it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class GameObject;
+
+class ObjectManager {
+public:
+    ObjectManager();
+    ObjectManager(const ObjectManager&) = delete;
+    ObjectManager& operator=(const ObjectManager&) = delete;
+
+    uint32_t CreateObject();
+    uint32_t AddObject(GameObject* object);
+    GameObject* GetObject(uint32_t id) const;
+    GameObject* FindObjectByName(const std::string& name) const;
+
+    const std::vector<GameObject*>& GetObjects() const { return objects_; }
+    size_t ObjectCount() const { return objects_.size(); }
+    GameObject* ObjectAt(size_t index) const { return index < objects_.size() ? objects_[index] : nullptr; }
+    uint32_t GetLastId() const { return lastId_; }
+
+    bool NeedsSort() const { return needsSort_; }
+    void MarkNeedsSort() { needsSort_ = true; }
+
+    GameObject* GetMouseObject() const { return mouseObject_; }
+    GameObject* GetCameraObject() const { return cameraObject_; }
+
+    void UpdateObjects(float dt);
+    void RebuildTransforms();
+    void DestroyDeadObjects();
+    void SortIfNeeded();
+    void UpdatePermanentObjects(float dt);
+
+    // Held by LoadLevel while it reads, so a sweep cannot delete the object
+    // being filled. Pairs must match.
+    void BeginLoad() { ++loadDepth_; }
+    void EndLoad() { --loadDepth_; }
+
+private:
+    GameObject* mouseObject_ = nullptr;
+    GameObject* cameraObject_ = nullptr;
+    std::vector<GameObject*> objects_;
+    std::unordered_map<uint32_t, GameObject*> byId_;
+    uint32_t lastId_ = 0;
+    bool needsSort_ = false;
+
+    int walkDepth_ = 0;
+    int loadDepth_ = 0;
+    bool sweeping_ = false;
+};
+
+ObjectManager& GetObjectManager();
+
+bool CompareObjectDepth(const GameObject* a, const GameObject* b);

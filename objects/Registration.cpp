@@ -1,0 +1,47 @@
+// The one list of start-up registrations, in a fixed order.
+#include "objects/Registration.h"
+
+#include "gameplay/match/DeathTimer.h"
+#include "objects/ComponentFactory.h"
+#include "objects/PermanentObjects.h"
+#include "objects/ScriptBox.h"
+#include "objects/Transform.h"
+
+namespace {
+
+Component* CreateTransform()
+{
+    return new Transform(Vec3(0.0f, 0.0f, 0.0f), Vec3(1.0f, 1.0f, 1.0f), 0.0f);
+}
+
+Component* CreateScriptBox()
+{
+    return new ScriptBox();
+}
+
+}  // namespace
+
+void RegisterObjectTypes()
+{
+    RegisterComponentCreator("Transform", CreateTransform);
+    RegisterComponentCreator("ScriptBox", CreateScriptBox);
+}
+
+void RegisterAllTypes()
+{
+    RegisterObjectTypes();
+    // Physics: RegisterPhysicsTypes();  "RigidBody", "SphereCollider", "BoxCollider",
+    //          force generators, the mouse object's body and collider
+    // Gameplay: each folder's Register...Types(); keys they share with later
+    //          subsystems are replaced below
+    RegisterDeathTimer();
+    // Menus: RegisterMenuTypes();  the mouse object's MouseComponent, Clickable, ...
+    // Graphics last: RegisterGraphicsTypes();  "Sprite", the Camera, CameraCenterer,
+    //          and ScreenShake, whose "InsertName" replaces InsertClassNameHere's
+}
+
+void InitObjectSystem()
+{
+    RegisterAllTypes();
+    BuildPermanentObjects();
+}
