@@ -26,7 +26,7 @@ void Graphics::LoadFont(std::string file)
 {
     const std::string path = "Texture/Fonts/" + file;
     Font& font = fonts[file];
-    if (fontLibrary == nullptr || FT_New_Face(fontLibrary, path.c_str(), 0, &font.face) != 0) {
+    if (fontLibrary == nullptr || !GlAvailable() || FT_New_Face(fontLibrary, path.c_str(), 0, &font.face) != 0) {
         font.face = nullptr;
         std::printf("Error trying to load a new font.\n");
         return;

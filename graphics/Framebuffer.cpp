@@ -60,9 +60,11 @@ void Graphics::CreateFramebuffer()
 
 void Graphics::ResizeFramebuffer(const Viewport& letterbox)
 {
+    viewport = letterbox;
+    if (!ready)
+        return;
     glDeleteFramebuffers(1, &frameBuffer);
     glDeleteRenderbuffers(1, &depthStencilBuffer);
     glDeleteTextures(1, &frameTexture);
-    viewport = letterbox;
     CreateFramebuffer();
 }

@@ -21,11 +21,16 @@ std::unordered_map<std::string, GLuint> Graphics::programs;
 std::unordered_map<std::string, Font> Graphics::fonts;
 Vec3 Graphics::cPoint;
 Viewport Graphics::viewport;
+bool Graphics::ready = false;
 
 float frameTime = 0.0f;
 
 void Graphics::Init(int windowWidth, int windowHeight)
 {
+    if (!GlAvailable()) {
+        std::printf("Graphics::Init needs an OpenGL context\n");
+        return;
+    }
     glEnable(GL_DEPTH_TEST);
 
     if (FT_Init_FreeType(&fontLibrary) != 0) {
@@ -48,6 +53,12 @@ void Graphics::Init(int windowWidth, int windowHeight)
     CreateFramebuffer();
 
     screenProgram = "screen";
+    ready = true;
+}
+
+bool GlAvailable()
+{
+    return SDL_GL_GetCurrentContext() != nullptr && glGenBuffers != nullptr;
 }
 
 GLuint Graphics::GetProgram(const std::string& name)
@@ -62,6 +73,8 @@ GLuint Graphics::GetTexture(const std::string& name)
 
 void Graphics::BeginFrame()
 {
+    if (!ready)
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     // The framebuffer has the viewport's size: the scene fills all of it.
     glViewport(0, 0, viewport.width, viewport.height);
@@ -70,6 +83,8 @@ void Graphics::BeginFrame()
 
 void Graphics::DrawScreen()
 {
+    if (!ready)
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -95,7 +110,7 @@ void Graphics::Shutdown()
 {
     // GL names mean nothing once the context is gone: give them back only
     // while one is current, never after it was deleted.
-    if (SDL_GL_GetCurrentContext() != nullptr) {
+    if (GlAvailable()) {
         for (const auto& [name, program] : programs)
             if (program != 0)
                 glDeleteProgram(program);
@@ -139,4 +154,5 @@ void Graphics::Shutdown()
     meshes.clear();
     fonts.clear();
     screenProgram.clear();
+    ready = false;
 }

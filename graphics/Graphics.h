@@ -39,6 +39,8 @@ public:
     static Vec3 cPoint;
     // The letterboxed viewport in the window; the framebuffer has its size.
     static Viewport viewport;
+    // Set by Init, cleared by Shutdown; nothing is drawn without it.
+    static bool ready;
 
     // Once, after the window and GL context exist. Sizes the framebuffer to
     // the letterboxed viewport of a window of the given size.
@@ -66,6 +68,10 @@ public:
     // One preload item per call; true once everything is loaded.
     static bool LoadNextResource();
 
+    // Uploads the main camera's projection and view as "proj" and "view"
+    // (identity while there is no main camera).
+    static void SetCameraUniforms(GLuint program);
+
     // Lookups by name; a missing name yields 0 (and is entered with 0).
     static GLuint GetProgram(const std::string& name);
     static GLuint GetTexture(const std::string& name);
@@ -74,6 +80,9 @@ public:
     // empties the tables. Safe to call more than once.
     static void Shutdown();
 };
+
+// Whether GL calls can be made: a context is current and GLEW is loaded.
+bool GlAvailable();
 
 // Grows by 0.0166 at every screen pass; sent as "frameTime". Never reset.
 extern float frameTime;

@@ -8,7 +8,8 @@
 void Graphics::LoadTexture(std::string name)
 {
     const std::string path = "Texture/" + name;
-    const GLuint texture = SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
+    // Without a GL context no texture can be made: the name maps to 0.
+    const GLuint texture = !GlAvailable() ? 0 : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
                                                  SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
 
     // The cache owns its textures: a reload gives the old one back.
