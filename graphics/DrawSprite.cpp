@@ -24,9 +24,13 @@ void Graphics::DrawSprite(GameObject* object)
     if (sprite == nullptr || !sprite->visibility)
         return;
 
+    // Program 0 would fall back to the fixed pipeline and draw a stray quad:
+    // a sprite whose program is missing draws nothing.
+    const GLuint program = GetProgram(sprite->shaderName);
+    if (program == 0)
+        return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLuint program = GetProgram(sprite->shaderName);
     glUseProgram(program);
 
     SetCameraUniforms(program);
@@ -49,8 +53,10 @@ void Graphics::DrawSprite(GameObject* object)
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         break;
     case MeshScreenQuad:
-        glUseProgram(GetProgram("screen"));
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        if (const GLuint screen = GetProgram("screen")) {
+            glUseProgram(screen);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        }
         break;
     default:
         // The box outline (and any unknown type) draws nothing.

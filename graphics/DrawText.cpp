@@ -35,9 +35,11 @@ void Graphics::DrawText(GameObject* object)
     if (spriteText == nullptr || !spriteText->active)
         return;
 
+    const GLuint program = GetProgram("text");
+    if (program == 0)
+        return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLuint program = GetProgram("text");
     glUseProgram(program);
     SetCameraUniforms(program);
 

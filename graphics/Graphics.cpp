@@ -92,17 +92,23 @@ void Graphics::DrawScreen()
 
     const GLuint program = GetProgram(screenProgram);
     glUseProgram(program);
-    glUniform1f(glGetUniformLocation(program, "frameTime"), frameTime);
+    if (program != 0)
+        glUniform1f(glGetUniformLocation(program, "frameTime"), frameTime);
     frameTime += ScreenPassTimeStep;
-    glUniform3f(glGetUniformLocation(program, "cPoint"), cPoint.x, cPoint.y, cPoint.z);
+    if (program != 0)
+        glUniform3f(glGetUniformLocation(program, "cPoint"), cPoint.x, cPoint.y, cPoint.z);
     gTime += ScreenPassTimeStep;
-    glUniform1f(glGetUniformLocation(program, "gTime"), gTime);
+    if (program != 0)
+        glUniform1f(glGetUniformLocation(program, "gTime"), gTime);
 
     glBindVertexArray(meshes[MeshScreenQuad].vao);
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frameTexture);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    // Without its program the pass would fall back to the fixed pipeline;
+    // the window then stays black.
+    if (program != 0)
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
 }
 

@@ -14,6 +14,10 @@
 
 namespace GlTest {
 
+namespace {
+std::string scratchDir;
+}
+
 bool OpenWindow(int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -71,7 +75,18 @@ std::string EnterScratchDataDir()
     fs::create_directories(root / "Texture");
     fs::create_directory_symlink(data / "Texture" / "Fonts", root / "Texture" / "Fonts");
     fs::current_path(root);
-    return root.string();
+    scratchDir = root.string();
+    return scratchDir;
+}
+
+void LeaveScratchDataDir()
+{
+    if (scratchDir.empty())
+        return;
+    std::error_code error;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), error);
+    std::filesystem::remove_all(scratchDir, error);
+    scratchDir.clear();
 }
 
 bool WriteTestImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba)

@@ -27,6 +27,8 @@ void CloseWindow();
 // "Texture/" (empty, for test images) and "Texture/Fonts/" (the game's
 // fonts), and changes into it. Returns its path.
 std::string EnterScratchDataDir();
+// Leaves the scratch directory (for the system's temporary folder) and removes it.
+void LeaveScratchDataDir();
 // Writes an RGBA image (rows top to bottom) as "Texture/<name>".
 bool WriteTestImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba);
 // A width x height image of one colour.

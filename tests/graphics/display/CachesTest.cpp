@@ -22,6 +22,7 @@ protected:
     {
         Graphics::Shutdown();
         GlTest::CloseWindow();
+        GlTest::LeaveScratchDataDir();
     }
 };
 

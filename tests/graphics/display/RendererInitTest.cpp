@@ -24,6 +24,7 @@ protected:
     {
         Graphics::Shutdown();
         GlTest::CloseWindow();
+        GlTest::LeaveScratchDataDir();
     }
 };
 
