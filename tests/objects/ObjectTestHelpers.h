@@ -12,6 +12,7 @@
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
+#include "objects/PermanentObjects.h"
 #include "objects/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
