@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -132,6 +133,29 @@ TEST_F(Caches, MissingFontPrintsTheMessageAndDrawsNothing)
     EXPECT_EQ(font.face, nullptr);
     EXPECT_EQ(font.atlasTexture, 0u);
     EXPECT_EQ(font.glyphs['A'].width, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
+{
+    ASSERT_TRUE(GlTest::OpenWindow(320, 180));
+    std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
+    FT_Init_FreeType(&Graphics::fontLibrary);
+    testing::internal::CaptureStdout();
+    int calls = 1;
+    while (!Graphics::LoadNextResource() && calls < 100)
+        ++calls;
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls, 74);
+    EXPECT_EQ(output, "");
+    for (const char* name : TexturePreloadList)
+        EXPECT_NE(Graphics::GetTexture(name), 0u) << name;
+    EXPECT_NE(Graphics::fonts["ZuvoVuvavi.ttf"].atlasTexture, 0u);
+    Graphics::Shutdown();
+    GlTest::CloseWindow();
 }
 
 } // namespace
