@@ -137,3 +137,35 @@ TEST_F(RendererInit, ShutdownWithoutAContextTouchesNoGl)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RendererInit, ShutdownWithTheContextGivesEveryGlObjectBack)
+{
+    Graphics::Init(1280, 720);
+    const GLuint program = Graphics::GetProgram("default");
+    const GLuint vao = Graphics::meshes[MeshQuad].vao;
+    const GLuint frameTexture = Graphics::frameTexture;
+    ASSERT_TRUE(glIsProgram(program));
+    Graphics::Shutdown();
+    EXPECT_FALSE(glIsProgram(program));
+    EXPECT_FALSE(glIsVertexArray(vao));
+    EXPECT_FALSE(glIsTexture(frameTexture));
+    EXPECT_EQ(Graphics::frameBuffer, 0u);
+    EXPECT_TRUE(Graphics::screenProgram.empty());
+    Graphics::Shutdown();  // a second call finds nothing left to give back
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RendererInit, ScreenPassClocksRunPausedOrNot)
+{
+    Graphics::Init(1280, 720);
+    Graphics::gTime = 0.0f;
+    const float frameTimeAtStart = frameTime;
+    Graphics::DrawScreen();
+    Graphics::DrawScreen();
+    EXPECT_FLOAT_EQ(Graphics::gTime, 2 * ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(frameTime, frameTimeAtStart + 2 * ScreenPassTimeStep);
+}
+
+} // namespace
