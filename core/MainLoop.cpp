@@ -27,7 +27,8 @@ bool StartUp()
     // Editor: Editor::Init(system);
     // Audio: AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
-    Graphics::Init(System::width, System::height);
+    // A desktop full-screen window may already have the desktop's size.
+    Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
     // Gameplay: CreateBackground();
