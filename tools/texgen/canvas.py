@@ -340,7 +340,8 @@ class Canvas:
         return out
 
     def blur(self, radius):
-        self.img = self.img.filter(ImageFilter.GaussianBlur(radius * self.ss))
+        # Blur with premultiplied alpha, or clear pixels would darken the edges.
+        self.img = self.img.convert("RGBa").filter(ImageFilter.GaussianBlur(radius * self.ss)).convert("RGBA")
         self.draw = BlendDraw(self.img)
 
     def clip(self, mask):
