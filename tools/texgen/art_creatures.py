@@ -260,24 +260,30 @@ def whale(cv):
 # Barnacle --------------------------------------------------------------------
 
 def barnacle(cv):
-    cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.42
+    """A barnacle seen from above: a ridged volcano of shell plates around a beaked opening."""
+    import random
+    rnd = random.Random(4)
+    cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.44
     ow = OUTLINE * cv.w / 256.0
-    plates = []
-    for k in range(6):
-        a0 = math.radians(k * 60 - 90)
-        a1 = math.radians(k * 60 - 30)
-        plates.append([(cx + math.cos(a0) * r * 0.35, cy + math.sin(a0) * r * 0.35),
-                       (cx + math.cos(a0) * r, cy + math.sin(a0) * r),
-                       (cx + math.cos((a0 + a1) / 2) * r * 1.04, cy + math.sin((a0 + a1) / 2) * r * 1.04),
-                       (cx + math.cos(a1) * r, cy + math.sin(a1) * r),
-                       (cx + math.cos(a1) * r * 0.35, cy + math.sin(a1) * r * 0.35)])
-    for k, pl in enumerate(plates):
-        cv.polygon(pl, fill=(226, 214, 196) if k % 2 else (204, 190, 170), outline=P.INK, width=ow)
-    for k in range(6):
-        a = math.radians(k * 60 - 60)
-        cv.polyline([(cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5),
-                     (cx + math.cos(a) * r * 0.85, cy + math.sin(a) * r * 0.85)], (170, 150, 128), ow * 0.6)
-    # The opening with its two little doors.
-    cv.ellipse(cx, cy, r * 0.36, r * 0.30, fill=(70, 50, 60), outline=P.INK, width=ow)
-    cv.polygon([(cx - r * 0.30, cy), (cx, cy - r * 0.22), (cx + r * 0.30, cy), (cx, cy + r * 0.05)],
-               fill=(240, 170, 150), outline=P.INK, width=ow * 0.7)
+    shell, shell_dark, shell_light = (222, 210, 190), (170, 152, 130), (246, 240, 228)
+    rim = []
+    for k in range(36):
+        a = 2 * math.pi * k / 36
+        rr = r * (0.94 + 0.06 * math.cos(a * 6) + rnd.uniform(-0.02, 0.02))
+        rim.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    cv.polygon(rim, fill=shell)
+    cv.paint(cv.polygon_mask(rim), cv.radial_gradient(cx, cy, r, shell_light + (255,), shell_dark + (255,)))
+    # Ridges running down the cone.
+    for k in range(18):
+        a = 2 * math.pi * (k + 0.5) / 18
+        p0 = (cx + math.cos(a) * r * 0.46, cy + math.sin(a) * r * 0.40)
+        p1 = (cx + math.cos(a) * r * 0.90, cy + math.sin(a) * r * 0.90)
+        cv.polyline([p0, p1], shell_dark if k % 2 else shell_light, ow * 0.7)
+    cv.polygon(rim, outline=P.INK, width=ow)
+    # The opening and its two beak plates.
+    cv.ellipse(cx, cy, r * 0.42, r * 0.34, fill=(236, 226, 208), outline=P.INK, width=ow)
+    cv.ellipse(cx, cy, r * 0.30, r * 0.22, fill=(60, 44, 56), outline=P.INK, width=ow * 0.8)
+    for side in (-1, 1):
+        beak = [(cx - r * 0.26, cy), (cx, cy + side * r * 0.17), (cx + r * 0.26, cy)]
+        cv.polygon(beak, fill=(250, 180, 160), outline=P.INK, width=ow * 0.7)
+    cv.polyline([(cx - r * 0.24, cy), (cx + r * 0.24, cy)], P.INK, ow * 0.6)

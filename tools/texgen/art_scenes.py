@@ -139,10 +139,10 @@ def sea_floor(cv, theme):
     rnd = random.Random(11 if theme == "sand" else 23)
     if theme == "sand":
         floor, floor_dark, light = P.SAND, P.SAND_DARK, (255, 250, 226, 60)
-        edge_tint = (30, 130, 170, 120)
+        edge_tint = (16, 96, 170, 90)
     else:
         floor, floor_dark, light = (96, 170, 176), (60, 130, 146), (210, 255, 255, 55)
-        edge_tint = (12, 50, 100, 140)
+        edge_tint = (10, 40, 100, 110)
     cv.rect(0, 0, W, H, floor)
     # Large soft patches of darker and lighter ground.
     patches = cv.new_layer()
@@ -196,10 +196,10 @@ def sea_floor(cv, theme):
         else:
             _starfish(deco, x, y, rnd.uniform(0.009, 0.014) * W, (255, 140, 90), rnd.uniform(0, 360))
     cv.composite(deco.drop_shadow(W * 0.004, W * 0.006, W * 0.004, opacity=0.35))
-    cv.rect(0, 0, W, H, (40, 150, 190, 28))
+    cv.rect(0, 0, W, H, (60, 170, 220, 14))
     _caustics(cv, rnd, light, W * 0.075)
     # Deeper water towards the edges of the square.
-    vignette = cv.radial_gradient(W / 2, H / 2, W * 0.72, (0, 0, 0, 0), edge_tint)
+    vignette = cv.radial_gradient(W / 2, H / 2, W * 0.95, edge_tint[:3] + (0,), edge_tint)
     cv.img.alpha_composite(vignette)
 
 

@@ -232,17 +232,17 @@ def banner(cv, text, fill=P.ACCENT, burst=True):
     """A big word with a thick outline on a starburst."""
     W, H = cv.w, cv.h
     if burst:
-        pts = star_points(W / 2, H / 2, W * 0.48, W * 0.36, 18, -90)
-        pts = [(x, H / 2 + (y - H / 2) * (H / W) * 1.7) for x, y in pts]
+        pts = star_points(W / 2, H / 2, W * 0.49, W * 0.38, 18, -90)
+        pts = [(x, H / 2 + (y - H / 2) * (H / W) * 0.98) for x, y in pts]
         cv.polygon(pts, fill=(255, 255, 255), outline=P.INK, width=H * 0.025)
         inner = [(W / 2 + (x - W / 2) * 0.9, H / 2 + (y - H / 2) * 0.9) for x, y in pts]
         cv.polygon(inner, fill=(120, 210, 240))
     shadow = cv.new_layer()
     shadow.text(W / 2 + H * 0.02, H * 0.54 + H * 0.03, text, H * 0.34, (10, 20, 40, 160), stroke=H * 0.04,
-                stroke_fill=(10, 20, 40, 160), max_width=W * 0.8)
+                stroke_fill=(10, 20, 40, 160), max_width=W * 0.72)
     shadow.blur(3)
     cv.composite(shadow)
-    cv.text(W / 2, H * 0.54, text, H * 0.34, fill, stroke=H * 0.035, stroke_fill=P.INK, max_width=W * 0.8)
+    cv.text(W / 2, H * 0.54, text, H * 0.34, fill, stroke=H * 0.035, stroke_fill=P.INK, max_width=W * 0.72)
 
 
 def rank_plate(cv, rank):
