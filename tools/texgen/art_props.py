@@ -290,7 +290,7 @@ def particle_bubble(cv):
 def sparkle(cv):
     W = cv.w
     cx = cy = W / 2
-    glow = cv.radial_gradient(cx, cy, W * 0.45, (255, 250, 210, 170), (255, 240, 170, 0))
+    glow = cv.radial_gradient(cx, cy, W * 0.45, (255, 236, 150, 230), (255, 226, 130, 0))
     cv.paint(cv.ellipse_mask(cx, cy, W * 0.5, W * 0.5), glow)
     cv.polygon(star_points(cx, cy, W * 0.48, W * 0.07, 4, -90), fill=(255, 255, 255))
     cv.polygon(star_points(cx, cy, W * 0.26, W * 0.05, 4, -45), fill=(255, 255, 255, 220))
