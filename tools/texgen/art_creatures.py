@@ -202,71 +202,88 @@ def pufferfish_strip(cv, frames=4):
 # Whale -----------------------------------------------------------------------
 
 def whale(cv):
-    """The whale from above: head at the top, flukes at the bottom, turning a little to the right."""
+    """The whale from above: head at the top, flukes at the bottom."""
     W, H = cv.w, cv.h
     cx = W / 2
     ow = OUTLINE * W / 256.0
     ink = P.INK
-    # Flukes.
-    fy = H * 0.90
-    fluke = [(cx, fy - H * 0.05), (cx - W * 0.46, fy + H * 0.02), (cx - W * 0.40, fy + H * 0.085),
-             (cx - W * 0.10, fy + H * 0.06), (cx, fy + H * 0.035), (cx + W * 0.10, fy + H * 0.06),
-             (cx + W * 0.40, fy + H * 0.085), (cx + W * 0.46, fy + H * 0.02)]
-    cv.polygon(fluke, fill=shade(P.WHALE, -0.1), outline=ink, width=ow)
+    dark = shade(P.WHALE, -0.12)
+    # Flukes: two swept lobes with a notch.
+    fy = H * 0.86
+    fluke = [(cx, fy - H * 0.02)]
+    for i in range(21):
+        t = i / 20
+        fluke.append((cx + W * 0.48 * t, fy + H * 0.015 + H * 0.05 * t * t - H * 0.025 * math.sin(t * math.pi)))
+    fluke += [(cx + W * 0.44, fy + H * 0.085), (cx + W * 0.12, fy + H * 0.075), (cx, fy + H * 0.055)]
+    fluke += [(2 * cx - x, y) for x, y in reversed(fluke[1:-1])]
+    cv.polygon(fluke, fill=dark, outline=ink, width=ow)
     # Flippers, swept back.
     for side in (-1, 1):
-        fl = [(cx + side * W * 0.28, H * 0.34), (cx + side * W * 0.49, H * 0.50), (cx + side * W * 0.46, H * 0.54),
-              (cx + side * W * 0.26, H * 0.46)]
-        cv.polygon(fl, fill=shade(P.WHALE, -0.1), outline=ink, width=ow)
-    # Body: wide rounded head tapering to the tail stock.
-    pts = []
-    n = 80
+        fl = [(cx + side * W * 0.30, H * 0.30), (cx + side * W * 0.47, H * 0.42), (cx + side * W * 0.49, H * 0.47),
+              (cx + side * W * 0.44, H * 0.48), (cx + side * W * 0.27, H * 0.40)]
+        cv.polygon(fl, fill=dark, outline=ink, width=ow)
+    # Body: a broad round head tapering to the tail stock.
+    right = []
+    n = 90
     for i in range(n + 1):
         t = i / n
-        y = lerp(H * 0.04, H * 0.88, t)
-        half = W * 0.36 * (math.sin(min(1.0, t * 3.2) * math.pi / 2) ** 0.6) * (1.0 - 0.80 * max(0.0, t - 0.35) / 0.65)
-        pts.append((cx + half, y))
-    body = pts + [(cx - x + cx - cx, y) for x, y in reversed(pts)]
-    body = pts + [(2 * cx - x, y) for x, y in reversed(pts)]
+        if t < 0.16:
+            half = 0.37 * math.sqrt(max(0.0, 1.0 - ((0.16 - t) / 0.16) ** 2))
+        elif t < 0.40:
+            half = 0.37
+        else:
+            u = (t - 0.40) / 0.48
+            half = 0.37 - 0.29 * (u ** 1.3)
+        right.append((cx + W * half, lerp(H * 0.03, H * 0.88, t)))
+    body = right + [(2 * cx - x, y) for x, y in reversed(right)]
     cv.polygon(body, fill=P.WHALE)
     m = cv.polygon_mask(body)
-    cv.paint(m, cv.radial_gradient(cx - W * 0.08, H * 0.25, W * 0.55, P.WHALE_LIGHT + (200,), P.WHALE + (0,)))
-    # Back ridge bumps and a few barnacle scars.
+    cv.paint(m, cv.radial_gradient(cx - W * 0.10, H * 0.20, W * 0.75, P.WHALE_LIGHT + (230,), P.WHALE + (0,)))
+    # Ridge bumps along the back and pale scars.
     for k in range(6):
-        cv.circle(cx, H * (0.52 + k * 0.055), W * 0.025, fill=shade(P.WHALE, -0.2))
-    for ox, oy, r in ((-0.17, 0.30, 0.03), (0.2, 0.41, 0.025), (-0.12, 0.58, 0.02), (0.14, 0.64, 0.02)):
+        cv.circle(cx, H * (0.50 + k * 0.055), W * 0.028, fill=shade(P.WHALE, -0.22))
+    for ox, oy, r in ((-0.20, 0.30, 0.03), (0.22, 0.36, 0.025), (-0.12, 0.56, 0.022), (0.14, 0.62, 0.02),
+                      (0.05, 0.25, 0.018)):
         cv.circle(cx + ox * W, H * oy, r * W, fill=P.WHALE_LIGHT)
     cv.polygon(body, outline=ink, width=ow)
-    # Blowhole and eyes near the head.
-    cv.ellipse(cx, H * 0.14, W * 0.07, W * 0.03, fill=shade(P.WHALE, -0.45), outline=ink, width=ow * 0.7)
+    # Blowhole, then the eyes set into the sides of the head.
+    cv.ellipse(cx, H * 0.09, W * 0.08, W * 0.03, fill=shade(P.WHALE, -0.5), outline=ink, width=ow * 0.7)
     for side in (-1, 1):
-        ex, ey = cx + side * W * 0.28, H * 0.10
-        cv.circle(ex, ey, W * 0.065, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        cv.circle(ex + side * W * 0.015 + W * 0.01, ey - W * 0.01, W * 0.035, fill=ink)
-        cv.circle(ex + side * W * 0.015 + W * 0.02, ey - W * 0.025, W * 0.012, fill=(255, 255, 255))
+        ex, ey = cx + side * W * 0.23, H * 0.115
+        cv.circle(ex, ey, W * 0.07, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
+        cv.circle(ex + side * W * 0.015, ey - W * 0.012, W * 0.038, fill=ink)
+        cv.circle(ex + side * W * 0.015 + W * 0.012, ey - W * 0.028, W * 0.013, fill=(255, 255, 255))
+    # A happy mouth line across the front of the head.
+    cv.polyline(ellipse_points(cx, H * 0.115, W * 0.14, H * 0.03, n=16, a0=20, a1=160), ink, ow * 0.8)
 
 
 # Barnacle --------------------------------------------------------------------
 
 def barnacle(cv):
-    cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.42
+    """A barnacle seen from above: a ridged volcano of shell plates around a beaked opening."""
+    import random
+    rnd = random.Random(4)
+    cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.44
     ow = OUTLINE * cv.w / 256.0
-    plates = []
-    for k in range(6):
-        a0 = math.radians(k * 60 - 90)
-        a1 = math.radians(k * 60 - 30)
-        plates.append([(cx + math.cos(a0) * r * 0.35, cy + math.sin(a0) * r * 0.35),
-                       (cx + math.cos(a0) * r, cy + math.sin(a0) * r),
-                       (cx + math.cos((a0 + a1) / 2) * r * 1.04, cy + math.sin((a0 + a1) / 2) * r * 1.04),
-                       (cx + math.cos(a1) * r, cy + math.sin(a1) * r),
-                       (cx + math.cos(a1) * r * 0.35, cy + math.sin(a1) * r * 0.35)])
-    for k, pl in enumerate(plates):
-        cv.polygon(pl, fill=(226, 214, 196) if k % 2 else (204, 190, 170), outline=P.INK, width=ow)
-    for k in range(6):
-        a = math.radians(k * 60 - 60)
-        cv.polyline([(cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.5),
-                     (cx + math.cos(a) * r * 0.85, cy + math.sin(a) * r * 0.85)], (170, 150, 128), ow * 0.6)
-    # The opening with its two little doors.
-    cv.ellipse(cx, cy, r * 0.36, r * 0.30, fill=(70, 50, 60), outline=P.INK, width=ow)
-    cv.polygon([(cx - r * 0.30, cy), (cx, cy - r * 0.22), (cx + r * 0.30, cy), (cx, cy + r * 0.05)],
-               fill=(240, 170, 150), outline=P.INK, width=ow * 0.7)
+    shell, shell_dark, shell_light = (222, 210, 190), (170, 152, 130), (246, 240, 228)
+    rim = []
+    for k in range(36):
+        a = 2 * math.pi * k / 36
+        rr = r * (0.94 + 0.06 * math.cos(a * 6) + rnd.uniform(-0.02, 0.02))
+        rim.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    cv.polygon(rim, fill=shell)
+    cv.paint(cv.polygon_mask(rim), cv.radial_gradient(cx, cy, r, shell_light + (255,), shell_dark + (255,)))
+    # Ridges running down the cone.
+    for k in range(18):
+        a = 2 * math.pi * (k + 0.5) / 18
+        p0 = (cx + math.cos(a) * r * 0.46, cy + math.sin(a) * r * 0.40)
+        p1 = (cx + math.cos(a) * r * 0.90, cy + math.sin(a) * r * 0.90)
+        cv.polyline([p0, p1], shell_dark if k % 2 else shell_light, ow * 0.7)
+    cv.polygon(rim, outline=P.INK, width=ow)
+    # The opening and its two beak plates.
+    cv.ellipse(cx, cy, r * 0.42, r * 0.34, fill=(236, 226, 208), outline=P.INK, width=ow)
+    cv.ellipse(cx, cy, r * 0.30, r * 0.22, fill=(60, 44, 56), outline=P.INK, width=ow * 0.8)
+    for side in (-1, 1):
+        beak = [(cx - r * 0.26, cy), (cx, cy + side * r * 0.17), (cx + r * 0.26, cy)]
+        cv.polygon(beak, fill=(250, 180, 160), outline=P.INK, width=ow * 0.7)
+    cv.polyline([(cx - r * 0.24, cy), (cx + r * 0.24, cy)], P.INK, ow * 0.6)

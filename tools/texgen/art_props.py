@@ -290,7 +290,7 @@ def particle_bubble(cv):
 def sparkle(cv):
     W = cv.w
     cx = cy = W / 2
-    glow = cv.radial_gradient(cx, cy, W * 0.45, (255, 250, 210, 170), (255, 240, 170, 0))
+    glow = cv.radial_gradient(cx, cy, W * 0.45, (255, 236, 150, 230), (255, 226, 130, 0))
     cv.paint(cv.ellipse_mask(cx, cy, W * 0.5, W * 0.5), glow)
     cv.polygon(star_points(cx, cy, W * 0.48, W * 0.07, 4, -90), fill=(255, 255, 255))
     cv.polygon(star_points(cx, cy, W * 0.26, W * 0.05, 4, -45), fill=(255, 255, 255, 220))
@@ -325,15 +325,12 @@ def sand_particle(cv, seed=7):
 # Charge bar, tip and match-clock wedge (tinted) ------------------------------
 
 def charge_box(cv, body=(255, 255, 255), edge=(150, 160, 176)):
-    """A bar that the game stretches along x: edges only at top and bottom."""
+    """A bar that the game stretches along x, so its edges run only along the top and bottom."""
     W, H = cv.w, cv.h
-    cv.rect(0, H * 0.18, W, H * 0.82, edge)
-    cv.rect(0, H * 0.26, W, H * 0.74, body)
-    cv.rect(0, H * 0.32, W, H * 0.42, (255, 255, 255))
-    cv.paint(cv.mask().point(lambda v: 255), cv.linear_gradient((255, 255, 255, 0), (210, 216, 228, 200), True,
-                                                                H * 0.4, H * 0.74), opacity=1.0)
-    # Keep the clear margins clear.
-    cv.clip(cv.shape_mask(lambda d, c: d.rectangle([0, H * 0.18 * c.ss, W * c.ss, H * 0.82 * c.ss], fill=255)))
+    cv.rect(0, H * 0.16, W, H * 0.84, edge)
+    cv.rect(0, H * 0.25, W, H * 0.75, body)
+    cv.rect(0, H * 0.31, W, H * 0.40, mix(body, (255, 255, 255), 0.6))
+    cv.rect(0, H * 0.62, W, H * 0.75, shade(body, -0.12))
 
 
 def charge_tip(cv, body=(255, 255, 255), edge=(120, 130, 150)):

@@ -12,43 +12,51 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import art_creatures
 import palette as P
-from canvas import ellipse_points, lerp, mix, shade, star_points
+from canvas import ellipse_points, lerp, mix, shade, star_points, stroke_polygon
 
 
 # Sea floor ---------------------------------------------------------------------
 
-def _ripples(cv, rnd, color, count, amplitude, width):
+def _ripples(cv, rnd, dark, light, spacing):
+    """Long parallel sand ripples: a dark trough line with a light crest beside it."""
     W, H = cv.w, cv.h
-    for i in range(count):
-        y0 = rnd.uniform(-0.05, 1.05) * H
+    y = -spacing
+    while y < H + spacing:
         phase = rnd.uniform(0, 2 * math.pi)
-        length = rnd.uniform(0.15, 0.45) * W
-        x0 = rnd.uniform(-0.1, 1.0) * W
-        pts = []
-        for k in range(40):
-            x = x0 + length * k / 39
-            y = y0 + math.sin(phase + x / W * 14) * amplitude + (x - x0) * 0.08
-            pts.append((x, y))
-        cv.polyline(pts, color, width)
+        wobble = rnd.uniform(0.4, 1.0) * spacing * 0.35
+        # Each ripple is broken into a few long pieces so the floor does not look ruled.
+        x = -rnd.uniform(0, W * 0.1)
+        while x < W:
+            length = rnd.uniform(0.18, 0.5) * W
+            pts = []
+            for k in range(48):
+                px = x + length * k / 47
+                py = y + math.sin(phase + px / W * 9.0) * wobble + math.sin(px / W * 23.0 + phase) * wobble * 0.3
+                pts.append((px, py))
+            cv.polyline(pts, dark, spacing * 0.10)
+            cv.polyline([(px, py - spacing * 0.16) for px, py in pts], light, spacing * 0.07)
+            x += length + rnd.uniform(0.02, 0.12) * W
+        y += spacing * rnd.uniform(0.8, 1.2)
 
 
-def _caustics(cv, rnd, color, count):
-    """A net of soft wavy light lines, as sunlight through the surface."""
+def _caustics(cv, rnd, color, cell):
+    """Sunlight through the surface: a net of soft bright wobbly loops."""
     layer = cv.new_layer()
     W, H = cv.w, cv.h
-    for i in range(count):
-        horizontal = i % 2 == 0
-        base = rnd.uniform(0, W if not horizontal else H)
-        phase = rnd.uniform(0, 6.3)
-        freq = rnd.uniform(5, 9)
-        amp = rnd.uniform(0.01, 0.025) * W
-        pts = []
-        for k in range(60):
-            t = k / 59 * (W if horizontal else H)
-            off = math.sin(phase + t / W * freq) * amp + math.sin(phase * 2 + t / W * freq * 2.3) * amp * 0.4
-            pts.append((t, base + off) if horizontal else (base + off, t))
-        layer.polyline(pts, color, rnd.uniform(3, 7))
-    layer.blur(2.5)
+    rows, cols = int(H / cell) + 2, int(W / cell) + 2
+    for j in range(-1, rows):
+        for i in range(-1, cols):
+            cx = (i + 0.5 + rnd.uniform(-0.3, 0.3)) * cell
+            cy = (j + 0.5 + rnd.uniform(-0.3, 0.3)) * cell
+            r = cell * rnd.uniform(0.45, 0.62)
+            pts = []
+            phase = rnd.uniform(0, 6.3)
+            for k in range(25):
+                a = 2 * math.pi * k / 24
+                rr = r * (1.0 + 0.16 * math.sin(3 * a + phase) + 0.08 * math.sin(5 * a - phase))
+                pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.9))
+            layer.polyline(pts, color, cell * rnd.uniform(0.035, 0.06))
+    layer.blur(cell * 0.03)
     cv.composite(layer)
 
 
@@ -84,21 +92,23 @@ def _shell(cv, x, y, r, rot):
         cv.polyline([pts[0], (px, py)], (200, 150, 140), ow * 0.8)
 
 
-def _weed(cv, x, y, length, color, rnd, blades=5):
+def _weed(cv, x, y, length, color, rnd, blades=4):
+    """A clump of sea-grass blades seen from above: wide, wavy, with a pale midrib."""
+    base = rnd.uniform(0, 360)
     for b in range(blades):
-        ang = math.radians(rnd.uniform(0, 360))
-        pts, widths = [], []
-        h = ang
+        h = math.radians(base + b * 360 / blades + rnd.uniform(-25, 25))
+        pts = []
         px, py = x, y
-        for k in range(16):
+        blade_len = length * rnd.uniform(0.7, 1.1)
+        for k in range(18):
             pts.append((px, py))
-            h += math.sin(k * 0.6 + b) * 0.12
-            px += math.cos(h) * length / 15
-            py += math.sin(h) * length / 15
-        from canvas import stroke_polygon
-        widths = [length * 0.16 * (1 - k / 18) for k in range(16)]
+            h += math.sin(k * 0.7 + b) * 0.10
+            px += math.cos(h) * blade_len / 17
+            py += math.sin(h) * blade_len / 17
+        widths = [length * 0.22 * math.sin(math.pi * (0.15 + 0.85 * k / 17)) + length * 0.02 for k in range(18)]
         poly = stroke_polygon(pts, widths)
-        cv.polygon(poly, fill=color, outline=shade(color, -0.35), width=length * 0.03)
+        cv.polygon(poly, fill=color, outline=shade(color, -0.40), width=length * 0.03)
+        cv.polyline(pts[1:-2], shade(color, 0.35), length * 0.025)
 
 
 def _coral(cv, x, y, r, color, rnd):
@@ -129,10 +139,10 @@ def sea_floor(cv, theme):
     rnd = random.Random(11 if theme == "sand" else 23)
     if theme == "sand":
         floor, floor_dark, light = P.SAND, P.SAND_DARK, (255, 250, 226, 60)
-        edge_tint = (30, 130, 170, 120)
+        edge_tint = (16, 96, 170, 90)
     else:
         floor, floor_dark, light = (96, 170, 176), (60, 130, 146), (210, 255, 255, 55)
-        edge_tint = (12, 50, 100, 140)
+        edge_tint = (10, 40, 100, 110)
     cv.rect(0, 0, W, H, floor)
     # Large soft patches of darker and lighter ground.
     patches = cv.new_layer()
@@ -143,8 +153,7 @@ def sea_floor(cv, theme):
         patches.ellipse(x, y, r, r * rnd.uniform(0.5, 1.0), fill=col + (90,))
     patches.blur(40)
     cv.composite(patches)
-    _ripples(cv, rnd, shade(floor, -0.12) + (150,), 140, W * 0.006, W * 0.004)
-    _ripples(cv, rnd, shade(floor, 0.2) + (120,), 90, W * 0.006, W * 0.0025)
+    _ripples(cv, rnd, shade(floor, -0.13) + (150,), shade(floor, 0.30) + (140,), W * 0.030)
     # Pebbles everywhere, thinning out in the middle.
     for _ in range(260):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
@@ -187,15 +196,16 @@ def sea_floor(cv, theme):
         else:
             _starfish(deco, x, y, rnd.uniform(0.009, 0.014) * W, (255, 140, 90), rnd.uniform(0, 360))
     cv.composite(deco.drop_shadow(W * 0.004, W * 0.006, W * 0.004, opacity=0.35))
-    _caustics(cv, rnd, light, 46)
+    cv.rect(0, 0, W, H, (60, 170, 220, 14))
+    _caustics(cv, rnd, light, W * 0.075)
     # Deeper water towards the edges of the square.
-    vignette = cv.radial_gradient(W / 2, H / 2, W * 0.72, (0, 0, 0, 0), edge_tint)
+    vignette = cv.radial_gradient(W / 2, H / 2, W * 0.95, edge_tint[:3] + (0,), edge_tint)
     cv.img.alpha_composite(vignette)
 
 
 # Screens -------------------------------------------------------------------------
 
-def _water(cv, top, bottom, rays=True, seed=3):
+def _water(cv, top, bottom, rays=True, seed=3, keep_clear=None):
     W, H = cv.w, cv.h
     cv.img.alpha_composite(cv.linear_gradient(top, bottom, True))
     rnd = random.Random(seed)
@@ -210,6 +220,8 @@ def _water(cv, top, bottom, rays=True, seed=3):
         cv.composite(layer)
     for _ in range(60):
         x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+        if keep_clear and keep_clear[0] < x < keep_clear[2] and keep_clear[1] < y < keep_clear[3]:
+            continue
         r = rnd.uniform(0.003, 0.012) * W
         cv.ring(x, y, r, max(1.5, r * 0.18), (220, 245, 255, 120))
         cv.circle(x - r * 0.35, y - r * 0.35, r * 0.2, fill=(255, 255, 255, 150))
@@ -217,14 +229,16 @@ def _water(cv, top, bottom, rays=True, seed=3):
 
 def logo_screen(cv):
     W, H = cv.w, cv.h
-    _water(cv, (16, 40, 84), (6, 16, 38), rays=False, seed=8)
-    cx, cy = W / 2, H * 0.36
-    r = H * 0.17
+    _water(cv, (16, 40, 84), (6, 16, 38), rays=False, seed=8, keep_clear=(W * 0.25, H * 0.10, W * 0.75, H * 0.85))
+    # The emblem and words stay in the upper part: the loading spinner and
+    # text are drawn over the lower third while the game loads.
+    cx, cy = W / 2, H * 0.29
+    r = H * 0.15
     # Emblem: a gold disc with a whirl of three swirling arms.
     cv.circle(cx, cy, r * 1.06, fill=P.INK)
     cv.circle(cx, cy, r, fill=(255, 200, 60))
     cv.paint(cv.ellipse_mask(cx, cy, r, r), cv.radial_gradient(cx - r * 0.3, cy - r * 0.35, r * 1.4,
-                                                                 (255, 244, 190, 255), (230, 150, 30, 255)))
+                                                                 (255, 236, 150, 255), (236, 150, 20, 255)))
     for k in range(3):
         pts = []
         for i in range(40):
@@ -234,8 +248,8 @@ def logo_screen(cv):
             pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
         cv.polyline(pts, P.INK, r * 0.13)
     cv.circle(cx, cy, r * 0.14, fill=P.INK)
-    cv.text(cx, H * 0.62, "QUENLOR", H * 0.15, (255, 255, 255), stroke=H * 0.008, stroke_fill=(60, 110, 180))
-    cv.text(cx, H * 0.72, "G  A  M  E  S", H * 0.045, (150, 200, 240))
+    cv.text(cx, H * 0.53, "QUENLOR", H * 0.14, (255, 255, 255), stroke=H * 0.008, stroke_fill=(60, 110, 180))
+    cv.text(cx, H * 0.615, "G  A  M  E  S", H * 0.042, (150, 200, 240))
 
 
 def _gamepad(cv, cx, cy, s):
@@ -295,6 +309,17 @@ def title_screen(cv):
     floor = [(0, H * 0.86)] + [(x, H * 0.86 + math.sin(x / W * 9) * H * 0.02) for x in
                               [W * k / 40 for k in range(41)]] + [(W, H), (0, H)]
     cv.polygon(floor, fill=P.SAND)
+    cv.polyline(floor[1:-2], shade(P.SAND, -0.2), H * 0.006, caps=False)
+    rnd = random.Random(21)
+    for k in range(7):
+        x = W * (0.06 + k * 0.145 + rnd.uniform(-0.03, 0.03))
+        y = H * rnd.uniform(0.91, 0.97)
+        if k % 3 == 0:
+            _starfish(cv, x, y, H * 0.03, (255, 120, 80), rnd.uniform(0, 360))
+        elif k % 3 == 1:
+            _shell(cv, x, y, H * 0.022, rnd.uniform(-0.5, 0.5))
+        else:
+            _weed(cv, x, y + H * 0.02, H * 0.08, (60, 160, 80), rnd, 3)
     # A swirl behind the title.
     cx, cy = W / 2, H * 0.38
     swirl = cv.new_layer()
@@ -309,8 +334,8 @@ def title_screen(cv):
     swirl.blur(2)
     cv.composite(swirl)
     # Four octopus players around the title.
-    spots = [("red", 0.15, 0.30, -30), ("white", 0.85, 0.28, 210), ("blue", 0.17, 0.70, 20), ("yellow", 0.83, 0.70,
-                                                                                               160)]
+    spots = [("red", 0.10, 0.26, -30), ("white", 0.90, 0.26, 210), ("blue", 0.14, 0.66, 20),
+             ("yellow", 0.86, 0.66, 160)]
     players = cv.new_layer()
     for key, x, y, facing in spots:
         art_creatures.draw_octopus(players, W * x, H * y, H * 0.13, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)

@@ -84,14 +84,22 @@ def _panel(cv, title=None):
     cv.paint(cv.rrect_mask(*inner, r - ow), cv.linear_gradient(P.PANEL_TOP, P.PANEL_BOTTOM, True))
     cv.rrect(inner[0] + ow, inner[1] + ow, inner[2] - ow, inner[3] - ow, r - 2 * ow, outline=P.PANEL_EDGE,
              width=ow * 0.6)
-    # Bubbles rising along the sides.
+    # Sea grass at the bottom corners and small bubbles rising up the edges.
     import random
+    from canvas import stroke_polygon
     rnd = random.Random(5)
-    for _ in range(26):
-        x = rnd.choice((rnd.uniform(W * 0.07, W * 0.15), rnd.uniform(W * 0.85, W * 0.93)))
-        y = rnd.uniform(H * 0.08, H * 0.95)
-        rr = rnd.uniform(W * 0.008, W * 0.022)
-        cv.ring(x, y, rr, W * 0.004, (170, 230, 250, 160))
+    for side in (0.10, 0.90):
+        for k in range(3):
+            x = W * (side + (k - 1) * 0.028)
+            tall = H * (0.07 + 0.03 * ((k + 1) % 3))
+            pts = [(x + math.sin(t * 0.9 + k * 2) * W * 0.010, H * 0.965 - tall * t / 8) for t in range(9)]
+            widths = [W * 0.022 * (1 - t / 10) for t in range(9)]
+            cv.polygon(stroke_polygon(pts, widths), fill=(60, 170, 120), outline=(20, 80, 70), width=W * 0.004)
+    for _ in range(22):
+        x = rnd.choice((rnd.uniform(W * 0.075, W * 0.12), rnd.uniform(W * 0.88, W * 0.925)))
+        y = rnd.uniform(H * 0.18, H * 0.86)
+        rr = rnd.uniform(W * 0.006, W * 0.014)
+        cv.ring(x, y, rr, W * 0.0035, (170, 230, 250, 150))
     if title:
         cv.text(W / 2, H * 0.085, title, H * 0.06, (255, 255, 255), stroke=H * 0.006, stroke_fill=P.INK,
                 max_width=W * 0.7)
@@ -100,10 +108,22 @@ def _panel(cv, title=None):
 
 
 def pause_panel(cv):
+    """The pause menu's backing. Its six buttons run from near the top to near
+    the bottom down the middle third, so the words sit in the top band and
+    the pictures beside the buttons."""
     W, H = cv.w, cv.h
     _panel(cv)
-    # A small tab at the top; the buttons fill the rest of the panel.
-    cv.text(W / 2, H * 0.032, "PAUSED", H * 0.034, (255, 255, 255), stroke=H * 0.004, stroke_fill=P.INK)
+    # A tab over the top edge carries the word.
+    cv.rrect(W * 0.34, H * 0.006, W * 0.66, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
+             width=W * 0.008)
+    cv.text(W / 2, H * 0.032, "PAUSED", H * 0.030, (255, 255, 255), stroke=H * 0.003, stroke_fill=P.INK)
+    # Little octopus friends either side of the buttons.
+    import art_creatures
+    friends = cv.new_layer()
+    for key, x, y, facing in (("red", 0.17, 0.30, 60), ("white", 0.83, 0.42, 120), ("blue", 0.18, 0.62, 80),
+                              ("yellow", 0.82, 0.75, 100)):
+        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.085, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
+    cv.composite(friends)
 
 
 def _keycap(cv, x, y, s, text):
@@ -151,6 +171,7 @@ def controls_panel(cv):
     x_icon, x_text = W * 0.27, W * 0.43
     row = H * 0.235
     cv.text(W / 2, H * 0.175, "GAMEPAD", H * 0.032, sub)
+    cv.text(W / 2, H * 0.775, "Bump the others, grab the bubbles!", H * 0.026, P.ACCENT, max_width=W * 0.8)
     _stick_icon(cv, x_icon, row, H * 0.085)
     cv.text(x_text, row, "Left stick aims", H * 0.036, white, anchor="lm", max_width=W * 0.47)
     row += H * 0.105
@@ -161,18 +182,19 @@ def controls_panel(cv):
     cv.text(x_icon, row, "GO!", H * 0.042, P.ACCENT, stroke=H * 0.004, stroke_fill=P.INK)
     cv.text(x_text, row, "Release to launch", H * 0.036, white, anchor="lm", max_width=W * 0.47)
 
-    cv.polyline([(W * 0.18, H * 0.59), (W * 0.82, H * 0.59)], (90, 150, 200), H * 0.003)
-    cv.text(W / 2, H * 0.625, "KEYBOARD", H * 0.032, sub)
+    cv.polyline([(W * 0.18, H * 0.51), (W * 0.82, H * 0.51)], (90, 150, 200), H * 0.003)
+    cv.text(W / 2, H * 0.545, "KEYBOARD", H * 0.032, sub)
     k = H * 0.05
-    ky = H * 0.70
+    ky = H * 0.62
     # W A S D and the arrows launch player one.
     for dx, dy, t in ((0, -1, "W"), (-1, 0, "A"), (0, 0, "S"), (1, 0, "D")):
         _keycap(cv, W * 0.26 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, t)
     for dx, dy, ang in ((0, -1, 0), (-1, 0, -90), (0, 0, 180), (1, 0, 90)):
         _arrow_cap(cv, W * 0.50 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, ang)
-    cv.text(W * 0.74, ky, "launch", H * 0.032, white, max_width=W * 0.22)
-    _keycap(cv, W * 0.27, H * 0.79, k, "Esc")
-    cv.text(W * 0.36, H * 0.79, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
+    cv.text(W * 0.74, ky - k * 0.1, "launch", H * 0.032, white, max_width=W * 0.22)
+    cv.text(W * 0.74, ky + k * 0.5, "(player 1)", H * 0.024, sub, max_width=W * 0.22)
+    _keycap(cv, W * 0.27, H * 0.715, k, "Esc")
+    cv.text(W * 0.36, H * 0.715, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
 
 
 def credits_panel(cv):
@@ -210,17 +232,17 @@ def banner(cv, text, fill=P.ACCENT, burst=True):
     """A big word with a thick outline on a starburst."""
     W, H = cv.w, cv.h
     if burst:
-        pts = star_points(W / 2, H / 2, W * 0.48, W * 0.36, 18, -90)
-        pts = [(x, H / 2 + (y - H / 2) * (H / W) * 1.7) for x, y in pts]
+        pts = star_points(W / 2, H / 2, W * 0.49, W * 0.38, 18, -90)
+        pts = [(x, H / 2 + (y - H / 2) * (H / W) * 0.98) for x, y in pts]
         cv.polygon(pts, fill=(255, 255, 255), outline=P.INK, width=H * 0.025)
         inner = [(W / 2 + (x - W / 2) * 0.9, H / 2 + (y - H / 2) * 0.9) for x, y in pts]
         cv.polygon(inner, fill=(120, 210, 240))
     shadow = cv.new_layer()
     shadow.text(W / 2 + H * 0.02, H * 0.54 + H * 0.03, text, H * 0.34, (10, 20, 40, 160), stroke=H * 0.04,
-                stroke_fill=(10, 20, 40, 160), max_width=W * 0.8)
+                stroke_fill=(10, 20, 40, 160), max_width=W * 0.72)
     shadow.blur(3)
     cv.composite(shadow)
-    cv.text(W / 2, H * 0.54, text, H * 0.34, fill, stroke=H * 0.035, stroke_fill=P.INK, max_width=W * 0.8)
+    cv.text(W / 2, H * 0.54, text, H * 0.34, fill, stroke=H * 0.035, stroke_fill=P.INK, max_width=W * 0.72)
 
 
 def rank_plate(cv, rank):

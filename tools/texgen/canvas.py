@@ -285,11 +285,10 @@ class Canvas:
 
     def radial_gradient(self, cx, cy, r, inner, outer):
         """An RGBA image: inner colour at (cx, cy), outer colour from radius r on."""
-        ramp = Image.radial_gradient("L")  # 256 x 256, 0 at centre, 255 at radius 128
-        size = max(2, int(2 * r * self.ss * 255 / 128 / 2) * 2)
-        ramp = ramp.resize((size, size), Image.BICUBIC)
+        size = max(2, int(round(2 * r * self.ss)))
+        ramp = _radial_ramp().resize((size, size), Image.BILINEAR)
         full = Image.new("L", self.img.size, 255)
-        full.paste(ramp, (int(cx * self.ss - size / 2), int(cy * self.ss - size / 2)))
+        full.paste(ramp, (int(round(cx * self.ss - size / 2)), int(round(cy * self.ss - size / 2))))
         a = Image.new("RGBA", self.img.size, rgba(inner))
         b = Image.new("RGBA", self.img.size, rgba(outer))
         return Image.composite(b, a, full)
@@ -340,7 +339,8 @@ class Canvas:
         return out
 
     def blur(self, radius):
-        self.img = self.img.filter(ImageFilter.GaussianBlur(radius * self.ss))
+        # Blur with premultiplied alpha, or clear pixels would darken the edges.
+        self.img = self.img.convert("RGBa").filter(ImageFilter.GaussianBlur(radius * self.ss)).convert("RGBA")
         self.draw = BlendDraw(self.img)
 
     def clip(self, mask):
@@ -369,6 +369,26 @@ class Canvas:
         """Scales to the texture size and bleeds colour into clear pixels."""
         out = self.img.resize(size, Image.LANCZOS)
         return bleed_edges(out)
+
+
+_RAMP = []
+
+
+def _radial_ramp():
+    """512 x 512: 0 at the centre rising linearly to 255 at the inscribed circle and beyond."""
+    if not _RAMP:
+        n = 512
+        half = n / 2.0
+        data = []
+        for y in range(n):
+            dy = (y + 0.5 - half) ** 2
+            for x in range(n):
+                d = math.sqrt((x + 0.5 - half) ** 2 + dy) / half
+                data.append(min(255, int(d * 255)))
+        ramp = Image.new("L", (n, n))
+        ramp.putdata(data)
+        _RAMP.append(ramp)
+    return _RAMP[0]
 
 
 def bleed_edges(img):

@@ -39,11 +39,11 @@ def write_picture(job):
 
 def contact_sheet(out_dir, names, path):
     """All pictures in a grid, at the proportions the game shows them, on a checkerboard."""
-    cell_w, cell_h, label_h, cols = 220, 200, 22, 8
+    cell_w, cell_h, label_h, cols = 220, 200, 34, 8
     rows = (len(names) + cols - 1) // cols
     sheet = Image.new("RGBA", (cols * cell_w, rows * (cell_h + label_h)), (40, 44, 52, 255))
     draw = ImageDraw.Draw(sheet)
-    font = ImageFont.truetype(palette.FONTS["regular"], 12)
+    font = ImageFont.truetype(palette.FONTS["regular"], 11)
     for i, name in enumerate(names):
         picture = catalog.BY_NAME[name]
         img = Image.open(os.path.join(out_dir, name)).convert("RGBA")
@@ -61,8 +61,10 @@ def contact_sheet(out_dir, names, path):
                     cd.rectangle([cx, cy, cx + 9, cy + 9], fill=(190, 190, 190, 255))
         checker.alpha_composite(thumb)
         sheet.paste(checker, (x0, y0))
-        draw.text(((i % cols) * cell_w + cell_w // 2, (i // cols) * (cell_h + label_h) + cell_h + 8),
-                  "%s %dx%d" % (name, picture.size[0], picture.size[1]), font=font, fill=(230, 230, 230, 255),
+        label_x = (i % cols) * cell_w + cell_w // 2
+        label_y = (i // cols) * (cell_h + label_h) + cell_h
+        draw.text((label_x, label_y + 4), name, font=font, fill=(230, 230, 230, 255), anchor="mm")
+        draw.text((label_x, label_y + 19), "%d x %d" % picture.size, font=font, fill=(160, 170, 180, 255),
                   anchor="mm")
     sheet.save(path)
 
