@@ -28,19 +28,19 @@ GLuint CompileShader(GLenum stage, const std::string& file)
     return shader;
 }
 
-// Fetches an info log into a terminated buffer, also when the driver has none.
-template <typename GetLength, typename GetLog>
-std::vector<char> FetchInfoLog(GLuint object, GetLength getLength, GetLog getLog)
+} // namespace
+
+std::string FetchInfoLog(GLuint object, PFNGLGETSHADERIVPROC getLength, PFNGLGETSHADERINFOLOGPROC getLog)
 {
     GLint length = 0;
     getLength(object, GL_INFO_LOG_LENGTH, &length);
+    // One byte more than the driver asks for, all zero: an empty or
+    // unterminated log still reads as a proper string.
     std::vector<char> log(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    getLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    getLog(object, static_cast<GLsizei>(log.size() - 1), nullptr, log.data());
     log.back() = '\0';
-    return log;
+    return std::string(log.data());
 }
-
-} // namespace
 
 std::string ReadShaderSource(const std::string& file)
 {
@@ -58,8 +58,8 @@ bool CheckShaderCompiled(GLuint shader)
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_TRUE)
         return true;
-    const std::vector<char> log = FetchInfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
-    std::printf("Loading Shader Error. %s\n", log.data());
+    const std::string log = FetchInfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+    std::printf("Loading Shader Error. %s\n", log.c_str());
     return false;
 }
 
@@ -69,8 +69,8 @@ bool CheckProgramLinked(GLuint program)
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status == GL_TRUE)
         return true;
-    const std::vector<char> log = FetchInfoLog(program, glGetProgramiv, glGetProgramInfoLog);
-    std::printf("Linking Shader Error. %s\n", log.data());
+    const std::string log = FetchInfoLog(program, glGetProgramiv, glGetProgramInfoLog);
+    std::printf("Linking Shader Error. %s\n", log.c_str());
     return false;
 }
 

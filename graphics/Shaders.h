@@ -11,4 +11,7 @@ void LoadShaderProgram(std::string name, std::string vertexFile, std::string fra
 // The whole text of "Graphics/GLSL/<file>", or "" with a message when missing.
 std::string ReadShaderSource(const std::string& file);
 bool CheckShaderCompiled(GLuint shader);
+// A shader's or program's info log as a string ("" when the driver has none).
+// The program queries have the same shape as the shader ones.
+std::string FetchInfoLog(GLuint object, PFNGLGETSHADERIVPROC getLength, PFNGLGETSHADERINFOLOGPROC getLog);
 bool CheckProgramLinked(GLuint program);
