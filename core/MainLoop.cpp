@@ -5,6 +5,8 @@
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "graphics/Camera.h"
+#include "graphics/Graphics.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Registration.h"
@@ -25,8 +27,9 @@ bool StartUp()
     // Editor: Editor::Init(system);
     // Audio: AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
-    // Graphics: Graphics::Init();
-    // Graphics: the renderer's main camera := the ObjectManager camera object's Camera;
+    // A desktop full-screen window may already have the desktop's size.
+    Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
+    Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
     // Gameplay: CreateBackground();
     return true;
@@ -77,11 +80,32 @@ void UpdateScoreBoards(bool paused)
             // Gameplay: show the Sprite of every ScoreBoardObjects entry that has one;
             ScoreBoardsShown = true;
         }
-        // Graphics: Graphics::DrawText of every object in list order;
+        ObjectManager& objects = GetObjectManager();
+        for (size_t i = 0; i < objects.ObjectCount(); ++i)
+            Graphics::DrawText(objects.ObjectAt(i));
     } else if (ScoreBoardsShown) {
         // Gameplay: hide the Sprite of every ScoreBoardObjects entry that has one;
         ScoreBoardsShown = false;
     }
+}
+
+// The mouse on the world plane z = 0, through the camera object's Camera.
+void UpdateMouseWorldPosition()
+{
+    const GameObject* cameraObject = GetObjectManager().GetCameraObject();
+    if (const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
+        const Vec3 point = camera->ScreenToWorld(0.0f);
+        MouseWorldPosition.x = point.x;
+        MouseWorldPosition.y = point.y;
+    }
+}
+
+// Every listed object's Sprite, in list order.
+void DrawSprites()
+{
+    const ObjectManager& objects = GetObjectManager();
+    for (size_t i = 0; i < objects.ObjectCount(); ++i)
+        Graphics::DrawSprite(objects.ObjectAt(i));
 }
 
 }  // namespace
@@ -103,12 +127,15 @@ void RunFrame()
         RunPausedStages();
 
     GetObjectManager().UpdatePermanentObjects(TimeStep);
-    // Graphics: MouseWorldPosition := x, y of the camera object's Camera::ScreenToWorld(0);
-    // Graphics: bind and clear the off-screen framebuffer;
+    UpdateMouseWorldPosition();
+
+    Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    // Graphics: Graphics::DrawSprite(BackgroundObject); Graphics::DrawParticles(); Graphics::DrawSprite of every object;
+    // Gameplay: Graphics::DrawSprite(BackgroundObject);
+    // Particles: Graphics::DrawParticles();
+    DrawSprites();
     UpdateScoreBoards(paused);
-    // Graphics: Graphics::DrawScreen();
+    Graphics::DrawScreen();
     GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep);
 
     if (System::window)
@@ -119,5 +146,7 @@ void RunFrame()
 
 void ShutDown()
 {
+    // GL objects go back while the context still exists.
+    Graphics::Shutdown();
     System::ShutDown();
 }

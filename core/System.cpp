@@ -6,6 +6,10 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/Random.h"
+#include "graphics/Camera.h"
+#include "graphics/Graphics.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
 
 #include <GL/glew.h>
 
@@ -210,8 +214,15 @@ void System::Letterbox()
     const Viewport viewport = ComputeLetterboxViewport(windowWidth, windowHeight);
     if (glContext)
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // Graphics: Graphics::ResizeFramebuffer();
-    // Graphics: camera object's Camera projection with its fov, near, far and aspect viewport.width / viewport.height;
+    Graphics::ResizeFramebuffer(viewport);
+    GameObject* cameraObject = GetObjectManager().GetCameraObject();
+    if (Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
+        const float fov = camera->GetFov();
+        const float nearPlane = camera->GetNear();
+        const float farPlane = camera->GetFar();
+        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        camera->SetProjection(fov, aspect, nearPlane, farPlane);
+    }
 }
 
 void System::LimitFrameRate()

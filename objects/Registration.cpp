@@ -2,6 +2,7 @@
 #include "objects/Registration.h"
 
 #include "gameplay/match/DeathTimer.h"
+#include "graphics/GraphicsRegistration.h"
 #include "objects/ComponentFactory.h"
 #include "objects/PermanentObjects.h"
 #include "objects/ScriptBox.h"
@@ -36,8 +37,9 @@ void RegisterAllTypes()
     //          subsystems are replaced below
     RegisterDeathTimer();
     // Menus: RegisterMenuTypes();  the mouse object's MouseComponent, Clickable, ...
-    // Graphics last: RegisterGraphicsTypes();  "Sprite", the Camera, CameraCenterer,
-    //          and ScreenShake, whose "InsertName" replaces InsertClassNameHere's
+    // Graphics last: "Sprite", the Camera, CameraCenterer, and ScreenShake,
+    //          whose "InsertName" replaces InsertClassNameHere's
+    RegisterGraphicsTypes();
 }
 
 void InitObjectSystem()

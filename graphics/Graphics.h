@@ -1,0 +1,91 @@
+// The renderer: one global set of GL resources (shader programs by name, the
+// mesh table, the off-screen framebuffer) and the texture and font caches.
+// Every frame the scene is drawn into the framebuffer, then onto the window in
+// one full-screen pass through the current screen program.
+#pragma once
+
+#include "core/Vec3.h"
+#include "graphics/Font.h"
+#include "graphics/Mesh.h"
+#include "core/Letterbox.h"
+
+#include <GL/glew.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <string>
+#include <unordered_map>
+
+class Camera;
+class GameObject;
+
+class Graphics {
+public:
+    // The wave clock: +0.0166 per screen pass, set to 0 by code that starts a wave.
+    static float gTime;
+    // The main camera; every draw uses its projection and view.
+    static Camera* camera;
+    static FT_Library fontLibrary;
+    static GLuint frameTexture;
+    static GLuint frameBuffer;
+    static GLuint depthStencilBuffer;
+    // Program of the screen pass: "screen", later "wave".
+    static std::string screenProgram;
+    static std::unordered_map<std::string, GLuint> textures;
+    static std::unordered_map<int, Mesh> meshes;
+    static std::unordered_map<std::string, GLuint> programs;
+    static std::unordered_map<std::string, Font> fonts;
+    // Wave centre in screen terms (0..1 on x and y).
+    static Vec3 cPoint;
+    // The letterboxed viewport in the window; the framebuffer has its size.
+    static Viewport viewport;
+    // Set by Init, cleared by Shutdown; nothing is drawn without it.
+    static bool ready;
+
+    // Once, after the window and GL context exist. Sizes the framebuffer to
+    // the letterboxed viewport of a window of the given size.
+    static void Init(int windowWidth, int windowHeight);
+    static void CreateMeshes();
+    static void CreateScreenQuad();
+    static void CreateFramebuffer();
+    // On every window resize, with the new letterboxed viewport (already set
+    // as the GL viewport by the window code).
+    static void ResizeFramebuffer(const Viewport& letterbox);
+
+    // Binds the off-screen framebuffer and clears its colour and depth.
+    static void BeginFrame();
+    // Draws the framebuffer to the window through the current screen program.
+    static void DrawScreen();
+    // One object's Sprite, if it has a visible one.
+    static void DrawSprite(GameObject* object);
+    // One object's SpriteText, if it has an active one.
+    static void DrawText(GameObject* object);
+
+    // Texture cache: loads "Texture/<name>", replacing any entry.
+    static void LoadTexture(std::string name);
+    // Font cache: opens "Texture/Fonts/<file>" and builds its glyph atlas.
+    static void LoadFont(std::string file);
+    // One preload item per call; true once everything is loaded.
+    static bool LoadNextResource();
+
+    // Uploads the main camera's projection and view as "proj" and "view"
+    // (identity while there is no main camera).
+    static void SetCameraUniforms(GLuint program);
+
+    // Lookups by name; a missing name yields 0 (and is entered with 0).
+    static GLuint GetProgram(const std::string& name);
+    static GLuint GetTexture(const std::string& name);
+
+    // Gives back GL objects while a context is current, then FreeType, and
+    // empties the tables. Safe to call more than once.
+    static void Shutdown();
+};
+
+// Whether GL calls can be made: a context is current and GLEW is loaded.
+bool GlAvailable();
+
+// Grows by 0.0166 at every screen pass; sent as "frameTime". Never reset.
+extern float frameTime;
+
+// Added to frameTime and gTime at every screen pass.
+constexpr float ScreenPassTimeStep = 0.0166f;

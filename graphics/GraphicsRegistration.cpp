@@ -1,0 +1,26 @@
+// Registers "Sprite" with the component factory and gives the permanent
+// camera object its Camera.
+#include "graphics/GraphicsRegistration.h"
+
+#include "graphics/Camera.h"
+#include "graphics/Sprite.h"
+#include "objects/ComponentFactory.h"
+#include "objects/GameObject.h"
+#include "objects/PermanentObjects.h"
+
+namespace {
+
+void AddCameraView(GameObject& cameraObject)
+{
+    cameraObject.AddComponent(new Camera());
+}
+
+} // namespace
+
+void RegisterGraphicsTypes()
+{
+    RegisterComponentCreator("Sprite", CreateSprite);
+    SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
+    // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
+    // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
+}

@@ -1,0 +1,77 @@
+// Sprite component: defaults, saved form and texture loading on read.
+#include "graphics/Sprite.h"
+
+#include "core/Serializer.h"
+#include "graphics/Graphics.h"
+
+namespace {
+
+// An empty string is saved as this word.
+const char* const EmptyStringWord = "NULLSTRING";
+
+std::string SavedString(const std::string& value)
+{
+    return value.empty() ? EmptyStringWord : value;
+}
+
+std::string LoadedString(const std::string& value)
+{
+    return value == EmptyStringWord ? std::string() : value;
+}
+
+} // namespace
+
+Sprite::Sprite() : Component(ComponentType::Sprite)
+{
+}
+
+Component* CreateSprite()
+{
+    return new Sprite();
+}
+
+void Sprite::Serialize(Writer& writer)
+{
+    writer.BeginComponent("Sprite");
+    writer.WriteFloat("row", row);
+    writer.WriteFloat("columns", columns);
+    writer.WriteFloat("start frame", startFrame);
+    writer.WriteFloat("end frame", endFrame);
+    writer.WriteFloat("r", r);
+    writer.WriteFloat("g", g);
+    writer.WriteFloat("b", b);
+    writer.WriteFloat("a", a);
+    writer.WriteInt("mesh type", meshType);
+    writer.WriteBool("visibility", visibility);
+    writer.WriteString("shader name", SavedString(shaderName));
+    writer.WriteString("texture path", SavedString(texturePath));
+    writer.EndBlock();
+}
+
+void Sprite::Deserialize(Reader& reader)
+{
+    row = reader.ReadFloat();
+    columns = reader.ReadFloat();
+    startFrame = reader.ReadFloat();
+    endFrame = reader.ReadFloat();
+    r = reader.ReadFloat();
+    g = reader.ReadFloat();
+    b = reader.ReadFloat();
+    a = reader.ReadFloat();
+    meshType = reader.ReadInt();
+    visibility = reader.ReadBool();
+    shaderName = LoadedString(reader.ReadString());
+    texturePath = LoadedString(reader.ReadString());
+
+    // Loading a level brings its textures into the cache once. A sprite
+    // without a texture has nothing to load.
+    if (!texturePath.empty() && Graphics::GetTexture(texturePath) == 0)
+        Graphics::LoadTexture(texturePath);
+}
+
+void Sprite::ShowInEditor()
+{
+    // Editor: PushGroup("Sprite"); float fields "row", "columns", "start frame", "end frame",
+    // "r", "g", "b", "a" (writable, step 0.01); bool "visibility"; writable string
+    // "Sprite Name" bound to texturePath on "VornEditor"; PopGroup().
+}

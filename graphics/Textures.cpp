@@ -1,0 +1,32 @@
+// The texture cache: images under "Texture/" loaded through SOIL by file name.
+#include "graphics/Graphics.h"
+
+#include <SOIL/SOIL.h>
+
+#include <cstdio>
+
+void Graphics::LoadTexture(std::string name)
+{
+    const std::string path = "Texture/" + name;
+    // Without a GL context no texture can be made: the name maps to 0.
+    const GLuint texture = !GlAvailable() ? 0 : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
+                                                 SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
+
+    // The cache owns its textures: a reload gives the old one back.
+    GLuint& entry = textures[name];
+    if (entry != 0 && entry != texture)
+        glDeleteTextures(1, &entry);
+    entry = texture;
+
+    if (texture == 0) {
+        std::printf("Error Loading Texture%s\n", name.c_str());
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}

@@ -1,0 +1,161 @@
+// Texture and font caches and the one-item-per-call preloader, on Mesa.
+#include "graphics/Graphics.h"
+#include "graphics/ResourceLoader.h"
+#include "support/GlTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class Caches : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GlTest::OpenWindow(320, 180));
+        ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
+        FT_Init_FreeType(&Graphics::fontLibrary);
+    }
+    void TearDown() override
+    {
+        Graphics::Shutdown();
+        GlTest::CloseWindow();
+        GlTest::LeaveScratchDataDir();
+    }
+};
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(Caches, LoaderTakesSeventyFourCallsThenStaysDone)
+{
+    testing::internal::CaptureStdout();
+    for (int call = 1; call <= 73; ++call)
+        ASSERT_FALSE(Graphics::LoadNextResource()) << "call " << call;
+    EXPECT_TRUE(Graphics::LoadNextResource());
+    EXPECT_TRUE(Graphics::LoadNextResource());
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(output.find("Error trying to load a new font."), std::string::npos);
+    EXPECT_NE(Graphics::fonts["ZuvoVuvavi.ttf"].atlasTexture, 0u);
+    // The scratch folder has no images: each of the 71 is reported once, in list order.
+    EXPECT_EQ(CountOf(output, "Error Loading Texture"), 71u);
+    EXPECT_EQ(output.find("Error Loading Texturecrown.png\n"), 0u);
+    EXPECT_LT(output.find("Error Loading Texturestartickle.png\n"), output.find("Error Loading Texturesandparticle.png\n"));
+    EXPECT_EQ(Graphics::textures.size(), 71u);
+    EXPECT_EQ(std::string(TexturePreloadList[5]), "background.png");
+    EXPECT_EQ(std::string(TexturePreloadList[70]), "sandparticle.png");
+}
+
+TEST_F(Caches, TextureLoadsAndReloadReplacesIt)
+{
+    ASSERT_TRUE(GlTest::WriteTestImage("dot.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 0, 0, 255)));
+    Graphics::LoadTexture("dot.tga");
+    const GLuint first = Graphics::GetTexture("dot.tga");
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(glIsTexture(first));
+
+    Graphics::LoadTexture("dot.tga");
+    const GLuint second = Graphics::GetTexture("dot.tga");
+    EXPECT_NE(second, 0u);
+    EXPECT_TRUE(glIsTexture(second));
+    if (second != first) {
+        EXPECT_FALSE(glIsTexture(first));
+    }
+}
+
+TEST_F(Caches, MissingTexturePrintsItsNameAndMapsToZero)
+{
+    testing::internal::CaptureStdout();
+    Graphics::LoadTexture("nothere.png");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Loading Texturenothere.png\n");
+    EXPECT_EQ(Graphics::textures.count("nothere.png"), 1u);
+    EXPECT_EQ(Graphics::GetTexture("nothere.png"), 0u);
+    EXPECT_EQ(Graphics::GetTexture("never loaded.png"), 0u);
+}
+
+TEST_F(Caches, FontAtlasHoldsThePrintableCharactersSideBySide)
+{
+    testing::internal::CaptureStdout();
+    Graphics::LoadFont("ZuvoVuvavi.ttf");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const Font& font = Graphics::fonts["ZuvoVuvavi.ttf"];
+    ASSERT_NE(font.face, nullptr);
+    ASSERT_GT(font.atlasWidth, 0);
+    EXPECT_GT(font.atlasHeight, 60);
+    EXPECT_LE(font.atlasHeight, 140);
+    EXPECT_NE(font.atlasTexture, 0u);
+    EXPECT_NE(font.vbo, 0u);
+
+    const Glyph& space = font.glyphs[' '];
+    EXPECT_GT(space.advanceX, 0.0f);
+    EXPECT_EQ(space.width, 0.0f);
+    EXPECT_EQ(font.glyphs['!'].atlasX, 0.0f);
+    for (int code : {0, 10, 31})
+        EXPECT_EQ(font.glyphs[code].advanceX, 0.0f) << code;
+
+    float widthSum = 0.0f;
+    float tallest = 0.0f;
+    for (int code = 32; code < 127; ++code) {
+        const Glyph& g = font.glyphs[code];
+        const Glyph& next = font.glyphs[code + 1];
+        if (next.width > 0.0f) {
+            EXPECT_NEAR(next.atlasX, g.atlasX + g.width / font.atlasWidth, 1e-5f) << code;
+        }
+        widthSum += g.width;
+        tallest = std::max(tallest, g.rows);
+    }
+    widthSum += font.glyphs[127].width;
+    tallest = std::max(tallest, font.glyphs[127].rows);
+    EXPECT_EQ(widthSum, static_cast<float>(font.atlasWidth));
+    EXPECT_EQ(tallest, static_cast<float>(font.atlasHeight));
+
+    GLint atlasWidth = 0;
+    glBindTexture(GL_TEXTURE_2D, font.atlasTexture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &atlasWidth);
+    EXPECT_EQ(atlasWidth, font.atlasWidth);
+}
+
+TEST_F(Caches, MissingFontPrintsTheMessageAndDrawsNothing)
+{
+    testing::internal::CaptureStdout();
+    Graphics::LoadFont("NoSuchFont.ttf");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error trying to load a new font.\n");
+    const Font& font = Graphics::fonts["NoSuchFont.ttf"];
+    EXPECT_EQ(font.face, nullptr);
+    EXPECT_EQ(font.atlasTexture, 0u);
+    EXPECT_EQ(font.glyphs['A'].width, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
+{
+    ASSERT_TRUE(GlTest::OpenWindow(320, 180));
+    std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
+    FT_Init_FreeType(&Graphics::fontLibrary);
+    testing::internal::CaptureStdout();
+    int calls = 1;
+    while (!Graphics::LoadNextResource() && calls < 100)
+        ++calls;
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls, 74);
+    EXPECT_EQ(output, "");
+    for (const char* name : TexturePreloadList)
+        EXPECT_NE(Graphics::GetTexture(name), 0u) << name;
+    EXPECT_NE(Graphics::fonts["ZuvoVuvavi.ttf"].atlasTexture, 0u);
+    Graphics::Shutdown();
+    GlTest::CloseWindow();
+}
+
+} // namespace

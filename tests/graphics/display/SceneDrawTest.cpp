@@ -1,0 +1,486 @@
+// What the renderer puts on screen, read back from the framebuffer and the
+// window on Mesa: placement through the camera, depth order, sheet cells,
+// outlines, text while running and not while paused, the screen programs,
+// and letterboxing.
+#include "core/GameTime.h"
+#include "core/MainLoop.h"
+#include "core/System.h"
+#include "graphics/Camera.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteText.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Registration.h"
+#include "objects/Transform.h"
+#include "support/GlTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// White through SOIL's NTSC-safe range.
+constexpr int TextureWhite = 235;
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;  // rows from the top
+
+    GlTest::Pixel At(int x, int y) const
+    {
+        const size_t i = static_cast<size_t>((y * width + x) * 3);
+        return GlTest::Pixel{rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+// Reads a whole surface of the bound read framebuffer, top row first.
+Image ReadSurface(GLuint framebuffer, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0)
+        glReadBuffer(GL_BACK);
+    std::vector<unsigned char> bottomUp(static_cast<size_t>(width * height * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    Image image{width, height, std::vector<unsigned char>(bottomUp.size())};
+    for (int row = 0; row < height; ++row)
+        std::copy_n(bottomUp.begin() + (height - 1 - row) * width * 3, width * 3,
+                    image.rgb.begin() + row * width * 3);
+    return image;
+}
+
+// Bounds and centre of the pixels close to a colour.
+struct Blob {
+    int count = 0;
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    double centreX() const { return (minX + maxX) / 2.0; }
+    double centreY() const { return (minY + maxY) / 2.0; }
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+
+Blob FindColour(const Image& image, int r, int g, int b, int tolerance = 8)
+{
+    Blob blob;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (GlTest::Near(image.At(x, y), r, g, b, tolerance)) {
+                ++blob.count;
+                blob.minX = std::min(blob.minX, x);
+                blob.maxX = std::max(blob.maxX, x);
+                blob.minY = std::min(blob.minY, y);
+                blob.maxY = std::max(blob.maxY, y);
+            }
+    return blob;
+}
+
+int CountNotBlack(const Image& image, int threshold = 40)
+{
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const GlTest::Pixel p = image.At(x, y);
+            if (p.r + p.g + p.b > threshold)
+                ++count;
+        }
+    return count;
+}
+
+class SceneDraw : public ::testing::Test {
+protected:
+    void Open(int width, int height)
+    {
+        ASSERT_TRUE(GlTest::OpenWindow(width, height));
+        ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
+        ASSERT_TRUE(GlTest::WriteTestImage("white.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 255, 255, 255)));
+        InitObjectSystem();
+        Graphics::Init(width, height);
+        Graphics::LoadTexture("white.tga");
+        camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
+        ASSERT_NE(camera, nullptr);
+        Graphics::camera = camera;
+        const Viewport viewport = Graphics::viewport;
+        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        camera->SetProjection(camera->fov, aspect, camera->nearPlane, camera->farPlane);
+        GetObjectManager().UpdatePermanentObjects(TimeStep);
+    }
+    void TearDown() override
+    {
+        Graphics::Shutdown();
+        GlTest::CloseWindow();
+        GlTest::LeaveScratchDataDir();
+    }
+
+    // A listed object with a white-textured sprite tinted (r, g, b).
+    GameObject* AddSprite(float x, float y, float z, float size, float r, float g, float b,
+                          const std::string& texture = "white.tga")
+    {
+        auto* object = new GameObject();
+        Transform* transform = object->GetComponent<Transform>();
+        transform->SetPosition(Vec3(x, y, z));
+        transform->SetGraphicsScale(Vec3(size, size, 1.0f));
+        transform->Update(0.0f);
+        auto* sprite = object->AddComponent(new Sprite());
+        sprite->r = r;
+        sprite->g = g;
+        sprite->b = b;
+        sprite->SetTexture(texture);
+        GetObjectManager().AddObject(object);
+        return object;
+    }
+
+    // The drawing stage as the frame runs it, without the event pump.
+    void DrawScene()
+    {
+        Graphics::BeginFrame();
+        GetObjectManager().SortIfNeeded();
+        for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
+            Graphics::DrawSprite(GetObjectManager().ObjectAt(i));
+        for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
+            Graphics::DrawText(GetObjectManager().ObjectAt(i));
+    }
+
+    Image ReadFramebuffer() const
+    {
+        return ReadSurface(Graphics::frameBuffer, Graphics::viewport.width, Graphics::viewport.height);
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneDraw, TintedSpriteLandsWhereTheCameraSays)
+{
+    Open(1280, 720);
+    // From the eye at 19 with a 60 degree fov, z = 0 shows x in +-19.50 and y in +-10.97.
+    struct Case {
+        float x, y;
+        double pixelX, pixelY;
+    };
+    const Case table[] = {
+        {0, 0, 640.0, 360.0},
+        {10, 5, 968.2, 195.9},
+        {-15, -8, 147.7, 622.5},
+        {18, -10, 1230.7, 688.2},
+    };
+    for (const Case& c : table) {
+        GameObject* object = AddSprite(c.x, c.y, 0.0f, 1.0f, 1.0f, 0.5f, 0.0f);
+        DrawScene();
+        const Blob blob = FindColour(ReadFramebuffer(), TextureWhite, TextureWhite / 2, 0, 10);
+        ASSERT_GT(blob.count, 0) << c.x << "," << c.y;
+        EXPECT_NEAR(blob.centreX(), c.pixelX, 2.0) << c.x << "," << c.y;
+        EXPECT_NEAR(blob.centreY(), c.pixelY, 2.0) << c.x << "," << c.y;
+        // One world unit is 1280 / 39.0 = 32.8 pixels at this depth.
+        EXPECT_NEAR(blob.width(), 32.8, 2.0);
+        EXPECT_NEAR(blob.height(), 32.8, 2.0);
+        object->alive = false;
+        GetObjectManager().DestroyDeadObjects();
+    }
+}
+
+TEST_F(SceneDraw, DepthOrderDecidesOverlapWhateverTheInsertionOrder)
+{
+    Open(1280, 720);
+    AddSprite(0.5f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f, 1.0f);   // blue, in front
+    AddSprite(-0.5f, 0.0f, 1.0f, 2.0f, 1.0f, 0.0f, 0.0f);  // red, behind
+    // The first frame draws with the depth test, later ones by order alone.
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawScene();
+        Graphics::DrawScreen();
+        const Image image = ReadFramebuffer();
+        const int overlapX = 640;
+        EXPECT_TRUE(GlTest::Near(image.At(overlapX, 360), 0, 0, TextureWhite)) << "frame " << frame;
+        EXPECT_TRUE(GlTest::Near(image.At(overlapX - 40, 360), TextureWhite, 0, 0)) << "frame " << frame;
+        EXPECT_TRUE(GlTest::Near(image.At(overlapX + 40, 360), 0, 0, TextureWhite)) << "frame " << frame;
+    }
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+TEST_F(SceneDraw, SpriteSheetCellShowsItsFrame)
+{
+    Open(1280, 720);
+    // A strip of four 4-pixel cells: red, green, blue, white.
+    std::vector<uint8_t> strip;
+    const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x)
+            for (int c = 0; c < 4; ++c)
+                strip.push_back(c < 3 ? colours[x / 4][c] : 255);
+    ASSERT_TRUE(GlTest::WriteTestImage("strip.tga", 16, 4, strip));
+    Graphics::LoadTexture("strip.tga");
+
+    GameObject* object = AddSprite(0, 0, 0, 4.0f, 1, 1, 1, "strip.tga");
+    Sprite* sprite = object->GetComponent<Sprite>();
+    const int expected[4][3] = {{TextureWhite, 16, 16}, {16, TextureWhite, 16}, {16, 16, TextureWhite},
+                                {TextureWhite, TextureWhite, TextureWhite}};
+    for (int frame = 0; frame < 4; ++frame) {
+        sprite->row = 0.25f;
+        sprite->columns = 1.0f;
+        sprite->startFrame = frame * 0.25f;
+        sprite->endFrame = 0.0f;
+        DrawScene();
+        const Image image = ReadFramebuffer();
+        for (const int dx : {-30, 0, 30})
+            EXPECT_TRUE(GlTest::Near(image.At(640 + dx, 360 + dx / 2), expected[frame][0], expected[frame][1],
+                                     expected[frame][2], 10))
+                << "frame " << frame << " dx " << dx;
+    }
+}
+
+TEST_F(SceneDraw, InvisibleOrMissingSpritesDrawNothing)
+{
+    Open(1280, 720);
+    GameObject* hidden = AddSprite(0, 0, 0, 4.0f, 1, 1, 1);
+    hidden->GetComponent<Sprite>()->visibility = false;
+    GetObjectManager().AddObject(new GameObject());  // no sprite at all
+    GameObject* unknownShader = AddSprite(5, 0, 0, 4.0f, 1, 1, 1);
+    unknownShader->GetComponent<Sprite>()->shaderName = "no such program";
+    GameObject* untextured = AddSprite(-5, 0, 0, 4.0f, 1, 1, 1, "not loaded.png");
+    (void)untextured;
+    DrawScene();
+    EXPECT_EQ(CountNotBlack(ReadFramebuffer()), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(SceneDraw, CircleOutlineHasRadiusOneInTheSpriteColour)
+{
+    Open(1280, 720);
+    GameObject* object = AddSprite(0, 0, 0, 2.0f, 0, 1, 0);
+    Sprite* sprite = object->GetComponent<Sprite>();
+    sprite->meshType = 1;
+    sprite->shaderName = "debug";
+    DrawScene();
+    const Blob ring = FindColour(ReadFramebuffer(), 0, 255, 0, 60);
+    ASSERT_GT(ring.count, 100);
+    // Radius 1 scaled by 2: 65.6 pixels from the centre; the centre stays empty.
+    EXPECT_NEAR(ring.width(), 2 * 65.6, 3.0);
+    EXPECT_NEAR(ring.height(), 2 * 65.6, 3.0);
+    EXPECT_LT(ring.count, 2000);
+}
+
+TEST_F(SceneDraw, FisheyeSwellsTheMiddleOfTheSprite)
+{
+    Open(1280, 720);
+    // 8 x 8 black with a white 2 x 2 centre.
+    std::vector<uint8_t> target;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t v = (x == 3 || x == 4) && (y == 3 || y == 4) ? 255 : 0;
+            target.insert(target.end(), {v, v, v, 255});
+        }
+    ASSERT_TRUE(GlTest::WriteTestImage("target.tga", 8, 8, target));
+    Graphics::LoadTexture("target.tga");
+    GameObject* object = AddSprite(0, 0, 0, 8.0f, 1, 1, 1, "target.tga");
+
+    DrawScene();
+    const Blob flat = FindColour(ReadFramebuffer(), TextureWhite, TextureWhite, TextureWhite, 40);
+    object->GetComponent<Sprite>()->shaderName = "fisheye";
+    DrawScene();
+    const Blob bulged = FindColour(ReadFramebuffer(), TextureWhite, TextureWhite, TextureWhite, 40);
+    ASSERT_GT(flat.count, 0);
+    EXPECT_GT(bulged.width(), flat.width() * 1.3);
+    EXPECT_NEAR(bulged.centreX(), flat.centreX(), 2.0);
+}
+
+TEST_F(SceneDraw, TextIsDrawnWhileRunningAndNotWhilePaused)
+{
+    Open(1280, 720);
+    Graphics::LoadFont("ZuvoVuvavi.ttf");
+    auto* object = new GameObject();
+    object->GetComponent<Transform>()->SetGraphicsScale(Vec3(0.03f, 0.03f, 1.0f));
+    auto* text = object->AddComponent(new SpriteText());
+    text->SetText("Score 42");
+    text->r = text->g = text->b = 1.0f;
+    GetObjectManager().AddObject(object);
+
+    RunFrame();
+    const Blob running = FindColour(ReadFramebuffer(), 255, 255, 255, 40);
+    EXPECT_GT(running.count, 500);
+    // Centred on the object: 8 characters of about 2.9 world units ... around x = 640.
+    EXPECT_NEAR(running.centreX(), 640.0, 30.0);
+    EXPECT_LT(running.maxY, 362);  // above the baseline at y = 0, bar descenders
+
+    PushPause("test");
+    RunFrame();
+    EXPECT_EQ(FindColour(ReadFramebuffer(), 255, 255, 255, 40).count, 0);
+    PopPause("test");
+    RunFrame();
+    EXPECT_EQ(FindColour(ReadFramebuffer(), 255, 255, 255, 40).count, running.count);
+
+    text->active = false;
+    RunFrame();
+    EXPECT_EQ(FindColour(ReadFramebuffer(), 255, 255, 255, 40).count, 0);
+}
+
+TEST_F(SceneDraw, TextScaleStretchesAlongTheObjectsX)
+{
+    Open(1280, 720);
+    Graphics::LoadFont("ZuvoVuvavi.ttf");
+    auto* object = new GameObject();
+    object->GetComponent<Transform>()->SetGraphicsScale(Vec3(0.03f, 0.03f, 1.0f));
+    object->GetComponent<Transform>()->Update(0.0f);
+    auto* text = object->AddComponent(new SpriteText());
+    text->SetText("HIT");
+    text->r = text->g = text->b = 1.0f;
+    GetObjectManager().AddObject(object);
+
+    DrawScene();
+    const Blob plain = FindColour(ReadFramebuffer(), 255, 255, 255, 40);
+    text->scale[0][0] = 2.0f;
+    DrawScene();
+    const Blob wide = FindColour(ReadFramebuffer(), 255, 255, 255, 40);
+    ASSERT_GT(plain.count, 0);
+    EXPECT_NEAR(wide.width(), 2.0 * plain.width(), 4.0);
+    EXPECT_NEAR(wide.height(), plain.height(), 2.0);
+}
+
+TEST_F(SceneDraw, ScreenPassShowsTheFramebufferAsItIs)
+{
+    Open(1280, 720);
+    AddSprite(-6, 3, 0, 3.0f, 1, 0, 0);
+    DrawScene();
+    const Image scene = ReadFramebuffer();
+    Graphics::DrawScreen();
+    const Image window = ReadSurface(0, 1280, 720);
+    int differing = 0;
+    for (int y = 0; y < 720; y += 3)
+        for (int x = 0; x < 1280; x += 3) {
+            const GlTest::Pixel a = scene.At(x, y);
+            if (!GlTest::Near(window.At(x, y), a.r, a.g, a.b, 2))
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// Fraction of sampled pixels where the wave picture differs from the plain one.
+double WaveDifference(float gTimeSent, const Vec3& centre)
+{
+    Graphics::screenProgram = "screen";
+    Graphics::DrawScreen();
+    const Image plain = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
+    Graphics::screenProgram = "wave";
+    Graphics::cPoint = centre;
+    Graphics::gTime = gTimeSent - ScreenPassTimeStep;
+    Graphics::DrawScreen();
+    const Image waved = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
+    int differing = 0;
+    int samples = 0;
+    for (int y = 0; y < plain.height; y += 4)
+        for (int x = 0; x < plain.width; x += 4) {
+            const GlTest::Pixel a = plain.At(x, y);
+            ++samples;
+            if (!GlTest::Near(waved.At(x, y), a.r, a.g, a.b, 3))
+                ++differing;
+        }
+    return static_cast<double>(differing) / samples;
+}
+
+TEST_F(SceneDraw, WaveRipplesAroundItsCentreAndIsGoneByTwo)
+{
+    Open(1280, 720);
+    // A field of stripes so any displacement shows.
+    for (int i = -9; i <= 9; ++i)
+        AddSprite(static_cast<float>(i) * 2.0f, 0, 0, 1.0f, 1, 1, 1)->GetComponent<Transform>()->SetGraphicsScale(
+            Vec3(1.0f, 22.0f, 1.0f));
+    for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
+        GetObjectManager().ObjectAt(i)->GetComponent<Transform>()->Update(0.0f);
+    DrawScene();
+
+    const Vec3 centre(0.5f, 0.5f, 0.0f);
+    EXPECT_GT(WaveDifference(0.3f, centre), 0.005);
+    EXPECT_GT(WaveDifference(1.0f, centre), 0.0);
+    EXPECT_EQ(WaveDifference(2.0f, centre), 0.0);
+    EXPECT_EQ(WaveDifference(7.5f, centre), 0.0);
+}
+
+TEST_F(SceneDraw, WiderWindowLetterboxesInsteadOfSquashing)
+{
+    Open(1280, 600);
+    // 600 * 16/9 = 1066 wide, bars of 107 pixels left and right.
+    EXPECT_EQ(Graphics::viewport.x, 107);
+    EXPECT_EQ(Graphics::viewport.width, 1066);
+    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);   // fills the whole view
+    AddSprite(0, 0, 1, 4.0f, 1, 0, 0);    // a square on top
+    DrawScene();
+    Graphics::DrawScreen();
+    const Image window = ReadSurface(0, 1280, 600);
+
+    EXPECT_TRUE(GlTest::Near(window.At(50, 300), 0, 0, 0));
+    EXPECT_TRUE(GlTest::Near(window.At(1230, 300), 0, 0, 0));
+    EXPECT_TRUE(GlTest::Near(window.At(110, 300), TextureWhite, TextureWhite, TextureWhite));
+    EXPECT_TRUE(GlTest::Near(window.At(1169, 300), TextureWhite, TextureWhite, TextureWhite));
+    const Blob square = FindColour(window, TextureWhite, 0, 0, 10);
+    ASSERT_GT(square.count, 0);
+    EXPECT_NEAR(square.width(), square.height(), 2.0);
+    EXPECT_NEAR(square.centreX(), 640.0, 2.0);
+    EXPECT_NEAR(square.centreY(), 300.0, 2.0);
+}
+
+TEST_F(SceneDraw, TallerWindowLetterboxesTopAndBottom)
+{
+    Open(800, 720);
+    // 800 * 9/16 = 450 high, bars of 135 pixels above and below.
+    EXPECT_EQ(Graphics::viewport.y, 135);
+    EXPECT_EQ(Graphics::viewport.height, 450);
+    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
+    AddSprite(0, 0, 1, 4.0f, 1, 0, 0);
+    DrawScene();
+    Graphics::DrawScreen();
+    const Image window = ReadSurface(0, 800, 720);
+    EXPECT_TRUE(GlTest::Near(window.At(400, 60), 0, 0, 0));
+    EXPECT_TRUE(GlTest::Near(window.At(400, 660), 0, 0, 0));
+    EXPECT_TRUE(GlTest::Near(window.At(400, 140), TextureWhite, TextureWhite, TextureWhite));
+    const Blob square = FindColour(window, TextureWhite, 0, 0, 10);
+    ASSERT_GT(square.count, 0);
+    EXPECT_NEAR(square.width(), square.height(), 2.0);
+}
+
+TEST_F(SceneDraw, ResizeThroughTheEventPumpLetterboxesTheNextFrame)
+{
+    Open(1280, 720);
+    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
+    SDL_SetWindowSize(System::window, 1280, 600);
+    testing::internal::CaptureStdout();
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = 1280;
+    event.window.data2 = 600;
+    System::HandleEvent(event);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("GL_FRAMEBUFFER_COMPLETE\n"), std::string::npos) << output;
+    EXPECT_EQ(Graphics::viewport.width, 1066);
+    EXPECT_NEAR(camera->aspect, 1066.0f / 600.0f, 1e-5f);
+    EXPECT_EQ(camera->fov, 60.0f);
+
+    DrawScene();
+    Graphics::DrawScreen();
+    const Image window = ReadSurface(0, 1280, 600);
+    EXPECT_TRUE(GlTest::Near(window.At(50, 300), 0, 0, 0));
+    EXPECT_TRUE(GlTest::Near(window.At(640, 300), TextureWhite, TextureWhite, TextureWhite));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneDraw, MissingScreenProgramLeavesTheWindowBlackAndTheClocksRunning)
+{
+    Open(1280, 720);
+    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
+    DrawScene();
+    Graphics::screenProgram = "not a program";
+    const float frameTimeBefore = frameTime;
+    const float gTimeBefore = Graphics::gTime;
+    Graphics::DrawScreen();
+    EXPECT_EQ(CountNotBlack(ReadSurface(0, 1280, 720)), 0);
+    EXPECT_FLOAT_EQ(frameTime, frameTimeBefore + ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::gTime, gTimeBefore + ScreenPassTimeStep);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+} // namespace

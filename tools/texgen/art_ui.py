@@ -1,0 +1,296 @@
+"""Menu buttons and labels, menu panels, banners, rank plates and the loading text.
+
+Buttons are light (the highlight tints them green); labels are white words on
+a dark pill, since they sit on the deep-blue menu panel.
+"""
+
+import math
+
+import palette as P
+from canvas import ellipse_points, mix, shade, star_points
+
+BUTTON_TEXT = {
+    "Cancel.png": "CANCEL",
+    "Confirm.png": "CONFIRM",
+    "CreditsButton.png": "CREDITS",
+    "QuitGame.png": "QUIT GAME",
+    "Restart.png": "RESTART",
+    "Resume.png": "RESUME",
+    "HowToPlay.png": "HOW TO PLAY",
+    "OptionsButton.png": "OPTIONS",
+    "Fullscreen.png": "FULLSCREEN",
+    "Windowed.png": "WINDOWED",
+    "Muted.png": "MUTED",
+    "Unmuted.png": "UNMUTED",
+}
+
+LABEL_TEXT = {
+    "MuteAllSoundButton.png": "MUTE ALL SOUND",
+    "MuteBackgroundMusicButton.png": "MUTE MUSIC",
+    "ToggleFullScreen.png": "FULL SCREEN",
+}
+
+
+def _button_frame(cv):
+    W, H = cv.w, cv.h
+    m, r, ow = W * 0.035, H * 0.26, W * 0.02
+    shadow = cv.new_layer()
+    shadow.rrect(m, m + H * 0.06, W - m, H - m * 0.4, r, fill=(10, 20, 40, 110))
+    shadow.blur(4)
+    cv.composite(shadow)
+    box = (m, m, W - m, H - m * 1.6)
+    cv.rrect(*box, r, fill=P.INK)
+    inner = (box[0] + ow, box[1] + ow, box[2] - ow, box[3] - ow)
+    cv.paint(cv.rrect_mask(*inner, r - ow), cv.linear_gradient(P.BUTTON_TOP, P.BUTTON_BOTTOM, True, inner[1],
+                                                                 inner[3]))
+    # Glossy upper band.
+    gloss = (inner[0] + ow, inner[1] + ow * 0.6, inner[2] - ow, (inner[1] + inner[3]) / 2)
+    cv.rrect(*gloss, (gloss[3] - gloss[1]) / 2, fill=(255, 255, 255, 150))
+    return box
+
+
+def button(cv, label):
+    box = _button_frame(cv)
+    cy = (box[1] + box[3]) / 2 + cv.h * 0.02
+    cv.text(cv.w / 2, cy, label, cv.h * 0.36, P.INK, max_width=(box[2] - box[0]) * 0.84)
+
+
+def toggle_placeholder(cv):
+    """A light button holding a switch in its off position."""
+    box = _button_frame(cv)
+    W, H = cv.w, cv.h
+    cy = (box[1] + box[3]) / 2
+    ow = W * 0.016
+    cv.rrect(W * 0.30, cy - H * 0.16, W * 0.70, cy + H * 0.16, H * 0.16, fill=(170, 180, 196), outline=P.INK,
+             width=ow)
+    cv.circle(W * 0.30 + H * 0.16, cy, H * 0.12, fill=(255, 255, 255), outline=P.INK, width=ow)
+
+
+def label(cv, text):
+    W, H = cv.w, cv.h
+    cv.rrect(W * 0.04, H * 0.18, W * 0.96, H * 0.82, H * 0.32, fill=(8, 28, 60, 170))
+    cv.text(W / 2, H * 0.52, text, H * 0.30, (255, 255, 255), stroke=H * 0.03, stroke_fill=P.INK,
+            max_width=W * 0.84)
+
+
+# Panels (3:4) ----------------------------------------------------------------
+
+def _panel(cv, title=None):
+    W, H = cv.w, cv.h
+    m, r = W * 0.03, W * 0.08
+    ow = W * 0.014
+    cv.rrect(m, m, W - m, H - m, r, fill=P.INK)
+    inner = (m + ow, m + ow, W - m - ow, H - m - ow)
+    cv.paint(cv.rrect_mask(*inner, r - ow), cv.linear_gradient(P.PANEL_TOP, P.PANEL_BOTTOM, True))
+    cv.rrect(inner[0] + ow, inner[1] + ow, inner[2] - ow, inner[3] - ow, r - 2 * ow, outline=P.PANEL_EDGE,
+             width=ow * 0.6)
+    # Sea grass at the bottom corners and small bubbles rising up the edges.
+    import random
+    from canvas import stroke_polygon
+    rnd = random.Random(5)
+    for side in (0.10, 0.90):
+        for k in range(3):
+            x = W * (side + (k - 1) * 0.028)
+            tall = H * (0.07 + 0.03 * ((k + 1) % 3))
+            pts = [(x + math.sin(t * 0.9 + k * 2) * W * 0.010, H * 0.965 - tall * t / 8) for t in range(9)]
+            widths = [W * 0.022 * (1 - t / 10) for t in range(9)]
+            cv.polygon(stroke_polygon(pts, widths), fill=(60, 170, 120), outline=(20, 80, 70), width=W * 0.004)
+    for _ in range(22):
+        x = rnd.choice((rnd.uniform(W * 0.075, W * 0.12), rnd.uniform(W * 0.88, W * 0.925)))
+        y = rnd.uniform(H * 0.18, H * 0.86)
+        rr = rnd.uniform(W * 0.006, W * 0.014)
+        cv.ring(x, y, rr, W * 0.0035, (170, 230, 250, 150))
+    if title:
+        cv.text(W / 2, H * 0.085, title, H * 0.06, (255, 255, 255), stroke=H * 0.006, stroke_fill=P.INK,
+                max_width=W * 0.7)
+        cv.polyline([(W * 0.25, H * 0.13), (W * 0.75, H * 0.13)], P.ACCENT, H * 0.006)
+    return inner
+
+
+def pause_panel(cv):
+    """The pause menu's backing. Its six buttons run from near the top to near
+    the bottom down the middle third, so the words sit in the top band and
+    the pictures beside the buttons."""
+    W, H = cv.w, cv.h
+    _panel(cv)
+    # A tab over the top edge carries the word.
+    cv.rrect(W * 0.34, H * 0.006, W * 0.66, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
+             width=W * 0.008)
+    cv.text(W / 2, H * 0.032, "PAUSED", H * 0.030, (255, 255, 255), stroke=H * 0.003, stroke_fill=P.INK)
+    # Little octopus friends either side of the buttons.
+    import art_creatures
+    friends = cv.new_layer()
+    for key, x, y, facing in (("red", 0.17, 0.30, 60), ("white", 0.83, 0.42, 120), ("blue", 0.18, 0.62, 80),
+                              ("yellow", 0.82, 0.75, 100)):
+        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.085, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
+    cv.composite(friends)
+
+
+def _keycap(cv, x, y, s, text):
+    ow = s * 0.08
+    cv.rrect(x - s / 2, y - s / 2 + s * 0.06, x + s / 2, y + s / 2 + s * 0.06, s * 0.18, fill=(120, 140, 170))
+    cv.rrect(x - s / 2, y - s / 2, x + s / 2, y + s / 2, s * 0.18, fill=(245, 248, 255), outline=P.INK, width=ow)
+    cv.text(x, y + s * 0.03, text, s * 0.48, P.INK, max_width=s * 0.8)
+
+
+def _arrow_cap(cv, x, y, s, angle):
+    _keycap(cv, x, y, s, "")
+    a = math.radians(angle)
+    pts = [(0, -0.24), (0.2, 0.1), (-0.2, 0.1)]
+    rot = [(x + (px * math.cos(a) - py * math.sin(a)) * s, y + (px * math.sin(a) + py * math.cos(a)) * s)
+           for px, py in pts]
+    cv.polygon(rot, fill=P.INK)
+
+
+def _stick_icon(cv, x, y, s):
+    ow = s * 0.05
+    cv.circle(x, y, s * 0.5, fill=(60, 70, 96), outline=P.INK, width=ow)
+    cv.circle(x + s * 0.12, y - s * 0.1, s * 0.3, fill=(210, 218, 232), outline=P.INK, width=ow)
+    for a in (0, 90, 180, 270):
+        ax = x + math.cos(math.radians(a)) * s * 0.62
+        ay = y + math.sin(math.radians(a)) * s * 0.62
+        pts = [(ax + math.cos(math.radians(a)) * s * 0.12, ay + math.sin(math.radians(a)) * s * 0.12),
+               (ax + math.cos(math.radians(a + 90)) * s * 0.1, ay + math.sin(math.radians(a + 90)) * s * 0.1),
+               (ax + math.cos(math.radians(a - 90)) * s * 0.1, ay + math.sin(math.radians(a - 90)) * s * 0.1)]
+        cv.polygon(pts, fill=P.ACCENT)
+
+
+def _trigger_icon(cv, x, y, s, text="RT"):
+    ow = s * 0.05
+    pts = [(x - s * 0.45, y + s * 0.35), (x - s * 0.45, y - s * 0.05), (x - s * 0.2, y - s * 0.40),
+           (x + s * 0.45, y - s * 0.40), (x + s * 0.45, y + s * 0.35)]
+    cv.polygon(pts, fill=(210, 218, 232), outline=P.INK, width=ow)
+    cv.text(x + s * 0.02, y, text, s * 0.36, P.INK)
+
+
+def controls_panel(cv):
+    W, H = cv.w, cv.h
+    _panel(cv, "HOW TO PLAY")
+    white = (255, 255, 255)
+    sub = (170, 226, 246)
+    x_icon, x_text = W * 0.27, W * 0.43
+    row = H * 0.235
+    cv.text(W / 2, H * 0.175, "GAMEPAD", H * 0.032, sub)
+    cv.text(W / 2, H * 0.775, "Bump the others, grab the bubbles!", H * 0.026, P.ACCENT, max_width=W * 0.8)
+    _stick_icon(cv, x_icon, row, H * 0.085)
+    cv.text(x_text, row, "Left stick aims", H * 0.036, white, anchor="lm", max_width=W * 0.47)
+    row += H * 0.105
+    _trigger_icon(cv, x_icon, row, H * 0.085)
+    cv.text(x_text, row - H * 0.018, "Hold right trigger", H * 0.034, white, anchor="lm", max_width=W * 0.47)
+    cv.text(x_text, row + H * 0.024, "to charge", H * 0.034, white, anchor="lm", max_width=W * 0.47)
+    row += H * 0.095
+    cv.text(x_icon, row, "GO!", H * 0.042, P.ACCENT, stroke=H * 0.004, stroke_fill=P.INK)
+    cv.text(x_text, row, "Release to launch", H * 0.036, white, anchor="lm", max_width=W * 0.47)
+
+    cv.polyline([(W * 0.18, H * 0.51), (W * 0.82, H * 0.51)], (90, 150, 200), H * 0.003)
+    cv.text(W / 2, H * 0.545, "KEYBOARD", H * 0.032, sub)
+    k = H * 0.05
+    ky = H * 0.62
+    # W A S D and the arrows launch player one.
+    for dx, dy, t in ((0, -1, "W"), (-1, 0, "A"), (0, 0, "S"), (1, 0, "D")):
+        _keycap(cv, W * 0.26 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, t)
+    for dx, dy, ang in ((0, -1, 0), (-1, 0, -90), (0, 0, 180), (1, 0, 90)):
+        _arrow_cap(cv, W * 0.50 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, ang)
+    cv.text(W * 0.74, ky - k * 0.1, "launch", H * 0.032, white, max_width=W * 0.22)
+    cv.text(W * 0.74, ky + k * 0.5, "(player 1)", H * 0.024, sub, max_width=W * 0.22)
+    _keycap(cv, W * 0.27, H * 0.715, k, "Esc")
+    cv.text(W * 0.36, H * 0.715, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
+
+
+def credits_panel(cv):
+    W, H = cv.w, cv.h
+    _panel(cv, "CREDITS")
+    white = (255, 255, 255)
+    sub = (170, 226, 246)
+    lines = [
+        ("BRINEWHIRL", H * 0.050, P.ACCENT),
+        ("a party game for four octopuses", H * 0.030, white),
+        ("", 0, None),
+        ("Game, code and levels", H * 0.028, sub),
+        ("The Brinewhirl team", H * 0.036, white),
+        ("", 0, None),
+        ("Pictures and sounds", H * 0.028, sub),
+        ("Drawn and played by our own tools", H * 0.032, white),
+        ("", 0, None),
+        ("Lettering", H * 0.028, sub),
+        ("Comfortaa by Johan Aakerlund", H * 0.032, white),
+        ("", 0, None),
+        ("Thanks for playing!", H * 0.036, P.ACCENT),
+    ]
+    y = H * 0.20
+    for text, size, colour in lines:
+        if not text:
+            y += H * 0.025
+            continue
+        cv.text(W / 2, y, text, size, colour, max_width=W * 0.76)
+        y += size * 1.45
+
+
+# Banners, plates and prompts ---------------------------------------------------
+
+def banner(cv, text, fill=P.ACCENT, burst=True):
+    """A big word with a thick outline on a starburst."""
+    W, H = cv.w, cv.h
+    if burst:
+        pts = star_points(W / 2, H / 2, W * 0.49, W * 0.38, 18, -90)
+        pts = [(x, H / 2 + (y - H / 2) * (H / W) * 0.98) for x, y in pts]
+        cv.polygon(pts, fill=(255, 255, 255), outline=P.INK, width=H * 0.025)
+        inner = [(W / 2 + (x - W / 2) * 0.9, H / 2 + (y - H / 2) * 0.9) for x, y in pts]
+        cv.polygon(inner, fill=(120, 210, 240))
+    shadow = cv.new_layer()
+    shadow.text(W / 2 + H * 0.02, H * 0.54 + H * 0.03, text, H * 0.34, (10, 20, 40, 160), stroke=H * 0.04,
+                stroke_fill=(10, 20, 40, 160), max_width=W * 0.72)
+    shadow.blur(3)
+    cv.composite(shadow)
+    cv.text(W / 2, H * 0.54, text, H * 0.34, fill, stroke=H * 0.035, stroke_fill=P.INK, max_width=W * 0.72)
+
+
+def rank_plate(cv, rank):
+    W = cv.w
+    cx = cy = W / 2
+    ow = W * 0.025
+    fills = {1: (255, 206, 40), 2: (200, 212, 228), 3: (222, 148, 84), 4: (120, 190, 230)}
+    col = fills[rank]
+    # Ribbon tails.
+    for side in (-1, 1):
+        tail = [(cx + side * W * 0.10, cy + W * 0.18), (cx + side * W * 0.30, cy + W * 0.47),
+                (cx + side * W * 0.20, cy + W * 0.44), (cx + side * W * 0.16, cy + W * 0.49),
+                (cx + side * W * 0.02, cy + W * 0.20)]
+        cv.polygon(tail, fill=(230, 60, 70) if rank == 1 else (60, 110, 200), outline=P.INK, width=ow)
+    cv.polygon(star_points(cx, cy - W * 0.04, W * 0.40, W * 0.34, 16, -90), fill=shade(col, -0.15),
+               outline=P.INK, width=ow)
+    cv.circle(cx, cy - W * 0.04, W * 0.29, fill=col, outline=P.INK, width=ow)
+    cv.ring(cx, cy - W * 0.04, W * 0.24, ow * 0.6, (255, 255, 255, 170))
+    suffix = {1: "st", 2: "nd", 3: "rd", 4: "th"}[rank]
+    size = cv.text(cx - W * 0.05, cy - W * 0.02, str(rank), W * 0.36, P.INK)
+    cv.text(cx + W * 0.12, cy - W * 0.12, suffix, size * 0.38, P.INK)
+
+
+def prompt(cv, text):
+    W, H = cv.w, cv.h
+    cv.rrect(W * 0.02, H * 0.12, W * 0.98, H * 0.88, H * 0.38, fill=P.INK)
+    cv.rrect(W * 0.02 + H * 0.05, H * 0.17, W * 0.98 - H * 0.05, H * 0.83, H * 0.33, fill=(255, 255, 255))
+    cv.text(W / 2, H * 0.53, text, H * 0.36, P.INK, max_width=W * 0.88)
+
+
+def loading_text(cv):
+    W, H = cv.w, cv.h
+    cv.text(W * 0.47, H * 0.52, "LOADING", H * 0.48, (255, 255, 255), stroke=H * 0.05, stroke_fill=P.INK,
+            max_width=W * 0.72)
+    for i in range(3):
+        cv.circle(W * (0.86 + i * 0.045), H * 0.66, H * 0.06, fill=(255, 255, 255), outline=P.INK, width=H * 0.03)
+
+
+def score_box(cv):
+    """Backing for a score text: a pale rounded plate."""
+    W, H = cv.w, cv.h
+    m = H * 0.06
+    shadow = cv.new_layer()
+    shadow.rrect(m, m * 1.8, W - m, H - m * 0.5, H * 0.25, fill=(10, 20, 40, 120))
+    shadow.blur(3)
+    cv.composite(shadow)
+    cv.rrect(m, m, W - m, H - m * 1.4, H * 0.25, fill=(255, 255, 255), outline=P.INK, width=H * 0.04)
+    cv.rrect(m * 2.2, m * 2.2, W - m * 2.2, H - m * 2.6, H * 0.19, fill=None, outline=(200, 214, 228),
+             width=H * 0.02)
+    for x in (0.08, 0.92):
+        cv.ring(W * x, H * 0.47, H * 0.035, H * 0.015, (160, 200, 230))
