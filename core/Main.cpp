@@ -1,9 +1,19 @@
-// Program entry: SDL's entry wrapper calls SDL_main.
+// Program entry: SDL's entry wrapper calls this as SDL_main.
+#include "core/MainLoop.h"
+#include "core/System.h"
+
 #include <SDL.h>
 
 int main(int argc, char* argv[])
 {
     (void)argc;
     (void)argv;
+    if (!StartUp()) {
+        ShutDown();
+        return 1;
+    }
+    while (System::running)
+        RunFrame();
+    ShutDown();
     return 0;
 }

@@ -1,0 +1,25 @@
+// Start-up order, one frame of the main loop, and shutdown.
+#pragma once
+
+#include <cstdint>
+
+// Counters of the loop, read by tests and tools.
+struct FrameStats {
+    uint64_t frames = 0;
+    uint64_t pausedFrames = 0;
+    uint64_t physicsSteps = 0;
+};
+extern FrameStats LoopStats;
+
+// Whether the score boards were last shown (true) or hidden, so their
+// visibility changes only on the first frame after a pause or a resume.
+extern bool ScoreBoardsShown;
+
+// Starts every service in order. False when the window could not be had.
+bool StartUp();
+// Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.
+void RunFrame();
+// The physics sub-steps of one unpaused frame with a non-zero step.
+void RunPhysicsSubSteps();
+// Deletes the OpenGL context and shuts SDL down.
+void ShutDown();

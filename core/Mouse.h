@@ -1,0 +1,46 @@
+// Mouse state kept by the event pump: the position in window pixels, the
+// window's place and size, the three buttons with their previous states, and
+// the mouse's point on the world plane z = 0.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct MouseState {
+    static int32_t mouseX;
+    static int32_t mouseY;
+    static int32_t windowX;
+    static int32_t windowY;
+    static int32_t windowWidth;
+    static int32_t windowHeight;
+};
+
+struct MouseButtons {
+    // Set when a button event arrived in this frame's pump.
+    static uint8_t changed;
+    static uint8_t left;
+    static uint8_t right;
+    static uint8_t middle;
+    static uint8_t previousLeft;
+    static uint8_t previousRight;
+    static uint8_t previousMiddle;
+};
+
+// The mouse on the world plane z = 0, computed once per frame by the main loop.
+struct WorldPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+extern WorldPoint MouseWorldPosition;
+
+void SetMouseX(int32_t windowWidth, int32_t windowX, int32_t mouseX);
+void SetMouseY(int32_t windowHeight, int32_t windowY, int32_t mouseY);
+
+// Updates MouseButtons from a button event of SDL buttons 1 to 3; other events
+// leave it alone.
+void OnMouseButtonEvent(const SDL_Event& event);
+bool IsLeftMouseTriggered();
+bool IsRightMouseTriggered();
+// End-of-pump roll-over: previous := current unless a button event arrived.
+void UpdateMouseState();

@@ -1,0 +1,44 @@
+// The one window object: SDL, the window and its OpenGL context, VSync, the
+// per-frame event pump and the frame-rate cap.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+class System {
+public:
+    static uint8_t running;
+    static SDL_Window* window;
+    static SDL_GLContext glContext;
+    static SDL_Event event;
+    static int32_t width;
+    static int32_t height;
+    static uint8_t fullscreen;
+    static uint8_t vsync;
+    static uint32_t frameStartTicks;
+    static uint32_t frameEndTicks;
+    static uint32_t frameMs;
+    static uint32_t fpsCap;
+    static uint32_t fps;
+
+    // Starts SDL and opens the window with its context. Prints what failed and
+    // returns false when SDL, the window, the context or GLEW cannot be had.
+    static bool Init();
+    // Once per frame: key states, gamepads, then every pending SDL event.
+    static void PollEvents();
+    // One event as the pump handles it.
+    static void HandleEvent(const SDL_Event& event);
+    // Waits so the frame lasts at least the whole milliseconds of 1000 / fpsCap.
+    static void LimitFrameRate();
+    // Flips vsync; turning it on requests a swap interval of 1. Returns the new flag.
+    static uint8_t ToggleVSync();
+    static int32_t GetWindowWidth();
+    static int32_t GetWindowHeight();
+    // Deletes the OpenGL context and shuts SDL down.
+    static void ShutDown();
+
+private:
+    static void OnWindowEvent(const SDL_WindowEvent& windowEvent);
+    static void Letterbox();
+};

@@ -1,0 +1,185 @@
+// The event pump without a window: focus, keys, bindings, mouse and quit
+// events pushed into SDL's queue and read by System::PollEvents.
+#include <gtest/gtest.h>
+
+#include "core/GameTime.h"
+#include "core/Input.h"
+#include "core/Mouse.h"
+#include "core/System.h"
+#include "support/ScriptedEvents.h"
+
+#include <SDL.h>
+
+namespace {
+
+using namespace ScriptedEvents;
+
+struct EventPump : ::testing::Test {
+    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
+    void SetUp() override
+    {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        PauseReasons.clear();
+        Paused = false;
+        System::running = 1;
+        System::fullscreen = 1;
+        System::PollEvents();
+        System::PollEvents();
+    }
+};
+
+TEST_F(EventPump, FocusLostTwiceNeedsTwoGains)
+{
+    testing::internal::CaptureStdout();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    System::PollEvents();
+    ASSERT_EQ(PauseReasons.size(), 2u);
+    EXPECT_EQ(PauseReasons[0], "FocusLost");
+    EXPECT_TRUE(Paused);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    System::PollEvents();
+    EXPECT_EQ(PauseReasons.size(), 1u);
+    EXPECT_TRUE(Paused);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    System::PollEvents();
+    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_FALSE(Paused);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Focus Lost\nFocus Lost\nFocus GAINED\nFocus GAINED\n");
+}
+
+TEST_F(EventPump, FocusGainLeavesOtherReasons)
+{
+    PushPause("PauseMenu");
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    testing::internal::CaptureStdout();
+    System::PollEvents();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(PauseReasons.size(), 1u);
+    EXPECT_EQ(PauseReasons[0], "PauseMenu");
+    EXPECT_TRUE(Paused);
+}
+
+int repeatCalls = 0;
+
+TEST_F(EventPump, KeyRepeatDispatchesEachTimeButTriggersOnce)
+{
+    // Bindings are never removed: bind once per process.
+    static const bool bound = [] {
+        Input::BindKeyDown(SDLK_F5, [] { ++repeatCalls; });
+        Input::BindKeyDown(SDLK_RETURN, [] { ++repeatCalls; });
+        return true;
+    }();
+    (void)bound;
+    repeatCalls = 0;
+
+    PushKey(SDLK_RETURN, true);
+    System::PollEvents();
+    EXPECT_EQ(repeatCalls, 1);
+    EXPECT_TRUE(Input::IsKeyTriggered("enter"));
+
+    PushKey(SDLK_RETURN, true, true);
+    PushKey(SDLK_RETURN, true, true);
+    System::PollEvents();
+    EXPECT_EQ(repeatCalls, 3);
+    EXPECT_TRUE(Input::IsKeyDown("enter"));
+    EXPECT_FALSE(Input::IsKeyTriggered("enter"));
+
+    PushKey(SDLK_RETURN, false);
+    System::PollEvents();
+    EXPECT_EQ(repeatCalls, 3);
+    EXPECT_FALSE(Input::IsKeyDown("enter"));
+}
+
+int tapCalls = 0;
+
+TEST_F(EventPump, KeyTappedWithinOneFrameFiresButReadsUp)
+{
+    static const bool bound = (Input::BindKeyDown(SDLK_g, [] { ++tapCalls; }), true);
+    (void)bound;
+    tapCalls = 0;
+    PushKey(SDLK_g, true);
+    PushKey(SDLK_g, false);
+    System::PollEvents();
+    EXPECT_EQ(tapCalls, 1);
+    EXPECT_FALSE(Input::IsLetterDown("g"));
+    EXPECT_FALSE(Input::IsLetterTriggered("g"));
+}
+
+TEST_F(EventPump, LeftAndRightClickInOneFrameBothTrigger)
+{
+    PushMouseButton(SDL_BUTTON_LEFT, true);
+    PushMouseButton(SDL_BUTTON_RIGHT, true);
+    System::PollEvents();
+    EXPECT_TRUE(IsLeftMouseTriggered());
+    EXPECT_TRUE(IsRightMouseTriggered());
+
+    // Held with no new events: the roll-over ends the trigger.
+    System::PollEvents();
+    EXPECT_TRUE(MouseButtons::left);
+    EXPECT_FALSE(IsLeftMouseTriggered());
+    EXPECT_FALSE(IsRightMouseTriggered());
+
+    PushMouseButton(SDL_BUTTON_LEFT, false);
+    PushMouseButton(SDL_BUTTON_RIGHT, false);
+    System::PollEvents();
+    EXPECT_FALSE(MouseButtons::left);
+    EXPECT_FALSE(MouseButtons::right);
+}
+
+TEST_F(EventPump, ButtonEventNextFrameKeepsPreviousStatesLonger)
+{
+    PushMouseButton(SDL_BUTTON_LEFT, true);
+    System::PollEvents();
+    EXPECT_TRUE(IsLeftMouseTriggered());
+
+    // A middle-button event in the next pump skips the roll-over, so the left
+    // press still reads as triggered one frame longer.
+    PushMouseButton(SDL_BUTTON_MIDDLE, true);
+    System::PollEvents();
+    EXPECT_TRUE(MouseButtons::middle);
+    EXPECT_TRUE(IsLeftMouseTriggered());
+
+    System::PollEvents();
+    EXPECT_FALSE(IsLeftMouseTriggered());
+
+    PushMouseButton(SDL_BUTTON_LEFT, false);
+    PushMouseButton(SDL_BUTTON_MIDDLE, false);
+    System::PollEvents();
+    System::PollEvents();
+}
+
+TEST_F(EventPump, OtherButtonsAreIgnored)
+{
+    PushMouseButton(SDL_BUTTON_X1, true);
+    System::PollEvents();
+    EXPECT_FALSE(MouseButtons::left);
+    EXPECT_FALSE(MouseButtons::right);
+    EXPECT_FALSE(MouseButtons::middle);
+    EXPECT_FALSE(MouseButtons::changed);
+}
+
+TEST_F(EventPump, MotionStoresThePosition)
+{
+    PushMouseMotion(300, 200);
+    System::PollEvents();
+    EXPECT_EQ(MouseState::mouseX, 300);
+    EXPECT_EQ(MouseState::mouseY, 200);
+    EXPECT_EQ(MouseState::windowWidth, System::width);
+    EXPECT_EQ(MouseState::windowHeight, System::height);
+}
+
+TEST_F(EventPump, QuitClearsRunning)
+{
+    PushQuit();
+    System::PollEvents();
+    EXPECT_EQ(System::running, 0);
+    System::running = 1;
+}
+
+}  // namespace

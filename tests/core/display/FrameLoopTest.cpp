@@ -1,0 +1,203 @@
+// The real start-up and frame loop in a window: game time, physics sub-steps,
+// pause and focus, and quit, stepped one frame at a time with scripted input.
+#include <gtest/gtest.h>
+
+#include "core/GameTime.h"
+#include "core/Input.h"
+#include "core/MainLoop.h"
+#include "core/Mouse.h"
+#include "core/System.h"
+#include "support/ScriptedEvents.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <string>
+
+namespace {
+
+using namespace ScriptedEvents;
+
+struct FrameLoop : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(StartUp());
+        // Tests need not wait for the 60-per-second cap.
+        System::fpsCap = 1000;
+    }
+    static void TearDownTestSuite() { ShutDown(); }
+
+    void SetUp() override
+    {
+        ASSERT_NE(System::window, nullptr);
+        // Let the window settle and drain whatever the window system sent.
+        RunFrame();
+        PauseReasons.clear();
+        Paused = false;
+        TimeStep = NominalTimeStep;
+        GameClock = 0.0f;
+        PhysicsSubStepTime = 0.0f;
+        LoopStats = FrameStats{};
+    }
+
+    void TearDown() override
+    {
+        System::running = 1;
+        TimeStep = NominalTimeStep;
+        PauseReasons.clear();
+        Paused = false;
+    }
+
+    static void RunFrames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            RunFrame();
+    }
+};
+
+TEST_F(FrameLoop, GameClockAddsTheStepInSinglePrecision)
+{
+    float expected = 0.0f;
+    for (int n = 1; n <= 177; ++n) {
+        RunFrame();
+        expected += 0.0085f;
+        ASSERT_EQ(GameClock, expected) << "after " << n << " frames";
+    }
+    // 1.5 game seconds are reached on frame 177.
+    EXPECT_GE(GameClock, 1.5f);
+    EXPECT_LT(GameClock - 0.0085f, 1.5f);
+}
+
+TEST_F(FrameLoop, SubStepTimeIsOneThirdOfTheStep)
+{
+    RunFrame();
+    EXPECT_EQ(PhysicsSubStepTime, 0.0085f * 0.33333334f);
+    EXPECT_FLOAT_EQ(PhysicsSubStepTime, 0.0028333334f);
+
+    TimeStep = 0.004f;
+    RunFrame();
+    EXPECT_EQ(PhysicsSubStepTime, 0.004f * 0.33333334f);
+}
+
+TEST_F(FrameLoop, FifteenPhysicsStepsPerUnpausedFrame)
+{
+    RunFrames(4);
+    EXPECT_EQ(LoopStats.frames, 4u);
+    EXPECT_EQ(LoopStats.physicsSteps, 60u);
+}
+
+TEST_F(FrameLoop, ZeroStepRunsNoPhysicsAndKeepsTheClock)
+{
+    RunFrame();
+    const float clock = GameClock;
+    TimeStep = 0.0f;
+    RunFrames(3);
+    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+    EXPECT_EQ(GameClock, clock);
+    EXPECT_EQ(PhysicsSubStepTime, 0.0f);
+    EXPECT_EQ(LoopStats.pausedFrames, 0u);
+}
+
+TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
+{
+    RunFrame();
+    const float clock = GameClock;
+    const float subStep = PhysicsSubStepTime;
+    PushPause("PauseMenu");
+    TimeStep = 0.004f;  // not read while paused
+    RunFrames(5);
+    EXPECT_EQ(GameClock, clock);
+    EXPECT_EQ(PhysicsSubStepTime, subStep);
+    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+    EXPECT_EQ(LoopStats.pausedFrames, 5u);
+    EXPECT_FALSE(ScoreBoardsShown);
+
+    PopPause("PauseMenu");
+    RunFrame();
+    EXPECT_TRUE(ScoreBoardsShown);
+    EXPECT_EQ(GameClock, clock + 0.004f);
+    EXPECT_EQ(LoopStats.physicsSteps, 30u);
+}
+
+TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
+{
+    const uint32_t windowId = SDL_GetWindowID(System::window);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, windowId);
+    testing::internal::CaptureStdout();
+    RunFrame();
+    const std::string lost = testing::internal::GetCapturedStdout();
+    EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
+    EXPECT_TRUE(Paused);
+    EXPECT_EQ(LoopStats.pausedFrames, 1u);
+    EXPECT_EQ(GameClock, 0.0f);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, windowId);
+    testing::internal::CaptureStdout();
+    RunFrame();
+    const std::string gained = testing::internal::GetCapturedStdout();
+    EXPECT_NE(gained.find("Focus GAINED\n"), std::string::npos);
+    EXPECT_FALSE(Paused);
+    EXPECT_EQ(GameClock, 0.0085f);
+}
+
+TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
+{
+    // A binding fires inside the event pump, before the frame's pause test;
+    // a reason pushed there pauses the same frame.
+    static const bool bound = (Input::BindKeyDown(SDLK_F9, [] { PushPause("PauseMenu"); }), true);
+    (void)bound;
+    PushKey(SDLK_F9, true);
+    RunFrame();
+    EXPECT_EQ(LoopStats.pausedFrames, 1u);
+    EXPECT_EQ(GameClock, 0.0f);
+    PushKey(SDLK_F9, false);
+    RunFrame();
+}
+
+TEST_F(FrameLoop, QuitLetsTheFrameFinish)
+{
+    PushQuit();
+    RunFrame();
+    EXPECT_EQ(System::running, 0);
+    EXPECT_EQ(LoopStats.frames, 1u);
+    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+}
+
+TEST_F(FrameLoop, FrameCapStretchesShortFrames)
+{
+    System::fpsCap = 60;
+    const uint32_t start = SDL_GetTicks();
+    RunFrames(3);
+    System::fpsCap = 1000;
+    EXPECT_GE(SDL_GetTicks() - start, 48u);
+    EXPECT_GE(System::frameMs, 16u);
+}
+
+TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
+{
+    SDL_SetWindowFullscreen(System::window, 0);
+    System::fullscreen = 0;
+    SDL_SetWindowSize(System::window, 1920, 1200);
+    GLint viewport[4] = {};
+    for (int i = 0; i < 200; ++i) {
+        RunFrame();
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        if (viewport[3] == 1080)
+            break;
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(System::width, 1920);
+    EXPECT_EQ(System::height, 1200);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 60);
+    EXPECT_EQ(viewport[2], 1920);
+    EXPECT_EQ(viewport[3], 1080);
+    EXPECT_EQ(MouseState::windowWidth, 1920);
+    EXPECT_EQ(MouseState::windowHeight, 1200);
+
+    SDL_SetWindowFullscreen(System::window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    System::fullscreen = 1;
+    RunFrames(3);
+}
+
+}  // namespace
