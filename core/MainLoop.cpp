@@ -1,6 +1,8 @@
 // The frame of the program: start-up order and the stages of one frame.
 #include "core/MainLoop.h"
 
+#include "audio/Audio.h"
+#include "audio/SoundLoader.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
 #include "core/Mouse.h"
@@ -17,7 +19,7 @@ bool StartUp()
     if (!System::Init())
         return false;
     // Editor: Editor::Init(system);
-    // Audio: AudioInit();
+    AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // Graphics: Graphics::Init();
     // Graphics: the renderer's main camera := the ObjectManager camera object's Camera;
@@ -38,8 +40,8 @@ namespace {
 
 void RunUnpausedStages()
 {
-    // Audio: SetBusPaused("Music", false);
-    // Audio: SetBusPaused("SFX", false);
+    SetBusPaused("Music", false);
+    SetBusPaused("SFX", false);
 
     // Every object gets the same step even if a script changes TimeStep meanwhile.
     const float step = TimeStep;
@@ -55,7 +57,7 @@ void RunUnpausedStages()
 void RunPausedStages()
 {
     ++LoopStats.pausedFrames;
-    // Audio: SetBusPaused("Music", true);
+    SetBusPaused("Music", true);
     // Objects: Transform::Update of every object's Transform, no other component;
     // Objects: ObjectManager::DestroyDeadObjects();
     // Physics: PausedCollisionPass();
@@ -82,7 +84,7 @@ void RunFrame()
 {
     // Gamepads: Gamepad::OpenAll();
     System::frameStartTicks = SDL_GetTicks();
-    // Audio: UpdateAudio();
+    UpdateAudio();
     System::PollEvents();
     // Menus: UpdateMenuInput();
     // Gameplay: UpdateSlowMotion();
@@ -111,5 +113,7 @@ void RunFrame()
 
 void ShutDown()
 {
+    // The sound loader must not outlive the program.
+    JoinSoundLoader();
     System::ShutDown();
 }
