@@ -21,7 +21,7 @@ Sound SquidCollision()
         const float body = std::tanh(2.2f * std::sin(phase)) * AttackDecay(t, 0.002f, 0.05f);
         squelch.Set(Glide(t, 1600.0f, 350.0f, 0.03f), 4.0f);
         squelch.Process(noise.White());
-        s.samples[i] = body + 0.55f * squelch.band * AttackDecay(t, 0.004f, 0.03f);
+        s.samples[i] = body + 0.3f * squelch.band * AttackDecay(t, 0.004f, 0.03f);
     }
     Finish(s, 0.9f);
     return s;
@@ -178,9 +178,10 @@ Sound WhaleLaugh()
     const float pitches[3] = {98.0f, 90.0f, 82.0f};
     for (int syllable = 0; syllable < 3; ++syllable) {
         const float start = syllable * 0.3f;
-        Filter formant1, formant2;
+        Filter formant1, formant2, soften;
         formant1.Set(430.0f, 5.0f);
         formant2.Set(780.0f, 6.0f);
+        soften.Set(1300.0f, 0.7f);
         float phase = 0.0f;
         for (int i = 0; i < static_cast<int>(0.3f * SampleRate); ++i) {
             const float t = static_cast<float>(i) / SampleRate;
@@ -190,8 +191,8 @@ Sound WhaleLaugh()
             const float glottal = 2.0f * phase - 1.0f;
             formant1.Process(glottal);
             formant2.Process(glottal);
-            const float voice = formant1.band + 0.6f * formant2.band + 0.3f * std::sin(TwoPi * phase);
-            s.Add(static_cast<int>(start * SampleRate) + i, voice * NoteEnvelope(t, 0.2f, 0.025f, 0.08f));
+            soften.Process(formant1.band + 0.6f * formant2.band + 0.3f * std::sin(TwoPi * phase));
+            s.Add(static_cast<int>(start * SampleRate) + i, soften.low * NoteEnvelope(t, 0.2f, 0.025f, 0.08f));
         }
     }
     Finish(s, 0.9f);

@@ -190,12 +190,13 @@ void AddBell(Sound& out, float start, float hz, float gain, const float* ratios,
 void AddKick(Sound& out, float start, float gain)
 {
     const int first = static_cast<int>(std::lround(start * SampleRate));
-    const int count = static_cast<int>(0.3f * SampleRate);
+    const int count = static_cast<int>(0.6f * SampleRate);
     float phase = 0.0f;
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SampleRate;
         phase += TwoPi * Glide(t, 130.0f, 48.0f, 0.03f) / SampleRate;
-        out.Add(first + i, gain * std::sin(phase) * AttackDecay(t, 0.002f, 0.11f));
+        const float tail = 1.0f - static_cast<float>(i) / count; // no step where it ends
+        out.Add(first + i, gain * std::sin(phase) * AttackDecay(t, 0.002f, 0.11f) * tail);
     }
 }
 
@@ -215,14 +216,15 @@ void AddShaker(Sound& out, float start, float gain, Noise& noise)
 void AddClap(Sound& out, float start, float gain, Noise& noise)
 {
     const int first = static_cast<int>(std::lround(start * SampleRate));
-    const int count = static_cast<int>(0.25f * SampleRate);
+    const int count = static_cast<int>(0.3f * SampleRate);
     Filter filter;
     filter.Set(1700.0f, 0.9f);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SampleRate;
         filter.Process(noise.White());
         const float body = std::sin(TwoPi * 190.0f * t) * AttackDecay(t, 0.001f, 0.025f);
-        out.Add(first + i, gain * (filter.band * 1.6f * AttackDecay(t, 0.002f, 0.055f) + 0.5f * body));
+        const float tail = 1.0f - static_cast<float>(i) / count;
+        out.Add(first + i, gain * tail * (filter.band * 1.6f * AttackDecay(t, 0.002f, 0.055f) + 0.5f * body));
     }
 }
 
