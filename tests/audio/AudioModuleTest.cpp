@@ -122,6 +122,26 @@ TEST(AudioStartUp, SecondLoaderWaitsForTheFirst)
     EXPECT_EQ(GetAudioState().buses.size(), 2u);
 }
 
+TEST(AudioStartUp, FramesGoOnWhileTheLoaderWorks)
+{
+    EnterDataFolder();
+    AudioInit();
+    RunWithin([] {
+        StartSoundLoader();
+        for (int frame = 0; frame < 200; ++frame) {
+            UpdateAudio();
+            SetBusPaused("Music", frame % 2 == 0);
+            SetBusPaused("SFX", false);
+            if (frame % 50 == 0) {
+                PlaySound(0, SoundKindMusic);
+            }
+        }
+        JoinSoundLoader();
+    });
+    EXPECT_EQ(GetAudioState().buses.size(), 2u);
+    EXPECT_EQ(GetAudioState().descriptions.size(), 28u);
+}
+
 TEST(AudioStartUp, NoSoundDeviceRunsSilentAndQuiet)
 {
     EnterDataFolder();
