@@ -1,6 +1,8 @@
 // The frame of the program: start-up order and the stages of one frame.
 #include "core/MainLoop.h"
 
+#include "audio/Audio.h"
+#include "audio/SoundLoader.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
 #include "core/Mouse.h"
@@ -25,7 +27,7 @@ bool StartUp()
     if (!System::Init())
         return false;
     // Editor: Editor::Init(system);
-    // Audio: AudioInit();
+    AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
@@ -47,8 +49,8 @@ namespace {
 
 void RunUnpausedStages()
 {
-    // Audio: SetBusPaused("Music", false);
-    // Audio: SetBusPaused("SFX", false);
+    SetBusPaused("Music", false);
+    SetBusPaused("SFX", false);
 
     // Every object gets the same step even if a script changes TimeStep meanwhile.
     const float step = TimeStep;
@@ -65,7 +67,7 @@ void RunUnpausedStages()
 void RunPausedStages()
 {
     ++LoopStats.pausedFrames;
-    // Audio: SetBusPaused("Music", true);
+    SetBusPaused("Music", true);
     ObjectManager& objects = GetObjectManager();
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
@@ -114,7 +116,7 @@ void RunFrame()
 {
     // Gamepads: Gamepad::OpenAll();
     System::frameStartTicks = SDL_GetTicks();
-    // Audio: UpdateAudio();
+    UpdateAudio();
     System::PollEvents();
     // Menus: UpdateMenuInput();
     // Gameplay: UpdateSlowMotion();
@@ -146,6 +148,8 @@ void RunFrame()
 
 void ShutDown()
 {
+    // The sound loader must not outlive the program.
+    JoinSoundLoader();
     // GL objects go back while the context still exists.
     Graphics::Shutdown();
     System::ShutDown();

@@ -1,0 +1,72 @@
+// The game's sound: one global AudioState over the sound studio, sounds named
+// by small integer ids, one-shot effects, music tracks, the players' charge
+// sounds, the pulse wave, the win jingle and the "SFX" and "Music" buses.
+#pragma once
+
+#include "audio/SoundStudio.h"
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+constexpr int SoundKindEffect = 0; // event path "event:/SFX/" + name
+constexpr int SoundKindMusic = 1;  // event path "event:/Music/" + name
+
+constexpr int ChargeSoundId = 13;
+constexpr int PulseWaveSoundId = 15;
+constexpr int WinJingleSoundId = 26;
+constexpr int ChargeSoundCount = 4; // one per player index 0..3
+
+struct AudioState {
+    sound::SoundStudio system;
+    std::array<sound::Playback, ChargeSoundCount> chargeInstances;
+    sound::Playback currentMusic;
+    sound::Playback pulseWave;
+    sound::Playback winJingle;
+    std::map<std::string, sound::BankRef> banks;
+    std::map<int, sound::EventDef> descriptions;
+    std::map<int, sound::Playback> musicInstances;
+    std::map<std::string, sound::BusRef> buses;
+};
+
+// One row of the sound-id table.
+struct SoundEventEntry {
+    int id;
+    int kind;
+    const char* name;
+};
+
+// The one audio state; built on first use.
+AudioState& GetAudioState();
+
+// The audio module's lock. Recursive, so an operation that calls another
+// (start-up loading its banks and events) cannot block on itself.
+std::recursive_mutex& AudioLock();
+
+// Every sound id with an event, in id order (id 16 has none).
+const std::vector<SoundEventEntry>& SoundEventTable();
+
+void AudioInit();
+void RegisterSoundEvents();
+void LoadBank(const std::string& fileName);
+void GetBus(const std::string& name);
+void AddStudioAudioEvent(int kind, int id, const std::string& name);
+void LoadEvent(int id, bool withMusicInstance);
+
+void PlaySound(int id, int kind);
+void StartChargeSound(int player);
+void StopChargeSound(int player);
+void PlayPulseWave(float pitch);
+void SetMusicVolume(float volume);
+void StopCurrentMusic();
+void StopMusic(int id);
+void PlayWinJingle();
+
+void UpdateAudio();
+void SetBusPaused(const std::string& name, bool paused);
+void SetBusMuted(const std::string& name, bool muted);
+
+// Prints "FMOD error!" with the code and its text for any failure.
+void CheckFmodResult(sound::Result result);
