@@ -13,15 +13,15 @@ Result LoadWavMono(const std::string& path, SampleData* out)
     if (!std::ifstream(path, std::ios::binary)) {
         return Result::FileNotFound;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) {
         return Result::SampleBad;
     }
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, format.freq) < 0) {
         SDL_FreeWAV(buffer);
         return Result::SampleBad;
     }
@@ -35,7 +35,7 @@ Result LoadWavMono(const std::string& path, SampleData* out)
     }
     const int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
 
-    out->rate = spec.freq;
+    out->rate = format.freq;
     out->frames.resize(static_cast<size_t>(bytes) / sizeof(float));
     std::memcpy(out->frames.data(), work.data(), out->frames.size() * sizeof(float));
     return Result::Ok;
