@@ -194,11 +194,14 @@ def crate(cv, wood, dark, light, damage=0):
         cv.polyline(crack, P.INK, ow * 0.9)
         cv.polyline([(W * 0.36, W * 0.40), (W * 0.48, W * 0.44)], P.INK, ow * 0.7)
     if damage >= 2:
-        hole = [(W * 0.52, W * 0.30), (W * 0.70, W * 0.34), (W * 0.74, W * 0.52), (W * 0.62, W * 0.60),
-                (W * 0.56, W * 0.50), (W * 0.48, W * 0.46)]
-        cv.polygon(hole, fill=(60, 36, 20), outline=P.INK, width=ow * 0.8)
-        cv.polyline([(W * 0.62, W * 0.60), (W * 0.66, W * 0.78)], P.INK, ow * 0.7)
+        # A splintered hole through the planks.
+        hole = [(W * 0.50, W * 0.30), (W * 0.58, W * 0.36), (W * 0.64, W * 0.28), (W * 0.68, W * 0.40),
+                (W * 0.78, W * 0.44), (W * 0.68, W * 0.50), (W * 0.72, W * 0.62), (W * 0.60, W * 0.56),
+                (W * 0.52, W * 0.64), (W * 0.52, W * 0.52), (W * 0.42, W * 0.48), (W * 0.52, W * 0.42)]
+        cv.polygon(hole, fill=(58, 34, 18), outline=P.INK, width=ow * 0.8)
+        cv.polyline([(W * 0.60, W * 0.56), (W * 0.64, W * 0.76)], P.INK, ow * 0.7)
         cv.polyline([(W * 0.20, W * 0.72), (W * 0.34, W * 0.80)], P.INK, ow * 0.7)
+        cv.polyline([(W * 0.68, W * 0.40), (W * 0.80, W * 0.30)], P.INK, ow * 0.6)
 
 
 def crate_plain(cv, damage):
