@@ -37,26 +37,28 @@ def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=
     """
     layer = cv.new_layer()
     s = size
-    ow = OUTLINE * s / 118.0
-    mx, my = cx + 0.16 * s, cy
-    mrx, mry = 0.46 * s, 0.42 * s
+    # A thick outline and chunky limbs keep the figure readable at the size
+    # the game shows players (about 50 pixels across).
+    ow = 8.0 * s / 118.0
+    mx, my = cx + 0.14 * s, cy
+    mrx, mry = 0.50 * s, 0.46 * s
     dark = shade(body, -0.14)
 
     # Eight tentacles fanning out behind and beside the head, tips curling.
-    offsets = [-104, -76, -47, -16, 16, 47, 76, 104]
+    offsets = [-100, -72, -44, -15, 15, 44, 72, 100]
     order = [0, 7, 1, 6, 2, 5, 3, 4]  # outer ones first, so the middle ones lie on top
     for k in order:
         off = offsets[k]
         phi = math.radians(180 + off * 0.85)
         bx = mx + math.cos(phi) * mrx * 0.45
         by = my + math.sin(phi) * mry * 0.55
-        curl = (-1.0 if off < 0 else 1.0) * (1.6 + 0.4 * (k % 2))
-        length = s * (0.78 - 0.16 * abs(off) / 104.0)
+        curl = (-1.0 if off < 0 else 1.0) * (1.5 + 0.4 * (k % 2))
+        length = s * (0.74 - 0.14 * abs(off) / 100.0)
         heading = math.radians(180 + off * 1.05)
-        pts, widths = _tentacle(layer, bx, by, heading, length, 0.25 * s, 0.07 * s, curl,
+        pts, widths = _tentacle(layer, bx, by, heading, length, 0.30 * s, 0.11 * s, curl,
                                 dark if k % 2 else body, ink, ow)
         # Pale suckers along the tentacle.
-        for i in range(9, len(pts) - 3, 4):
+        for i in range(10, len(pts) - 3, 5):
             px, py = pts[i]
             layer.circle(px, py, widths[i] * 0.17, fill=spots)
 
@@ -69,17 +71,17 @@ def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=
 
     # Eyes at the front of the head, looking ahead.
     for side in (-1, 1):
-        ex, ey = mx + 0.22 * s, my + side * 0.18 * s
-        er = 0.12 * s
+        ex, ey = mx + 0.24 * s, my + side * 0.20 * s
+        er = 0.14 * s
         if eyelid >= 0.95:
             lid = ellipse_points(ex, ey, er * 0.9, er * 0.9, n=16, a0=-70, a1=70)
             layer.polyline(lid, ink, ow * 0.9)
             continue
         open_ry = er * (1.0 - 0.75 * eyelid)
         layer.ellipse(ex, ey, er, open_ry, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        pr = min(0.065 * s, open_ry * 0.8)
-        layer.circle(ex + 0.04 * s, ey, pr, fill=ink)
-        layer.circle(ex + 0.055 * s, ey - pr * 0.4, pr * 0.35, fill=(255, 255, 255))
+        pr = min(0.075 * s, open_ry * 0.8)
+        layer.circle(ex + 0.045 * s, ey, pr, fill=ink)
+        layer.circle(ex + 0.06 * s, ey - pr * 0.4, pr * 0.35, fill=(255, 255, 255))
 
     cv.composite(layer.rotated(facing_deg, cx, cy) if facing_deg else layer)
 
