@@ -167,7 +167,7 @@ def pufferfish_strip(cv, frames=4):
     for i in range(frames):
         t = i / (frames - 1)
         cx, cy = cell * (i + 0.5), cv.h / 2
-        r = cell * lerp(0.24, 0.40, t)
+        r = cell * lerp(0.22, 0.33, t)
         ow = OUTLINE * cell / 256.0
         body = mix((250, 200, 80), (255, 170, 60), t)
         # Tail and fins.
