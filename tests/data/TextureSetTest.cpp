@@ -213,8 +213,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
     int maxChannel[3] = {0, 0, 0};
     size_t clear = 0;
     size_t solid = 0;
-    double lightSum = 0.0;
-    double alphaSum = 0.0;
+    size_t visible = 0;
+    size_t light = 0;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
             const unsigned char* p = pixels.At(x, y);
@@ -231,8 +231,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
                 minChannel[c] = std::min(minChannel[c], int(p[c]));
                 maxChannel[c] = std::max(maxChannel[c], int(p[c]));
             }
-            lightSum += (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) * p[3];
-            alphaSum += p[3];
+            ++visible;
+            light += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] >= 180.0;
         }
     }
     const size_t total = size_t(pixels.width) * pixels.height;
@@ -248,7 +248,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
         EXPECT_GT(clear, total / 100) << e.name << " has no clear surroundings";
     }
     if (e.look & Light) {
-        EXPECT_GE(lightSum / alphaSum, 160.0) << e.name << " is too dark to take a tint";
+        // Outlines may be dark, but most of what shows must be white or pale.
+        EXPECT_GE(double(light) / double(visible), 0.5) << e.name << " is too dark to take a tint";
     }
 }
 
