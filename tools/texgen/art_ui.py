@@ -49,10 +49,17 @@ def _button_frame(cv):
     return box
 
 
+def _button_text_size(cv, box):
+    """One letter size for every button: the largest at which the longest word fits."""
+    width = (box[2] - box[0]) * 0.84
+    probe = cv.new_layer()
+    return min(probe.text(0, 0, t, cv.h * 0.36, P.INK, max_width=width) for t in BUTTON_TEXT.values())
+
+
 def button(cv, label):
     box = _button_frame(cv)
     cy = (box[1] + box[3]) / 2 + cv.h * 0.02
-    cv.text(cv.w / 2, cy, label, cv.h * 0.36, P.INK, max_width=(box[2] - box[0]) * 0.84)
+    cv.text(cv.w / 2, cy, label, _button_text_size(cv, box), P.INK, stroke=cv.h * 0.010, stroke_fill=P.INK)
 
 
 def toggle_placeholder(cv):
@@ -69,8 +76,9 @@ def toggle_placeholder(cv):
 def label(cv, text):
     W, H = cv.w, cv.h
     cv.rrect(W * 0.04, H * 0.18, W * 0.96, H * 0.82, H * 0.32, fill=(8, 28, 60, 170))
-    cv.text(W / 2, H * 0.52, text, H * 0.30, (255, 255, 255), stroke=H * 0.03, stroke_fill=P.INK,
-            max_width=W * 0.84)
+    probe = cv.new_layer()
+    size = min(probe.text(0, 0, t, H * 0.30, P.INK, max_width=W * 0.84) for t in LABEL_TEXT.values())
+    cv.text(W / 2, H * 0.52, text, size, (255, 255, 255), stroke=H * 0.03, stroke_fill=P.INK)
 
 
 # Panels (3:4) ----------------------------------------------------------------
