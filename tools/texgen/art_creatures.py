@@ -5,9 +5,10 @@ turned, so one drawing serves every facing.
 """
 
 import math
+import random
 
 import palette as P
-from canvas import Canvas, ellipse_points, lerp, mix, shade, stroke_polygon
+from canvas import ellipse_points, lerp, mix, shade, stroke_polygon
 
 OUTLINE = 5.0  # outline width in logical pixels on a 256-pixel sprite
 
@@ -263,7 +264,6 @@ def whale(cv):
 
 def barnacle(cv):
     """A barnacle seen from above: a ridged volcano of shell plates around a beaked opening."""
-    import random
     rnd = random.Random(4)
     cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.44
     ow = OUTLINE * cv.w / 256.0

@@ -6,6 +6,7 @@ the tint colours them without losing the shape.
 """
 
 import math
+import random
 
 from PIL import Image
 
@@ -311,7 +312,6 @@ def star_particle(cv):
 
 
 def sand_particle(cv, seed=7):
-    import random
     rnd = random.Random(seed)
     W = cv.w
     cx = cy = W / 2

@@ -8,11 +8,10 @@ towards the edges. Screens are drawn at 16:9 and squashed into 2:1 textures.
 import math
 import random
 
-from PIL import Image, ImageDraw, ImageFilter
 
 import art_creatures
 import palette as P
-from canvas import ellipse_points, lerp, mix, shade, star_points, stroke_polygon
+from canvas import ellipse_points, mix, shade, star_points, stroke_polygon
 
 
 # Sea floor ---------------------------------------------------------------------

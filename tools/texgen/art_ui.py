@@ -5,9 +5,11 @@ a dark pill, since they sit on the deep-blue menu panel.
 """
 
 import math
+import random
 
+import art_creatures
 import palette as P
-from canvas import ellipse_points, mix, shade, star_points
+from canvas import shade, star_points, stroke_polygon
 
 BUTTON_TEXT = {
     "Cancel.png": "CANCEL",
@@ -93,8 +95,6 @@ def _panel(cv, title=None, bubbles=True):
     cv.rrect(inner[0] + ow, inner[1] + ow, inner[2] - ow, inner[3] - ow, r - 2 * ow, outline=P.PANEL_EDGE,
              width=ow * 0.6)
     # Sea grass at the bottom corners and small bubbles rising up the edges.
-    import random
-    from canvas import stroke_polygon
     rnd = random.Random(5)
     for side in (0.10, 0.90):
         for k in range(3):
@@ -124,7 +124,6 @@ def pause_panel(cv):
     cv.rrect(W * 0.32, H * 0.006, W * 0.68, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
              width=W * 0.008)
     cv.text(W / 2, H * 0.032, "BRINEWHIRL", H * 0.030, P.ACCENT, stroke=H * 0.003, stroke_fill=P.INK)
-    import art_creatures
     friends = cv.new_layer()
     for key, x, y, facing in (("red", 0.092, 0.22, 80), ("white", 0.908, 0.36, 100), ("blue", 0.092, 0.58, 70),
                               ("yellow", 0.908, 0.74, 110)):
