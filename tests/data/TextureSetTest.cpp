@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <fstream>
@@ -212,8 +213,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
     int maxChannel[3] = {0, 0, 0};
     size_t clear = 0;
     size_t solid = 0;
-    double lightSum = 0.0;
-    double alphaSum = 0.0;
+    size_t visible = 0;
+    size_t light = 0;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
             const unsigned char* p = pixels.At(x, y);
@@ -230,8 +231,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
                 minChannel[c] = std::min(minChannel[c], int(p[c]));
                 maxChannel[c] = std::max(maxChannel[c], int(p[c]));
             }
-            lightSum += (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) * p[3];
-            alphaSum += p[3];
+            ++visible;
+            light += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] >= 180.0;
         }
     }
     const size_t total = size_t(pixels.width) * pixels.height;
@@ -247,7 +248,8 @@ TEST_P(TextureSet, DecodesWithContentInColourAndAlpha)
         EXPECT_GT(clear, total / 100) << e.name << " has no clear surroundings";
     }
     if (e.look & Light) {
-        EXPECT_GE(lightSum / alphaSum, 160.0) << e.name << " is too dark to take a tint";
+        // Outlines may be dark, but most of what shows must be white or pale.
+        EXPECT_GE(double(light) / double(visible), 0.5) << e.name << " is too dark to take a tint";
     }
 }
 
@@ -312,6 +314,86 @@ TEST(TextureSetShapes, PieChunkIsOneWedgeFromTheCentreUpAndToTheLeft)
     }
     const double circle = 3.14159265 * c * c;
     EXPECT_NEAR(visible / circle, 1.0 / 9.0, 0.03);
+}
+
+// Centroid of the near-white pixels (eye whites), in world terms: x right, y up,
+// from the picture's centre. Returns false when there are none.
+bool WhiteCentroid(const Pixels& p, double* x, double* y)
+{
+    double sx = 0.0;
+    double sy = 0.0;
+    size_t n = 0;
+    for (int py = 0; py < p.height; ++py) {
+        for (int px = 0; px < p.width; ++px) {
+            const unsigned char* c = p.At(px, py);
+            if (c[3] > 200 && c[0] > 235 && c[1] > 235 && c[2] > 235) {
+                sx += px + 0.5 - p.width / 2.0;
+                sy += p.height / 2.0 - (py + 0.5);
+                ++n;
+            }
+        }
+    }
+    if (n == 0) {
+        return false;
+    }
+    *x = sx / n;
+    *y = sy / n;
+    return true;
+}
+
+// The game turns a player by its aim's angle plus 40 degrees, so the head
+// (where the eyes are) must point 40 degrees below +x in the picture.
+TEST(TextureSetShapes, PlayersLookFortyDegreesBelowTheRight)
+{
+    for (const char* name : {"rp.png", "bp.png", "gp.png"}) {
+        const Pixels p = Decode(TexturePath(name));
+        ASSERT_FALSE(p.rgba.empty()) << name;
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_TRUE(WhiteCentroid(p, &x, &y)) << name;
+        const double degrees = std::atan2(y, x) * 180.0 / 3.14159265;
+        EXPECT_NEAR(degrees, -40.0, 15.0) << name;
+    }
+}
+
+TEST(TextureSetShapes, WhaleHasItsHeadAtTheTop)
+{
+    const Pixels p = Decode(TexturePath("rightythewhale.png"));
+    ASSERT_FALSE(p.rgba.empty());
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(WhiteCentroid(p, &x, &y));
+    EXPECT_GT(y, p.height * 0.25);
+    EXPECT_NEAR(x, 0.0, p.width * 0.05);
+}
+
+// Sheets are read one square frame at a time: every frame must hold a picture
+// and the frames must not run into each other.
+TEST(TextureSetShapes, StripsHoldFourSeparateFrames)
+{
+    for (const char* name :
+         {"RED_OCTOPUS_ANIMATION.png", "BLUE_OCTOPUS_ANIMATION.png", "fish1.png", "fish2.png", "pufferfish.png"}) {
+        const Pixels p = Decode(TexturePath(name));
+        ASSERT_FALSE(p.rgba.empty()) << name;
+        const int frame = p.width / 4;
+        ASSERT_EQ(frame, p.height) << name << " frames are not square";
+        for (int f = 0; f < 4; ++f) {
+            size_t visible = 0;
+            for (int y = 0; y < p.height; ++y) {
+                for (int x = f * frame; x < (f + 1) * frame; ++x) {
+                    visible += p.At(x, y)[3] >= 128;
+                }
+            }
+            EXPECT_GT(visible, size_t(frame) * frame / 10) << name << " frame " << f << " is empty";
+            if (f > 0) {
+                size_t onBoundary = 0;
+                for (int y = 0; y < p.height; ++y) {
+                    onBoundary += p.At(f * frame, y)[3] >= 128;
+                }
+                EXPECT_EQ(onBoundary, 0u) << name << " frames " << f - 1 << " and " << f << " touch";
+            }
+        }
+    }
 }
 
 }  // namespace

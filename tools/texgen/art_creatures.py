@@ -5,9 +5,10 @@ turned, so one drawing serves every facing.
 """
 
 import math
+import random
 
 import palette as P
-from canvas import Canvas, ellipse_points, lerp, mix, shade, stroke_polygon
+from canvas import ellipse_points, lerp, mix, shade, stroke_polygon
 
 OUTLINE = 5.0  # outline width in logical pixels on a 256-pixel sprite
 
@@ -37,26 +38,28 @@ def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=
     """
     layer = cv.new_layer()
     s = size
-    ow = OUTLINE * s / 118.0
-    mx, my = cx + 0.16 * s, cy
-    mrx, mry = 0.46 * s, 0.42 * s
+    # A thick outline and chunky limbs keep the figure readable at the size
+    # the game shows players (about 50 pixels across).
+    ow = 8.0 * s / 118.0
+    mx, my = cx + 0.14 * s, cy
+    mrx, mry = 0.50 * s, 0.46 * s
     dark = shade(body, -0.14)
 
     # Eight tentacles fanning out behind and beside the head, tips curling.
-    offsets = [-104, -76, -47, -16, 16, 47, 76, 104]
+    offsets = [-100, -72, -44, -15, 15, 44, 72, 100]
     order = [0, 7, 1, 6, 2, 5, 3, 4]  # outer ones first, so the middle ones lie on top
     for k in order:
         off = offsets[k]
         phi = math.radians(180 + off * 0.85)
         bx = mx + math.cos(phi) * mrx * 0.45
         by = my + math.sin(phi) * mry * 0.55
-        curl = (-1.0 if off < 0 else 1.0) * (1.6 + 0.4 * (k % 2))
-        length = s * (0.78 - 0.16 * abs(off) / 104.0)
+        curl = (-1.0 if off < 0 else 1.0) * (1.5 + 0.4 * (k % 2))
+        length = s * (0.74 - 0.14 * abs(off) / 100.0)
         heading = math.radians(180 + off * 1.05)
-        pts, widths = _tentacle(layer, bx, by, heading, length, 0.25 * s, 0.07 * s, curl,
+        pts, widths = _tentacle(layer, bx, by, heading, length, 0.30 * s, 0.11 * s, curl,
                                 dark if k % 2 else body, ink, ow)
         # Pale suckers along the tentacle.
-        for i in range(9, len(pts) - 3, 4):
+        for i in range(10, len(pts) - 3, 5):
             px, py = pts[i]
             layer.circle(px, py, widths[i] * 0.17, fill=spots)
 
@@ -69,17 +72,17 @@ def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=
 
     # Eyes at the front of the head, looking ahead.
     for side in (-1, 1):
-        ex, ey = mx + 0.22 * s, my + side * 0.18 * s
-        er = 0.12 * s
+        ex, ey = mx + 0.24 * s, my + side * 0.20 * s
+        er = 0.14 * s
         if eyelid >= 0.95:
             lid = ellipse_points(ex, ey, er * 0.9, er * 0.9, n=16, a0=-70, a1=70)
             layer.polyline(lid, ink, ow * 0.9)
             continue
         open_ry = er * (1.0 - 0.75 * eyelid)
         layer.ellipse(ex, ey, er, open_ry, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        pr = min(0.065 * s, open_ry * 0.8)
-        layer.circle(ex + 0.04 * s, ey, pr, fill=ink)
-        layer.circle(ex + 0.055 * s, ey - pr * 0.4, pr * 0.35, fill=(255, 255, 255))
+        pr = min(0.075 * s, open_ry * 0.8)
+        layer.circle(ex + 0.045 * s, ey, pr, fill=ink)
+        layer.circle(ex + 0.06 * s, ey - pr * 0.4, pr * 0.35, fill=(255, 255, 255))
 
     cv.composite(layer.rotated(facing_deg, cx, cy) if facing_deg else layer)
 
@@ -165,7 +168,7 @@ def pufferfish_strip(cv, frames=4):
     for i in range(frames):
         t = i / (frames - 1)
         cx, cy = cell * (i + 0.5), cv.h / 2
-        r = cell * lerp(0.24, 0.40, t)
+        r = cell * lerp(0.22, 0.33, t)
         ow = OUTLINE * cell / 256.0
         body = mix((250, 200, 80), (255, 170, 60), t)
         # Tail and fins.
@@ -261,7 +264,6 @@ def whale(cv):
 
 def barnacle(cv):
     """A barnacle seen from above: a ridged volcano of shell plates around a beaked opening."""
-    import random
     rnd = random.Random(4)
     cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.44
     ow = OUTLINE * cv.w / 256.0

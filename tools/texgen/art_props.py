@@ -6,6 +6,7 @@ the tint colours them without losing the shape.
 """
 
 import math
+import random
 
 from PIL import Image
 
@@ -194,11 +195,14 @@ def crate(cv, wood, dark, light, damage=0):
         cv.polyline(crack, P.INK, ow * 0.9)
         cv.polyline([(W * 0.36, W * 0.40), (W * 0.48, W * 0.44)], P.INK, ow * 0.7)
     if damage >= 2:
-        hole = [(W * 0.52, W * 0.30), (W * 0.70, W * 0.34), (W * 0.74, W * 0.52), (W * 0.62, W * 0.60),
-                (W * 0.56, W * 0.50), (W * 0.48, W * 0.46)]
-        cv.polygon(hole, fill=(60, 36, 20), outline=P.INK, width=ow * 0.8)
-        cv.polyline([(W * 0.62, W * 0.60), (W * 0.66, W * 0.78)], P.INK, ow * 0.7)
+        # A splintered hole through the planks.
+        hole = [(W * 0.50, W * 0.30), (W * 0.58, W * 0.36), (W * 0.64, W * 0.28), (W * 0.68, W * 0.40),
+                (W * 0.78, W * 0.44), (W * 0.68, W * 0.50), (W * 0.72, W * 0.62), (W * 0.60, W * 0.56),
+                (W * 0.52, W * 0.64), (W * 0.52, W * 0.52), (W * 0.42, W * 0.48), (W * 0.52, W * 0.42)]
+        cv.polygon(hole, fill=(58, 34, 18), outline=P.INK, width=ow * 0.8)
+        cv.polyline([(W * 0.60, W * 0.56), (W * 0.64, W * 0.76)], P.INK, ow * 0.7)
         cv.polyline([(W * 0.20, W * 0.72), (W * 0.34, W * 0.80)], P.INK, ow * 0.7)
+        cv.polyline([(W * 0.68, W * 0.40), (W * 0.80, W * 0.30)], P.INK, ow * 0.6)
 
 
 def crate_plain(cv, damage):
@@ -308,7 +312,6 @@ def star_particle(cv):
 
 
 def sand_particle(cv, seed=7):
-    import random
     rnd = random.Random(seed)
     W = cv.w
     cx = cy = W / 2
@@ -345,13 +348,20 @@ def charge_tip(cv, body=(255, 255, 255), edge=(120, 130, 150)):
 def pie_chunk(cv):
     """One 40-degree wedge: tip at the centre, reaching the edge, spanning from
     straight up to 40 degrees counter-clockwise (so the game's turns of
-    i*40-20 degrees put wedge 0 centred at the top)."""
+    i*40-20 degrees put wedge 0 centred at the top). A dark rim keeps the
+    white wedges readable on the sand."""
     W = cv.w
     cx = cy = W / 2
     r = W / 2
-    # Screen angles: up is -90 in image coordinates; counter-clockwise on screen is decreasing.
-    pts = [(cx, cy)] + ellipse_points(cx, cy, r, r, n=24, a0=-90, a1=-130)
-    cv.polygon(pts, fill=(255, 255, 255))
-    cv.paint(cv.polygon_mask(pts), cv.radial_gradient(cx, cy, r, (255, 255, 255, 0), (214, 220, 232, 255)))
-    inner = [(cx, cy)] + ellipse_points(cx, cy, r * 0.985, r * 0.985, n=24, a0=-90, a1=-130)
-    cv.polyline(inner + [(cx, cy)], (150, 158, 176), W * 0.02, caps=False)
+    d = W * 0.03  # rim width
+    # Image angles: up is -90; counter-clockwise on screen is decreasing.
+    a0, a1, mid = -90.0, -130.0, -110.0
+    cv.polygon([(cx, cy)] + ellipse_points(cx, cy, r, r, n=32, a0=a0, a1=a1), fill=P.INK)
+    # The same wedge moved in by the rim width on every side.
+    apex_shift = d / math.sin(math.radians(20.0))
+    apex = (cx + math.cos(math.radians(mid)) * apex_shift, cy + math.sin(math.radians(mid)) * apex_shift)
+    ri = r - d
+    delta = math.degrees(math.asin(d / ri))
+    inner = [apex] + ellipse_points(cx, cy, ri, ri, n=32, a0=a0 - delta, a1=a1 + delta)
+    cv.polygon(inner, fill=(255, 255, 255))
+    cv.paint(cv.polygon_mask(inner), cv.radial_gradient(cx, cy, r, (255, 255, 255, 0), (220, 226, 236, 255)))

@@ -8,11 +8,10 @@ towards the edges. Screens are drawn at 16:9 and squashed into 2:1 textures.
 import math
 import random
 
-from PIL import Image, ImageDraw, ImageFilter
 
 import art_creatures
 import palette as P
-from canvas import ellipse_points, lerp, mix, shade, star_points, stroke_polygon
+from canvas import ellipse_points, mix, shade, star_points, stroke_polygon
 
 
 # Sea floor ---------------------------------------------------------------------
@@ -173,15 +172,15 @@ def sea_floor(cv, theme):
     rock_base = (150, 140, 128) if theme == "sand" else (90, 110, 130)
     for _ in range(26):
         x, y = outside_band()
-        _rock(deco, x, y, rnd.uniform(0.02, 0.05) * W, rnd, rock_base)
+        _rock(deco, x, y, rnd.uniform(0.014, 0.034) * W, rnd, rock_base)
     weed_cols = [(60, 160, 80), (90, 180, 70), (40, 130, 100)]
     for _ in range(30):
         x, y = outside_band()
-        _weed(deco, x, y, rnd.uniform(0.04, 0.08) * W, rnd.choice(weed_cols), rnd)
+        _weed(deco, x, y, rnd.uniform(0.03, 0.06) * W, rnd.choice(weed_cols), rnd)
     coral_cols = [(255, 120, 130), (255, 160, 80), (190, 110, 220), (255, 200, 90)]
     for _ in range(22 if theme == "reef" else 10):
         x, y = outside_band()
-        _coral(deco, x, y, rnd.uniform(0.025, 0.05) * W, rnd.choice(coral_cols), rnd)
+        _coral(deco, x, y, rnd.uniform(0.02, 0.04) * W, rnd.choice(coral_cols), rnd)
     for _ in range(14):
         x, y = outside_band()
         _starfish(deco, x, y, rnd.uniform(0.012, 0.02) * W, rnd.choice([(255, 120, 80), (255, 90, 120),

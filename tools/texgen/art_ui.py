@@ -5,9 +5,11 @@ a dark pill, since they sit on the deep-blue menu panel.
 """
 
 import math
+import random
 
+import art_creatures
 import palette as P
-from canvas import ellipse_points, mix, shade, star_points
+from canvas import shade, star_points, stroke_polygon
 
 BUTTON_TEXT = {
     "Cancel.png": "CANCEL",
@@ -49,10 +51,17 @@ def _button_frame(cv):
     return box
 
 
+def _button_text_size(cv, box):
+    """One letter size for every button: the largest at which the longest word fits."""
+    width = (box[2] - box[0]) * 0.84
+    probe = cv.new_layer()
+    return min(probe.text(0, 0, t, cv.h * 0.36, P.INK, max_width=width) for t in BUTTON_TEXT.values())
+
+
 def button(cv, label):
     box = _button_frame(cv)
     cy = (box[1] + box[3]) / 2 + cv.h * 0.02
-    cv.text(cv.w / 2, cy, label, cv.h * 0.36, P.INK, max_width=(box[2] - box[0]) * 0.84)
+    cv.text(cv.w / 2, cy, label, _button_text_size(cv, box), P.INK, stroke=cv.h * 0.010, stroke_fill=P.INK)
 
 
 def toggle_placeholder(cv):
@@ -69,13 +78,14 @@ def toggle_placeholder(cv):
 def label(cv, text):
     W, H = cv.w, cv.h
     cv.rrect(W * 0.04, H * 0.18, W * 0.96, H * 0.82, H * 0.32, fill=(8, 28, 60, 170))
-    cv.text(W / 2, H * 0.52, text, H * 0.30, (255, 255, 255), stroke=H * 0.03, stroke_fill=P.INK,
-            max_width=W * 0.84)
+    probe = cv.new_layer()
+    size = min(probe.text(0, 0, t, H * 0.30, P.INK, max_width=W * 0.84) for t in LABEL_TEXT.values())
+    cv.text(W / 2, H * 0.52, text, size, (255, 255, 255), stroke=H * 0.03, stroke_fill=P.INK)
 
 
 # Panels (3:4) ----------------------------------------------------------------
 
-def _panel(cv, title=None):
+def _panel(cv, title=None, bubbles=True):
     W, H = cv.w, cv.h
     m, r = W * 0.03, W * 0.08
     ow = W * 0.014
@@ -85,8 +95,6 @@ def _panel(cv, title=None):
     cv.rrect(inner[0] + ow, inner[1] + ow, inner[2] - ow, inner[3] - ow, r - 2 * ow, outline=P.PANEL_EDGE,
              width=ow * 0.6)
     # Sea grass at the bottom corners and small bubbles rising up the edges.
-    import random
-    from canvas import stroke_polygon
     rnd = random.Random(5)
     for side in (0.10, 0.90):
         for k in range(3):
@@ -95,7 +103,7 @@ def _panel(cv, title=None):
             pts = [(x + math.sin(t * 0.9 + k * 2) * W * 0.010, H * 0.965 - tall * t / 8) for t in range(9)]
             widths = [W * 0.022 * (1 - t / 10) for t in range(9)]
             cv.polygon(stroke_polygon(pts, widths), fill=(60, 170, 120), outline=(20, 80, 70), width=W * 0.004)
-    for _ in range(22):
+    for _ in range(22 if bubbles else 0):
         x = rnd.choice((rnd.uniform(W * 0.075, W * 0.12), rnd.uniform(W * 0.88, W * 0.925)))
         y = rnd.uniform(H * 0.18, H * 0.86)
         rr = rnd.uniform(W * 0.006, W * 0.014)
@@ -108,21 +116,18 @@ def _panel(cv, title=None):
 
 
 def pause_panel(cv):
-    """The pause menu's backing. Its six buttons run from near the top to near
-    the bottom down the middle third, so the words sit in the top band and
-    the pictures beside the buttons."""
+    """The backing of the pause, end, confirm and options menus. Their buttons
+    and labels fill the middle two thirds at any height, so the picture keeps
+    to a name tab at the top and small friends along the side edges."""
     W, H = cv.w, cv.h
-    _panel(cv)
-    # A tab over the top edge carries the word.
-    cv.rrect(W * 0.34, H * 0.006, W * 0.66, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
+    _panel(cv, bubbles=False)
+    cv.rrect(W * 0.32, H * 0.006, W * 0.68, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
              width=W * 0.008)
-    cv.text(W / 2, H * 0.032, "PAUSED", H * 0.030, (255, 255, 255), stroke=H * 0.003, stroke_fill=P.INK)
-    # Little octopus friends either side of the buttons.
-    import art_creatures
+    cv.text(W / 2, H * 0.032, "BRINEWHIRL", H * 0.030, P.ACCENT, stroke=H * 0.003, stroke_fill=P.INK)
     friends = cv.new_layer()
-    for key, x, y, facing in (("red", 0.17, 0.30, 60), ("white", 0.83, 0.42, 120), ("blue", 0.18, 0.62, 80),
-                              ("yellow", 0.82, 0.75, 100)):
-        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.085, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
+    for key, x, y, facing in (("red", 0.092, 0.22, 80), ("white", 0.908, 0.36, 100), ("blue", 0.092, 0.58, 70),
+                              ("yellow", 0.908, 0.74, 110)):
+        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.05, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
     cv.composite(friends)
 
 
