@@ -1,0 +1,139 @@
+// The physics sub-step, the paused collision pass and event delivery.
+#include "physics/PhysicsWorld.h"
+
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
+
+std::vector<VornPhysics::Contact>& ContactList()
+{
+    static std::vector<VornPhysics::Contact> list;
+    return list;
+}
+
+std::vector<TriggerPair>& TriggerPairList()
+{
+    static std::vector<TriggerPair> list;
+    return list;
+}
+
+namespace {
+
+void RebuildListedTransforms()
+{
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        if (Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>()) {
+            transform->Update(0.0f);
+        }
+    }
+}
+
+bool HasMousePicker(const GameObject* object)
+{
+    return object != nullptr && object->GetComponent(ComponentType::MouseComponent) != nullptr;
+}
+
+}  // namespace
+
+void PhysicsStep()
+{
+    ContactList().clear();
+    TriggerPairList().clear();
+
+    // By index: nothing deletes objects during the step, but generators may
+    // look objects up.
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        if (auto* body = manager.ObjectAt(i)->GetComponent<VornPhysics::RigidBody>()) {
+            body->Integrate();
+        }
+    }
+    RebuildListedTransforms();
+    DetectCollisions();
+    ProcessContacts();
+    DispatchTriggers();
+    RebuildListedTransforms();
+}
+
+void PausedCollisionPass()
+{
+    TriggerPairList().clear();
+    ContactList().clear();
+    DetectCollisions();
+    std::vector<TriggerPair>& pairs = TriggerPairList();
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const TriggerPair stored = pairs[n];
+        if (!HasMousePicker(stored.self) && !HasMousePicker(stored.other)) {
+            continue;
+        }
+        TriggerPair first{stored.self, stored.other};
+        SendTriggerPairToComponents(stored.self, first);
+        TriggerPair second{stored.other, stored.self};
+        SendTriggerPairToComponents(stored.other, second);
+    }
+}
+
+void ProcessContacts()
+{
+    std::vector<VornPhysics::Contact>& contacts = ContactList();
+    // One contact at a time: both objects get their copy, then that contact is
+    // resolved, then the next one is delivered. A body deleted by a handler is
+    // cleared from the records (see ~RigidBody) and counts as immovable.
+    for (size_t n = 0; n < contacts.size(); ++n) {
+        VornPhysics::Contact copyA = contacts[n];
+        if (copyA.bodyA != nullptr && copyA.bodyA->owner != nullptr) {
+            SendContactToComponents(copyA.bodyA->owner, copyA);
+        }
+        VornPhysics::Contact copyB = contacts[n];
+        if (copyB.bodyB != nullptr && copyB.bodyB->owner != nullptr) {
+            std::swap(copyB.bodyA, copyB.bodyB);
+            SendContactToComponents(copyB.bodyA->owner, copyB);
+        }
+        VornPhysics::Contact& contact = contacts[n];
+        const float total = contact.TotalInverseMass();
+        if (total > 0.0f) {
+            contact.ResolveVelocity(total);
+            contact.ResolveInterpenetration(total);
+        }
+    }
+}
+
+void DispatchTriggers()
+{
+    std::vector<TriggerPair>& pairs = TriggerPairList();
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const TriggerPair stored = pairs[n];
+        TriggerPair first{stored.self, stored.other};
+        SendTriggerPairToComponents(stored.self, first);
+        TriggerPair second{stored.other, stored.self};
+        SendTriggerPairToComponents(stored.other, second);
+    }
+}
+
+void SendContactToComponents(GameObject* object, VornPhysics::Contact& contact)
+{
+    if (object == nullptr) {
+        return;
+    }
+    // Slots are re-read at each step; a handler may replace a component.
+    for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
+        if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
+            component->OnCollision(contact);
+        }
+    }
+}
+
+void SendTriggerPairToComponents(GameObject* object, TriggerPair& pair)
+{
+    if (object == nullptr) {
+        return;
+    }
+    for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
+        if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
+            component->OnTrigger(pair);
+        }
+    }
+}
