@@ -1,6 +1,8 @@
 // The force-generator base, the hidden holder object and the save ids.
 #include "physics/ForceGenerator.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "core/Serializer.h"
@@ -77,6 +79,19 @@ namespace VornPhysics {
 ForceGenerator::ForceGenerator()
 {
     GetForceBox()->AddScript(this);
+}
+
+ForceGenerator::~ForceGenerator()
+{
+    ForceGeneratorRegistry& registry = Registry();
+    registry.saveIds.erase(this);
+    for (auto it = registry.generatorsById.begin(); it != registry.generatorsById.end();) {
+        it = it->second == this ? registry.generatorsById.erase(it) : std::next(it);
+    }
+    if (registry.holder != nullptr) {
+        std::vector<Script*>& scripts = registry.holder->GetComponent<ScriptBox>()->scripts;
+        scripts.erase(std::remove(scripts.begin(), scripts.end(), this), scripts.end());
+    }
 }
 
 void ForceGenerator::Initialize()

@@ -20,6 +20,9 @@ public:
     // Registers the generator in the holder: appended to its box, owner set,
     // Initialize called.
     ForceGenerator();
+    // Generators live for the whole run; one deleted anyway leaves the holder
+    // and the id maps, so nothing points at it.
+    ~ForceGenerator() override;
 
     // The holder may have been read back from a file into a listed copy; the
     // generator stays the hidden holder's and points its owner back there.
