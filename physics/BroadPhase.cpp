@@ -15,6 +15,9 @@ namespace {
 constexpr int32_t MaxDepth = 4;
 constexpr size_t SplitThreshold = 10;
 
+// The group table, fetched once per detection.
+const uint8_t* groupTable = nullptr;
+
 BroadPhaseCounts& Counts()
 {
     static BroadPhaseCounts counts;
@@ -59,7 +62,7 @@ void TestLeafPairs(const std::vector<BroadPhaseEntry>& leaf)
                 Abs(a.position.z - b.position.z) > reach) {
                 continue;
             }
-            if (!VornPhysics::GroupsCollide(a.group, b.group)) {
+            if (groupTable[a.group * VornPhysics::CollisionGroupCount + b.group] == 0) {
                 continue;
             }
             ++counts.narrowPhaseTests;
@@ -80,7 +83,8 @@ void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
         entry.collider = collider;
         entry.position = transform->position;
         entry.size = collider->broadPhaseSize;
-        entry.group = collider->collisionGroup;
+        // Scripts may write any number here: keep the table index in range.
+        entry.group = VornPhysics::ClampCollisionGroup(collider->collisionGroup);
         entries.push_back(entry);
     }
 }
@@ -122,6 +126,7 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
     if (depth < 0 || depth > MaxDepth) {
         return;
     }
+    groupTable = VornPhysics::CollisionGroupMatrix();
     auto& children = ChildLists()[static_cast<size_t>(depth)];
     for (auto& child : children) {
         child.clear();
@@ -182,5 +187,7 @@ void DetectCollisions()
     AppendEntries(VornPhysics::AssemblageList(), entries);
 
     const QuadTreeBounds bounds = QuadTreeRootBounds();
+    VornPhysics::BeginDetectionPass();
     QuadTreeSplit(entries, 0, bounds.halfX, bounds.halfY, bounds.centre);
+    VornPhysics::EndDetectionPass();
 }

@@ -90,6 +90,7 @@ BoxCollider::BoxCollider(bool listed_) : Collider(ComponentType::BoxCollider), l
 
 BoxCollider::BoxCollider(const BoxCollider& other) : Collider(other), halfExtents(other.halfExtents)
 {
+    frame = BoxFrame{};
     listed = false;
 }
 

@@ -45,10 +45,19 @@ protected:
     void DeserializeCommon(Reader& reader);
 };
 
+// A box's world placement and its inverse, kept for one detection pass.
+struct BoxFrame {
+    uint32_t pass = 0;
+    Matrix34 world;
+    Matrix34 inverse;
+};
+
 class BoxCollider : public Collider {
 public:
     static constexpr ComponentType Type = ComponentType::BoxCollider;
     Vec3 halfExtents;
+    // Filled by the narrow phase; valid only during the pass that filled it.
+    BoxFrame frame;
 
     // Entered in the global box list; a part (listed false) is not.
     explicit BoxCollider(bool listed = true);

@@ -8,6 +8,7 @@
 #include "core/Matrix34.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"
+#include "physics/InlineMath.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
 #include "physics/RigidBody.h"
@@ -15,6 +16,9 @@
 namespace VornPhysics {
 
 namespace {
+
+uint32_t passCounter = 0;
+uint32_t currentPass = 0;  // 0 outside a detection pass
 
 // A shape as the tests see it: the collider, the object that places it, and
 // for assemblage parts the part's offset and turn.
@@ -62,8 +66,21 @@ Matrix34 InversePlacement(const Matrix34& m)
     if (!m.rotation.Inverse(inverse.rotation)) {
         return Matrix34{};
     }
-    inverse.translation = -inverse.rotation.MultiplyVector(m.translation);
+    inverse.translation = -Rotate(inverse.rotation, m.translation);
     return inverse;
+}
+
+// The box's world matrix and its inverse: worked out once per detection
+// pass, fresh outside one.
+const BoxFrame& FrameOf(const Shape& shape)
+{
+    BoxFrame& frame = static_cast<BoxCollider*>(shape.collider)->frame;
+    if (currentPass == 0 || frame.pass != currentPass) {
+        frame.world = WorldMatrix(shape);
+        frame.inverse = InversePlacement(frame.world);
+        frame.pass = currentPass;
+    }
+    return frame;
 }
 
 void AppendTrigger(GameObject* a, GameObject* b)
@@ -117,10 +134,10 @@ bool SphereBox(const Shape& s, const Shape& x)
     const float r = sphere->radius;
     const Vec3& h = box->halfExtents;
 
-    const Matrix34 m = WorldMatrix(x);
-    const Matrix34 inverse = InversePlacement(m);
+    const BoxFrame& frame = FrameOf(x);
+    const Matrix34& m = frame.world;
     const Vec3 centre = Centre(s);
-    const Vec3 c = inverse.TransformPoint(centre);
+    const Vec3 c = Place(frame.inverse, centre);
     if (std::fabs(c.x) > h.x + r || std::fabs(c.y) > h.y + r || std::fabs(c.z) > h.z + r) {
         return false;
     }
@@ -136,7 +153,7 @@ bool SphereBox(const Shape& s, const Shape& x)
         AppendTrigger(s.owner, x.owner);
         return true;
     }
-    const Vec3 point = m.TransformPoint(p);
+    const Vec3 point = Place(m, p);
     Vec3 normal = centre - point;
     const float length = normal.Length();
     if (length > 0.0f) {
@@ -174,10 +191,12 @@ bool BoxBox(const Shape& a, const Shape& b)
     const Vec3& hA = boxA->halfExtents;
     const Vec3& hB = boxB->halfExtents;
 
-    const Matrix34 mA = WorldMatrix(a);
-    const Matrix34 mB = WorldMatrix(b);
-    const Matrix34 invA = InversePlacement(mA);
-    const Matrix34 invB = InversePlacement(mB);
+    const BoxFrame& frameA = FrameOf(a);
+    const BoxFrame& frameB = FrameOf(b);
+    const Matrix34& mA = frameA.world;
+    const Matrix34& mB = frameB.world;
+    const Matrix34& invA = frameA.inverse;
+    const Matrix34& invB = frameB.inverse;
     const bool shares = SharesComponent(hA, hB);
 
     Vec3 corners[8];
@@ -187,13 +206,13 @@ bool BoxBox(const Shape& a, const Shape& b)
 
     BoxCorners(hA, corners);
     for (int n = 0; n < 8; ++n) {
-        carried[n] = invB.TransformPoint(mA.TransformPoint(corners[n]));
+        carried[n] = Place(invB, Place(mA, corners[n]));
     }
     PointsInBox(carried, 8, hB, 0, shares, points, count);
 
     BoxCorners(hB, corners);
     for (int n = 0; n < 8; ++n) {
-        carried[n] = invA.TransformPoint(mB.TransformPoint(corners[n]));
+        carried[n] = Place(invA, Place(mB, corners[n]));
     }
     PointsInBox(carried, 8, hA, 1, shares, points, count);
 
@@ -245,13 +264,13 @@ bool BoxBox(const Shape& a, const Shape& b)
     RigidBody* bodyA = nullptr;
     RigidBody* bodyB = nullptr;
     if (deepest.tag == 1) {
-        point = mA.TransformPoint(deepest.position);
-        normal = mA.rotation.MultiplyVector(n);
+        point = Place(mA, deepest.position);
+        normal = Rotate(mA.rotation, n);
         bodyA = BodyOf(b.owner);
         bodyB = BodyOf(a.owner);
     } else {
-        point = mB.TransformPoint(deepest.position);
-        normal = mB.rotation.MultiplyVector(n);
+        point = Place(mB, deepest.position);
+        normal = Rotate(mB.rotation, n);
         bodyA = BodyOf(a.owner);
         bodyB = BodyOf(b.owner);
     }
@@ -301,6 +320,19 @@ void CollideShapes(const Shape& first, const Shape& second)
 }
 
 }  // namespace
+
+void BeginDetectionPass()
+{
+    if (++passCounter == 0) {
+        passCounter = 1;
+    }
+    currentPass = passCounter;
+}
+
+void EndDetectionPass()
+{
+    currentPass = 0;
+}
 
 void Collide(Collider* first, Collider* second)
 {

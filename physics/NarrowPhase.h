@@ -20,6 +20,11 @@ struct ContactPoint {
     uint8_t tag = 0;   // 0: corner of the first box in the second; 1: the reverse
 };
 
+// Between these calls the colliders' poses do not change, so each box's
+// placement is worked out once per pass (DetectCollisions brackets itself).
+void BeginDetectionPass();
+void EndDetectionPass();
+
 // Dispatches on the colliders' real kinds; assemblages are split into parts.
 void Collide(Collider* first, Collider* second);
 void CollideAssemblage(Collider* assemblage, Collider* other);

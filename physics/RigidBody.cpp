@@ -6,6 +6,7 @@
 #include "core/GameTime.h"
 #include "core/Serializer.h"
 #include "physics/ForceGenerator.h"
+#include "physics/InlineMath.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
 
@@ -78,7 +79,7 @@ void RigidBody::Integrate()
         q.j += 0.5f * dj;
         q.k += 0.5f * dk;
 
-        angularVelocity += worldInverseInertia.MultiplyVector(torque);
+        angularVelocity += Rotate(worldInverseInertia, torque);
         angularVelocity *= damping;
 
         const float lengthSquared = q.r * q.r + q.i * q.i + q.j * q.j + q.k * q.k;
@@ -97,7 +98,7 @@ void RigidBody::Integrate()
     torque = Vec3{};
 
     // The matrix is as last rebuilt, before this sub-step's turn.
-    localInverseInertia.Multiply(transform->matrix.rotation, worldInverseInertia);
+    MultiplyInto(localInverseInertia, transform->matrix.rotation, worldInverseInertia);
 }
 
 Matrix33 RigidBody::GetWorldInertiaTensor() const
