@@ -124,7 +124,8 @@ void BuildOurScene(int circles, Layout layout)
     for (const auto& wall : walls) {
         GameObject* object = NewObject();
         object->GetComponent<Transform>()->position = Vec3{wall.x, wall.y, 0.0f};
-        object->AddComponent(VornPhysics::MakeBoxCollider(Vec3{wall.sx, wall.sy, 0.0f}, 1.0f));
+        // Group 0, like the game's scenery: walls are never paired with each other.
+        object->AddComponent(VornPhysics::MakeBoxCollider(Vec3{wall.sx, wall.sy, 0.0f}, 1.0f))->SetCollisionGroup(0);
     }
     for (const Spawn& s : MakeSpawns(circles, layout, arena)) {
         AttachPhysics(NewObject(), AttachSphere, 1.0f, Vec3{CircleRadius, CircleRadius, 0.0f}, Vec3{s.x, s.y, 0.0f},

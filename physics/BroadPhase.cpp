@@ -38,39 +38,6 @@ std::vector<BroadPhaseEntry>& RootEntries()
     return entries;
 }
 
-float Abs(float value)
-{
-    return value < 0.0f ? -value : value;
-}
-
-// Every pair of the leaf that was not met in an earlier quadrant, whose
-// groups are tested and whose reach circles overlap on every axis.
-void TestLeafPairs(const std::vector<BroadPhaseEntry>& leaf)
-{
-    BroadPhaseCounts& counts = Counts();
-    const size_t count = leaf.size();
-    for (size_t i = 0; i < count; ++i) {
-        const BroadPhaseEntry& a = leaf[i];
-        for (size_t j = i + 1; j < count; ++j) {
-            const BroadPhaseEntry& b = leaf[j];
-            if ((a.mask & b.mask) != 0) {
-                continue;
-            }
-            ++counts.candidatePairs;
-            const float reach = a.size + b.size;
-            if (Abs(a.position.x - b.position.x) > reach || Abs(a.position.y - b.position.y) > reach ||
-                Abs(a.position.z - b.position.z) > reach) {
-                continue;
-            }
-            if (groupTable[a.group * VornPhysics::CollisionGroupCount + b.group] == 0) {
-                continue;
-            }
-            ++counts.narrowPhaseTests;
-            VornPhysics::Collide(a.collider, b.collider);
-        }
-    }
-}
-
 template <typename List>
 void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
 {
@@ -84,7 +51,8 @@ void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
         entry.position = transform->position;
         entry.size = collider->broadPhaseSize;
         // Scripts may write any number here: keep the table index in range.
-        entry.group = VornPhysics::ClampCollisionGroup(collider->collisionGroup);
+        entry.group = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(collider->collisionGroup));
+        entry.kind = static_cast<uint8_t>(collider->GetShapeType());
         entries.push_back(entry);
     }
 }
@@ -172,7 +140,7 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         if (children[k].size() >= SplitThreshold && depth < MaxDepth) {
             QuadTreeSplit(children[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
         } else {
-            TestLeafPairs(children[k]);
+            VornPhysics::CollideLeafPairs(children[k].data(), children[k].size(), groupTable, Counts());
         }
     }
 }

@@ -299,11 +299,8 @@ void CollideAssemblageShape(const Shape& assemblage, const Shape& other)
     }
 }
 
-void CollideShapes(const Shape& first, const Shape& second)
+void CollideKinds(const Shape& first, int32_t a, const Shape& second, int32_t b)
 {
-    // The real kind of each collider, never a type value read from a file.
-    const int32_t a = first.collider->GetShapeType();
-    const int32_t b = second.collider->GetShapeType();
     if (a == ShapeAssemblage) {
         CollideAssemblageShape(first, second);
     } else if (b == ShapeAssemblage) {
@@ -319,7 +316,43 @@ void CollideShapes(const Shape& first, const Shape& second)
     }
 }
 
+void CollideShapes(const Shape& first, const Shape& second)
+{
+    // The real kind of each collider, never a type value read from a file.
+    CollideKinds(first, first.collider->GetShapeType(), second, second.collider->GetShapeType());
+}
+
+float Abs(float value)
+{
+    return value < 0.0f ? -value : value;
+}
+
 }  // namespace
+
+void CollideLeafPairs(const BroadPhaseEntry* entries, size_t count, const uint8_t* groupTable,
+                      BroadPhaseCounts& counts)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const BroadPhaseEntry& a = entries[i];
+        for (size_t j = i + 1; j < count; ++j) {
+            const BroadPhaseEntry& b = entries[j];
+            if ((a.mask & b.mask) != 0) {
+                continue;  // both reached an earlier quadrant, where they are or were paired
+            }
+            ++counts.candidatePairs;
+            const float reach = a.size + b.size;
+            if (Abs(a.position.x - b.position.x) > reach || Abs(a.position.y - b.position.y) > reach ||
+                Abs(a.position.z - b.position.z) > reach) {
+                continue;
+            }
+            if (groupTable[a.group * CollisionGroupCount + b.group] == 0) {
+                continue;
+            }
+            ++counts.narrowPhaseTests;
+            CollideKinds(WholeShape(a.collider), a.kind, WholeShape(b.collider), b.kind);
+        }
+    }
+}
 
 void BeginDetectionPass()
 {

@@ -38,11 +38,12 @@ void SendTriggerPairToComponents(GameObject* object, TriggerPair& pair);
 // entries sharing a bit were already paired there. Position, reach and group
 // are copied in so the leaf loops stay in the entry array.
 struct BroadPhaseEntry {
-    uint32_t mask = 0;
     VornPhysics::Collider* collider = nullptr;
     Vec3 position;
     float size = 0.0f;
-    int32_t group = 0;
+    uint32_t mask = 0;
+    uint8_t group = 0;  // 0..14
+    uint8_t kind = 0;   // the collider's real shape kind
 };
 
 struct QuadTreeBounds {
