@@ -25,10 +25,17 @@ BroadPhaseCounts& Counts()
 }
 
 // Child lists for each depth, kept between detections so their storage is
-// reused: a node at depth d fills level d and recurses into level d + 1.
-std::array<std::array<std::vector<BroadPhaseEntry>, 4>, MaxDepth + 1>& ChildLists()
+// reused: a node at depth d fills level d and recurses into level d + 1. A
+// child never holds more entries than its parent, so each list is sized to
+// the parent before the partition writes into it.
+struct ChildList {
+    std::vector<BroadPhaseEntry> storage;
+    size_t size = 0;
+};
+
+std::array<std::array<ChildList, 4>, MaxDepth + 1>& ChildLists()
 {
-    static std::array<std::array<std::vector<BroadPhaseEntry>, 4>, MaxDepth + 1> lists;
+    static std::array<std::array<ChildList, 4>, MaxDepth + 1> lists;
     return lists;
 }
 
@@ -89,42 +96,42 @@ QuadTreeBounds QuadTreeRootBounds()
     return bounds;
 }
 
-void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float halfX, float halfY, Vec3 centre)
-{
-    if (depth < 0 || depth > MaxDepth) {
-        return;
-    }
-    groupTable = VornPhysics::CollisionGroupMatrix();
-    auto& children = ChildLists()[static_cast<size_t>(depth)];
-    for (auto& child : children) {
-        child.clear();
-    }
+namespace {
 
-    // Quadrant bits of this depth; a copy carries the bits its entry already
-    // set here, so pairs met in a lower-numbered quadrant are not met again.
-    const uint32_t shift = static_cast<uint32_t>(4 * depth);
-    for (BroadPhaseEntry& entry : entries) {
-        const Vec3& p = entry.position;
-        const float r = entry.size;
-        if (p.x + r >= centre.x) {
-            if (p.y + r >= centre.y) {
-                children[0].push_back(entry);
-                entry.mask |= 1u << (shift + 0);
-            }
-            if (centre.y >= p.y - r) {
-                children[1].push_back(entry);
-                entry.mask |= 1u << (shift + 1);
-            }
+void SplitNode(const BroadPhaseEntry* entries, size_t count, int32_t depth, float halfX, float halfY, Vec3 centre)
+{
+    auto& children = ChildLists()[static_cast<size_t>(depth)];
+    for (ChildList& child : children) {
+        if (child.storage.size() < count) {
+            child.storage.resize(count);
         }
-        if (centre.x >= p.x - r) {
-            if (p.y + r >= centre.y) {
-                children[2].push_back(entry);
-                entry.mask |= 1u << (shift + 2);
-            }
-            if (centre.y >= p.y - r) {
-                children[3].push_back(entry);
-                entry.mask |= 1u << (shift + 3);
-            }
+        child.size = 0;
+    }
+    BroadPhaseEntry* out[4] = {children[0].storage.data(), children[1].storage.data(), children[2].storage.data(),
+                               children[3].storage.data()};
+    size_t sizes[4] = {0, 0, 0, 0};
+
+    // Each entry goes to every quadrant it reaches. The copy placed in
+    // quadrant k carries the bits of this depth's quadrants below k that the
+    // entry also reached, so a pair met in a lower quadrant is not met again.
+    // Written without branches: every copy is stored, and kept by advancing
+    // its list only when the entry reaches that quadrant.
+    const uint32_t shift = static_cast<uint32_t>(4 * depth);
+    for (size_t n = 0; n < count; ++n) {
+        const BroadPhaseEntry& entry = entries[n];
+        const float r = entry.size;
+        const uint32_t right = entry.position.x + r >= centre.x ? 1u : 0u;
+        const uint32_t left = centre.x >= entry.position.x - r ? 1u : 0u;
+        const uint32_t up = entry.position.y + r >= centre.y ? 1u : 0u;
+        const uint32_t down = centre.y >= entry.position.y - r ? 1u : 0u;
+        const uint32_t reached[4] = {right & up, right & down, left & up, left & down};
+        uint32_t mask = entry.mask;
+        for (int k = 0; k < 4; ++k) {
+            BroadPhaseEntry& copy = out[k][sizes[k]];
+            copy = entry;
+            copy.mask = mask;
+            sizes[k] += reached[k];
+            mask |= reached[k] << (shift + static_cast<uint32_t>(k));
         }
     }
 
@@ -137,12 +144,23 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         Vec3{centre.x - childHalfX, centre.y - childHalfY, 0.0f},
     };
     for (size_t k = 0; k < 4; ++k) {
-        if (children[k].size() >= SplitThreshold && depth < MaxDepth) {
-            QuadTreeSplit(children[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
+        if (sizes[k] >= SplitThreshold && depth < MaxDepth) {
+            SplitNode(out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
         } else {
-            VornPhysics::CollideLeafPairs(children[k].data(), children[k].size(), groupTable, Counts());
+            VornPhysics::CollideLeafPairs(out[k], sizes[k], groupTable, Counts());
         }
     }
+}
+
+}  // namespace
+
+void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float halfX, float halfY, Vec3 centre)
+{
+    if (depth < 0 || depth > MaxDepth) {
+        return;
+    }
+    groupTable = VornPhysics::CollisionGroupMatrix();
+    SplitNode(entries.data(), entries.size(), depth, halfX, halfY, centre);
 }
 
 void DetectCollisions()
