@@ -53,14 +53,14 @@ void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
         if (transform == nullptr) {
             continue;  // a collider not stored in an object has no place
         }
-        BroadPhaseEntry entry;
+        // Filled in place: no entry is built elsewhere and copied in.
+        BroadPhaseEntry& entry = entries.emplace_back();
         entry.collider = collider;
         entry.position = transform->position;
         entry.size = collider->broadPhaseSize;
         // Scripts may write any number here: keep the table index in range.
         entry.group = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(collider->collisionGroup));
         entry.kind = static_cast<uint8_t>(collider->GetShapeType());
-        entries.push_back(entry);
     }
 }
 

@@ -49,7 +49,7 @@ Matrix34 WorldMatrix(const Shape& shape)
     return m;
 }
 
-Vec3 Centre(const Shape& shape)
+inline Vec3 Centre(const Shape& shape)
 {
     if (shape.offset != nullptr) {
         return WorldMatrix(shape).translation;

@@ -5,7 +5,14 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
+#include "physics/InlineMath.h"
 #include "physics/RigidBody.h"
+
+void RebuildTransformMatrix(Transform& transform)
+{
+    VornPhysics::QuaternionToMatrix(transform.orientation, transform.matrix.rotation);
+    transform.matrix.translation = transform.position;
+}
 
 std::vector<VornPhysics::Contact>& ContactList()
 {
@@ -21,12 +28,13 @@ std::vector<TriggerPair>& TriggerPairList()
 
 namespace {
 
+// Transform::Update of every listed object, done inline: rotation from the
+// orientation, translation from the position (a test keeps the two equal).
 void RebuildListedTransforms()
 {
-    const ObjectManager& manager = GetObjectManager();
-    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
-        if (Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>()) {
-            transform->Update(0.0f);
+    for (GameObject* object : GetObjectManager().GetObjects()) {
+        if (Transform* transform = object->GetComponent<Transform>()) {
+            RebuildTransformMatrix(*transform);
         }
     }
 }

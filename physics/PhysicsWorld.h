@@ -11,6 +11,7 @@
 #include "objects/TriggerPair.h"
 
 class GameObject;
+class Transform;
 
 namespace VornPhysics {
 class Collider;
@@ -29,6 +30,9 @@ void PausedCollisionPass();
 void DetectCollisions();
 void ProcessContacts();
 void DispatchTriggers();
+
+// The same matrix rebuild as Transform::Update, inline for the sub-step loop.
+void RebuildTransformMatrix(Transform& transform);
 
 void SendContactToComponents(GameObject* object, VornPhysics::Contact& contact);
 void SendTriggerPairToComponents(GameObject* object, TriggerPair& pair);

@@ -239,3 +239,21 @@ TEST_F(PhysicsTest, MouseObjectIsAGhostPoint)
     EXPECT_EQ(Pose(mouse)->position, before);
     Body(mouse)->velocity = Vec3{};
 }
+
+// The step rebuilds matrices inline; it must match Transform::Update exactly.
+TEST_F(PhysicsTest, InlineMatrixRebuildMatchesTransformUpdate)
+{
+    const Quaternion orientations[] = {{1, 0, 0, 0}, {0.70710677f, 0, 0, 0.70710677f}, {0.3f, -0.5f, 0.7f, 0.1f},
+                                       {2.0f, 1.0f, -3.0f, 0.5f}};
+    for (const Quaternion& q : orientations) {
+        Transform viaUpdate;
+        viaUpdate.orientation = q;
+        viaUpdate.position = Vec3{1.5f, -2.0f, 3.25f};
+        Transform viaStep;
+        viaStep.orientation = q;
+        viaStep.position = viaUpdate.position;
+        viaUpdate.Update(0.0f);
+        RebuildTransformMatrix(viaStep);
+        EXPECT_EQ(viaStep.matrix, viaUpdate.matrix);
+    }
+}
