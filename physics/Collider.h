@@ -50,6 +50,7 @@ struct BoxFrame {
     uint32_t pass = 0;
     Matrix34 world;
     Matrix34 inverse;
+    Vec3 reach;  // half size of the world-axis box around the turned box
 };
 
 class BoxCollider : public Collider {

@@ -78,6 +78,11 @@ const BoxFrame& FrameOf(const Shape& shape)
     if (currentPass == 0 || frame.pass != currentPass) {
         frame.world = WorldMatrix(shape);
         frame.inverse = InversePlacement(frame.world);
+        const Vec3& h = static_cast<const BoxCollider*>(shape.collider)->halfExtents;
+        const float* m = frame.world.rotation.m;
+        frame.reach = Vec3{std::fabs(m[0]) * h.x + std::fabs(m[1]) * h.y + std::fabs(m[2]) * h.z,
+                           std::fabs(m[3]) * h.x + std::fabs(m[4]) * h.y + std::fabs(m[5]) * h.z,
+                           std::fabs(m[6]) * h.x + std::fabs(m[7]) * h.y + std::fabs(m[8]) * h.z};
         frame.pass = currentPass;
     }
     return frame;
@@ -137,6 +142,19 @@ bool SphereBox(const Shape& s, const Shape& x)
     const BoxFrame& frame = FrameOf(x);
     const Matrix34& m = frame.world;
     const Vec3 centre = Centre(s);
+
+    // Early out: a sphere clearly clear of the box's world-axis bounds cannot
+    // touch the box. The margin is far above rounding, so this only skips
+    // pairs the exact test below would reject as well.
+    const Vec3 d = centre - m.translation;
+    const float ax = std::fabs(d.x);
+    const float ay = std::fabs(d.y);
+    const float az = std::fabs(d.z);
+    const float margin = 1e-4f * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az);
+    if (ax > frame.reach.x + r + margin || ay > frame.reach.y + r + margin || az > frame.reach.z + r + margin) {
+        return false;
+    }
+
     const Vec3 c = Place(frame.inverse, centre);
     if (std::fabs(c.x) > h.x + r || std::fabs(c.y) > h.y + r || std::fabs(c.z) > h.z + r) {
         return false;

@@ -59,12 +59,14 @@ void RigidBody::Integrate()
         generators[n]->UpdateForce(this);
     }
 
-    Vec3& p = transform->position;
-    p += velocity * h;
-    velocity += forceTotal * inverseMass;
+    // Worked on a local copy, stored once.
+    Vec3 v = velocity;
+    transform->position += v * h;
+    v += forceTotal * inverseMass;
     forceTotal = Vec3{};
-    velocity += acceleration * h;
-    velocity *= damping;
+    v += acceleration * h;
+    v *= damping;
+    velocity = v;
 
     if (!rotationLocked_) {
         Quaternion& q = transform->orientation;
@@ -79,8 +81,9 @@ void RigidBody::Integrate()
         q.j += 0.5f * dj;
         q.k += 0.5f * dk;
 
-        angularVelocity += Rotate(worldInverseInertia, torque);
-        angularVelocity *= damping;
+        Vec3 spin = angularVelocity + Rotate(worldInverseInertia, torque);
+        spin *= damping;
+        angularVelocity = spin;
 
         const float lengthSquared = q.r * q.r + q.i * q.i + q.j * q.j + q.k * q.k;
         if (lengthSquared == 0.0f) {
