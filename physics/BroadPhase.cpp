@@ -57,7 +57,8 @@ void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
         BroadPhaseEntry& entry = entries.emplace_back();
         entry.collider = collider;
         entry.position = transform->position;
-        entry.size = collider->broadPhaseSize;
+        // A negative reach would reach no quadrant at all.
+        entry.size = collider->broadPhaseSize > 0.0f ? collider->broadPhaseSize : 0.0f;
         // Scripts may write any number here: keep the table index in range.
         entry.group = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(collider->collisionGroup));
         entry.kind = static_cast<uint8_t>(collider->GetShapeType());

@@ -27,6 +27,8 @@ struct Shape {
     GameObject* owner = nullptr;
     const Vec3* offset = nullptr;
     const Quaternion* rotation = nullptr;
+    // The owner's position when the caller has it at hand (a broad-phase entry).
+    const Vec3* position = nullptr;
 };
 
 Shape WholeShape(Collider* collider)
@@ -54,6 +56,9 @@ inline Vec3 Centre(const Shape& shape)
     if (shape.offset != nullptr) {
         return WorldMatrix(shape).translation;
     }
+    if (shape.position != nullptr) {
+        return *shape.position;
+    }
     const Transform* transform = ObjectTransform(shape.owner);
     return transform != nullptr ? transform->position : Vec3{};
 }
@@ -72,7 +77,7 @@ Matrix34 InversePlacement(const Matrix34& m)
 
 // The box's world matrix and its inverse: worked out once per detection
 // pass, fresh outside one.
-const BoxFrame& FrameOf(const Shape& shape)
+inline const BoxFrame& FrameOf(const Shape& shape)
 {
     BoxFrame& frame = static_cast<BoxCollider*>(shape.collider)->frame;
     if (currentPass == 0 || frame.pass != currentPass) {
@@ -367,7 +372,18 @@ void CollideLeafPairs(const BroadPhaseEntry* entries, size_t count, const uint8_
                 continue;
             }
             ++counts.narrowPhaseTests;
-            CollideKinds(WholeShape(a.collider), a.kind, WholeShape(b.collider), b.kind);
+            const Shape first{a.collider, a.collider->owner, nullptr, nullptr, &a.position};
+            const Shape second{b.collider, b.collider->owner, nullptr, nullptr, &b.position};
+            // The plain pairs straight to their test; assemblages through the splitter.
+            if (a.kind == ShapeSphere && b.kind == ShapeBox) {
+                SphereBox(first, second);
+            } else if (a.kind == ShapeBox && b.kind == ShapeSphere) {
+                SphereBox(second, first);
+            } else if (a.kind == ShapeSphere && b.kind == ShapeSphere) {
+                SphereSphere(first, second);
+            } else {
+                CollideKinds(first, a.kind, second, b.kind);
+            }
         }
     }
 }

@@ -110,3 +110,13 @@ TEST_F(PhysicsTest, ManySpreadCollidersFindEveryTouchingPairOnce)
         EXPECT_EQ(ContactsBetween(Body(row[n]), Body(row[n + 1])), 1) << n;
     }
 }
+
+TEST_F(PhysicsTest, NegativeReachSetByCodeStillFindsTheContact)
+{
+    GameObject* a = MakeSphere(Vec3{}, 1.0f);
+    GameObject* b = MakeSphere(Vec3{0.0f, 0.0f, 0.0f}, 1.0f);
+    GetCollider(a)->broadPhaseSize = -3.0f;
+    GetCollider(b)->broadPhaseSize = -3.0f;
+    DetectCollisions();
+    EXPECT_EQ(ContactsBetween(Body(a), Body(b)), 1);
+}
