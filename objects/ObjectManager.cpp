@@ -61,6 +61,11 @@ GameObject* ObjectManager::FindObjectByName(const std::string& name) const
     return nullptr;
 }
 
+GameObject* ObjectManager::FindObjectByName(const char* name) const
+{
+    return name == nullptr ? nullptr : FindObjectByName(std::string(name));
+}
+
 void ObjectManager::UpdateObjects(float dt)
 {
     ++walkDepth_;

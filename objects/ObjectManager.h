@@ -8,7 +8,7 @@
 //     uint32_t CreateObject()                  a new empty object in the list; returns its id
 //     uint32_t AddObject(GameObject*)          gives the next id, appends, takes ownership
 //     GameObject* GetObject(uint32_t id) const null for an id never given or an object swept
-//     GameObject* FindObjectByName(const std::string&) const
+//     GameObject* FindObjectByName(const std::string&) const   (and const char*; null gives null)
 //                                              first living object of that (non-empty) name
 //     const std::vector<GameObject*>& GetObjects() const      the list, in order
 //     size_t ObjectCount() const; GameObject* ObjectAt(size_t) const
@@ -52,6 +52,7 @@ public:
     uint32_t AddObject(GameObject* object);
     GameObject* GetObject(uint32_t id) const;
     GameObject* FindObjectByName(const std::string& name) const;
+    GameObject* FindObjectByName(const char* name) const;
 
     const std::vector<GameObject*>& GetObjects() const { return objects_; }
     size_t ObjectCount() const { return objects_.size(); }

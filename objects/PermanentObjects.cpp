@@ -31,6 +31,17 @@ void SetPermanentPartBuilder(PermanentPart part, PermanentPartBuilder builder)
     }
 }
 
+void ApplyPermanentParts(GameObject& mouse, GameObject& camera)
+{
+    const PermanentState& state = State();
+    GameObject* targets[PartCount] = {&mouse, &mouse, &camera, &camera};
+    for (size_t index = 0; index < PartCount; ++index) {
+        if (state.builders[index] != nullptr) {
+            state.builders[index](*targets[index]);
+        }
+    }
+}
+
 void BuildPermanentObjects()
 {
     PermanentState& state = State();
@@ -39,17 +50,7 @@ void BuildPermanentObjects()
     }
     state.built = true;
     ObjectManager& manager = GetObjectManager();
-    GameObject* targets[PartCount] = {
-        manager.GetMouseObject(),   // MouseBody
-        manager.GetMouseObject(),   // MousePicker
-        manager.GetCameraObject(),  // CameraView
-        manager.GetCameraObject(),  // CameraScripts
-    };
-    for (size_t index = 0; index < PartCount; ++index) {
-        if (state.builders[index] != nullptr) {
-            state.builders[index](*targets[index]);
-        }
-    }
+    ApplyPermanentParts(*manager.GetMouseObject(), *manager.GetCameraObject());
 }
 
 bool PermanentObjectsBuilt()

@@ -17,6 +17,8 @@
 //       runs the builders once, always in the enum order above, whatever order
 //       they were registered in; later calls do nothing
 //   bool PermanentObjectsBuilt()
+//   void ApplyPermanentParts(GameObject& mouse, GameObject& camera)
+//       the builders, in enum order, on the given objects (no run-once guard)
 #pragma once
 
 #include <cstdint>
@@ -35,3 +37,4 @@ using PermanentPartBuilder = void (*)(GameObject& object);
 void SetPermanentPartBuilder(PermanentPart part, PermanentPartBuilder builder);
 void BuildPermanentObjects();
 bool PermanentObjectsBuilt();
+void ApplyPermanentParts(GameObject& mouse, GameObject& camera);
