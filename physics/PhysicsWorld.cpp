@@ -39,6 +39,15 @@ void RebuildListedTransforms()
     }
 }
 
+// Results hold object pointers until they are delivered: a sweep asked for by
+// a handler waits for the next frame's, as it does during a level load.
+struct SweepHold {
+    SweepHold() { GetObjectManager().BeginLoad(); }
+    ~SweepHold() { GetObjectManager().EndLoad(); }
+    SweepHold(const SweepHold&) = delete;
+    SweepHold& operator=(const SweepHold&) = delete;
+};
+
 bool HasMousePicker(const GameObject* object)
 {
     return object != nullptr && object->GetComponent(ComponentType::MouseComponent) != nullptr;
@@ -48,6 +57,7 @@ bool HasMousePicker(const GameObject* object)
 
 void PhysicsStep()
 {
+    const SweepHold hold;
     ContactList().clear();
     TriggerPairList().clear();
 
@@ -68,6 +78,7 @@ void PhysicsStep()
 
 void PausedCollisionPass()
 {
+    const SweepHold hold;
     TriggerPairList().clear();
     ContactList().clear();
     DetectCollisions();

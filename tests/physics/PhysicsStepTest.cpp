@@ -257,3 +257,31 @@ TEST_F(PhysicsTest, InlineMatrixRebuildMatchesTransformUpdate)
         EXPECT_EQ(viaStep.matrix, viaUpdate.matrix);
     }
 }
+
+TEST_F(PhysicsTest, SweepAskedForByAHandlerWaitsForTheStepToEnd)
+{
+    GameObject* a = MakeSphere(Vec3{}, 1.0f);
+    GameObject* b = MakeSphere(Vec3{1.5f, 0.0f, 0.0f}, 1.0f);
+    GetCollider(b)->ghost = true;
+    ContactProbe* probeB = AddProbe(b);
+    a->AddComponent(new ScriptBox());
+    // a's trigger handler kills b and asks for a sweep; b still gets its call.
+    struct Killer : public Script {
+        GameObject* victim = nullptr;
+        void OnTrigger(TriggerPair&) override
+        {
+            victim->alive = false;
+            GetObjectManager().DestroyDeadObjects();
+        }
+        const char* GetName() const override { return "killer"; }
+    };
+    auto* killer = new Killer();
+    killer->victim = b;
+    a->GetComponent<ScriptBox>()->AddScript(killer);
+    const uint32_t victimId = b->id;
+    PhysicsStep();
+    EXPECT_EQ(probeB->triggers, 1);
+    EXPECT_EQ(GetObjectManager().GetObject(victimId), b);
+    GetObjectManager().DestroyDeadObjects();
+    EXPECT_EQ(GetObjectManager().GetObject(victimId), nullptr);
+}
