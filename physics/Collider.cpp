@@ -78,8 +78,9 @@ std::vector<PrimitiveAssemblage*>& AssemblageList()
 
 // ---- Box
 
-BoxCollider::BoxCollider(bool listed_) : Collider(ComponentType::BoxCollider), listed(listed_)
+BoxCollider::BoxCollider(bool enterList) : Collider(ComponentType::BoxCollider)
 {
+    listed = enterList;
     shapeType = ShapeBox;
     restitution = 1.0f;
     collisionGroup = 1;
@@ -133,8 +134,9 @@ void BoxCollider::ShowInEditor()
 
 // ---- Sphere
 
-SphereCollider::SphereCollider(bool listed_) : Collider(ComponentType::SphereCollider), listed(listed_)
+SphereCollider::SphereCollider(bool enterList) : Collider(ComponentType::SphereCollider)
 {
+    listed = enterList;
     shapeType = ShapeSphere;
     restitution = 1.0f;
     radius = 1.0f;
@@ -235,11 +237,14 @@ VornPhysics::Collider* GetCollider(GameObject* object)
     if (object == nullptr) {
         return nullptr;
     }
-    if (auto* assemblage = object->GetComponent<VornPhysics::PrimitiveAssemblage>()) {
-        return assemblage;
+    // A collider retired by a later AttachPhysics is passed over.
+    VornPhysics::Collider* candidates[] = {object->GetComponent<VornPhysics::PrimitiveAssemblage>(),
+                                           object->GetComponent<VornPhysics::SphereCollider>(),
+                                           object->GetComponent<VornPhysics::BoxCollider>()};
+    for (VornPhysics::Collider* collider : candidates) {
+        if (collider != nullptr && collider->InColliderList()) {
+            return collider;
+        }
     }
-    if (auto* sphere = object->GetComponent<VornPhysics::SphereCollider>()) {
-        return sphere;
-    }
-    return object->GetComponent<VornPhysics::BoxCollider>();
+    return nullptr;
 }

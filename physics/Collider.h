@@ -38,11 +38,15 @@ public:
     virtual int32_t GetShapeType() const = 0;
     // Takes the collider out of its global list for good: it no longer collides.
     virtual void LeaveColliderList() = 0;
+    // Whether the collider is in its global list (parts and retired ones are not).
+    bool InColliderList() const { return listed; }
     void SetCollisionGroup(int32_t group);
 
 protected:
     void SerializeCommon(Writer& writer) const;
     void DeserializeCommon(Reader& reader);
+
+    bool listed = false;
 };
 
 // A box's world placement and its inverse, kept for one detection pass.
@@ -60,8 +64,8 @@ public:
     // Filled by the narrow phase; valid only during the pass that filled it.
     BoxFrame frame;
 
-    // Entered in the global box list; a part (listed false) is not.
-    explicit BoxCollider(bool listed = true);
+    // Entered in the global box list; a part (enterList false) is not.
+    explicit BoxCollider(bool enterList = true);
     BoxCollider(const BoxCollider& other);
     BoxCollider& operator=(const BoxCollider&) = delete;
     ~BoxCollider() override;
@@ -70,9 +74,6 @@ public:
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;
-
-private:
-    bool listed = false;
 };
 
 class SphereCollider : public Collider {
@@ -80,7 +81,7 @@ public:
     static constexpr ComponentType Type = ComponentType::SphereCollider;
     float radius = 0.0f;
 
-    explicit SphereCollider(bool listed = true);
+    explicit SphereCollider(bool enterList = true);
     SphereCollider(const SphereCollider& other);
     SphereCollider& operator=(const SphereCollider&) = delete;
     ~SphereCollider() override;
@@ -89,9 +90,6 @@ public:
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;
-
-private:
-    bool listed = false;
 };
 
 struct BoxPart {
@@ -121,9 +119,6 @@ public:
     // Size is the full size; angle in degrees about z.
     void AddBoxPart(Vec3 size, Vec3 offset, float angle);
     void RecomputeBroadPhaseSize();
-
-private:
-    bool listed = true;
 };
 
 // Global lists, in order of creation.
@@ -146,5 +141,6 @@ bool GroupsCollide(int32_t a, int32_t b);
 
 }  // namespace VornPhysics
 
-// The object's assemblage, else its sphere, else its box, else null.
+// The object's assemblage, else its sphere, else its box, else null; only
+// colliders in their global list count.
 VornPhysics::Collider* GetCollider(GameObject* object);

@@ -8,6 +8,7 @@ namespace VornPhysics {
 
 PrimitiveAssemblage::PrimitiveAssemblage() : Collider(ComponentType::PrimitiveAssemblage)
 {
+    listed = true;
     broadPhaseSize = 0.0f;
     shapeType = ShapeAssemblage;
     restitution = 0.0f;

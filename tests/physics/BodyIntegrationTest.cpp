@@ -182,6 +182,13 @@ TEST_F(PhysicsTest, AttachPhysicsTwiceReplacesBodyAndCollider)
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 1);
     EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres + 1);
     EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::SphereCollider>());
+    // Back to a box after an assemblage: the retired assemblage is not "the" collider.
+    AttachPhysics(object, AttachAssemblage, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
+                  Vec3{});
+    AttachPhysics(object, AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::BoxCollider>());
+    EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres);
+    EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 2);
 
     ClearPhysicsObjects();
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes);
