@@ -137,28 +137,26 @@ bool SphereSphere(const Shape& a, const Shape& b)
     return true;
 }
 
-bool SphereBox(const Shape& s, const Shape& x)
+// Early out: a sphere clearly clear of the box's world-axis bounds cannot
+// touch the box. The margin is far above rounding, so this only skips pairs
+// the exact test would reject as well.
+inline bool SphereClearOfBox(const Vec3& centre, float r, const BoxFrame& frame)
+{
+    const Vec3 d = centre - frame.world.translation;
+    const float ax = std::fabs(d.x);
+    const float ay = std::fabs(d.y);
+    const float az = std::fabs(d.z);
+    const float margin = 1e-4f * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az);
+    return ax > frame.reach.x + r + margin || ay > frame.reach.y + r + margin || az > frame.reach.z + r + margin;
+}
+
+bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const BoxFrame& frame)
 {
     const auto* sphere = static_cast<const SphereCollider*>(s.collider);
     const auto* box = static_cast<const BoxCollider*>(x.collider);
     const float r = sphere->radius;
     const Vec3& h = box->halfExtents;
-
-    const BoxFrame& frame = FrameOf(x);
     const Matrix34& m = frame.world;
-    const Vec3 centre = Centre(s);
-
-    // Early out: a sphere clearly clear of the box's world-axis bounds cannot
-    // touch the box. The margin is far above rounding, so this only skips
-    // pairs the exact test below would reject as well.
-    const Vec3 d = centre - m.translation;
-    const float ax = std::fabs(d.x);
-    const float ay = std::fabs(d.y);
-    const float az = std::fabs(d.z);
-    const float margin = 1e-4f * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az);
-    if (ax > frame.reach.x + r + margin || ay > frame.reach.y + r + margin || az > frame.reach.z + r + margin) {
-        return false;
-    }
 
     const Vec3 c = Place(frame.inverse, centre);
     if (std::fabs(c.x) > h.x + r || std::fabs(c.y) > h.y + r || std::fabs(c.z) > h.z + r) {
@@ -185,6 +183,16 @@ bool SphereBox(const Shape& s, const Shape& x)
     AppendContact(MeanRestitution(sphere, box), r - v.Length(), normal, point, BodyOf(s.owner),
                   BodyOf(x.owner));
     return true;
+}
+
+inline bool SphereBox(const Shape& s, const Shape& x)
+{
+    const BoxFrame& frame = FrameOf(x);
+    const Vec3 centre = Centre(s);
+    if (SphereClearOfBox(centre, static_cast<const SphereCollider*>(s.collider)->radius, frame)) {
+        return false;
+    }
+    return SphereBoxExact(s, x, centre, frame);
 }
 
 // Depth and axis of a point in the plain mode: x, then y if shallower, then
