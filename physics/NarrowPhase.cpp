@@ -3,6 +3,7 @@
 #include "physics/NarrowPhase.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/GameTime.h"
 #include "core/Matrix34.h"
@@ -81,8 +82,13 @@ inline const BoxFrame& FrameOf(const Shape& shape)
 {
     BoxFrame& frame = static_cast<BoxCollider*>(shape.collider)->frame;
     if (currentPass == 0 || frame.pass != currentPass) {
-        frame.world = WorldMatrix(shape);
-        frame.inverse = InversePlacement(frame.world);
+        const Matrix34 world = WorldMatrix(shape);
+        // A box whose placement is bit for bit the same as at its last pass
+        // keeps its inverse.
+        if (frame.pass == 0 || std::memcmp(&world, &frame.world, sizeof(Matrix34)) != 0) {
+            frame.world = world;
+            frame.inverse = InversePlacement(world);
+        }
         const Vec3& h = static_cast<const BoxCollider*>(shape.collider)->halfExtents;
         const float* m = frame.world.rotation.m;
         frame.reach = Vec3{std::fabs(m[0]) * h.x + std::fabs(m[1]) * h.y + std::fabs(m[2]) * h.z,

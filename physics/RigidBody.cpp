@@ -59,14 +59,17 @@ void RigidBody::Integrate()
         generators[n]->UpdateForce(this);
     }
 
-    // Worked on a local copy, stored once.
+    // Worked on local copies, each field stored once at the end.
+    const Vec3 force = forceTotal;
+    const Vec3 accel = acceleration;
+    const float damp = damping;
     Vec3 v = velocity;
     transform->position += v * h;
-    v += forceTotal * inverseMass;
-    forceTotal = Vec3{};
-    v += acceleration * h;
-    v *= damping;
+    v += force * inverseMass;
+    v += accel * h;
+    v *= damp;
     velocity = v;
+    forceTotal = Vec3{};
 
     if (!rotationLocked_) {
         Quaternion& q = transform->orientation;
@@ -82,7 +85,7 @@ void RigidBody::Integrate()
         q.k += 0.5f * dk;
 
         Vec3 spin = angularVelocity + Rotate(worldInverseInertia, torque);
-        spin *= damping;
+        spin *= damp;
         angularVelocity = spin;
 
         const float lengthSquared = q.r * q.r + q.i * q.i + q.j * q.j + q.k * q.k;
