@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "PhysicsTestHelpers.h"
+#include "core/Serializer.h"
+#include "support/TempDirHelper.h"
 
 using VornPhysics::RigidBody;
 
@@ -207,4 +209,42 @@ TEST_F(PhysicsTest, WorldInertiaTensorIsIdentityWhenSingular)
     // Integration sets world = local × R.
     body->Integrate();
     EXPECT_EQ(body->worldInverseInertia.m[0], 4.0f);
+}
+
+TEST_F(PhysicsTest, BodySavesAndLoadsBack)
+{
+    TestTempDir dir;
+    const std::string path = dir.File("body.txt");
+    GameObject* object = MakeObject();
+    AttachPhysics(object, AttachSphere, 1.0f, Vec3{0.5f, 0.5f, 0.0f}, Vec3{}, 0.0f, Vec3{1.5f, -2.0f, 0.25f},
+                  Vec3{0.0f, -9.0f, 0.0f}, 4.0f, true, Vec3{0.0f, 0.0f, 3.0f});
+    RigidBody* body = Body(object);
+    body->forceTotal = Vec3{0.5f, 0.0f, 0.0f};
+    body->damping = 0.75f;
+    body->worldInverseInertia.m[4] = 2.0f;
+    {
+        Writer writer;
+        ASSERT_TRUE(writer.Open(path));
+        body->Serialize(writer);
+        writer.Close();
+    }
+    Reader reader;
+    ASSERT_TRUE(reader.Open(path));
+    std::string first;
+    std::string second;
+    ASSERT_EQ(reader.ReadLine(first, second), ComponentHeaderLine);
+    EXPECT_EQ(first, "RigidBody");
+    RigidBody loaded(Vec3{}, Vec3{}, false, Vec3{}, 1.0f);
+    loaded.Deserialize(reader);
+    EXPECT_EQ(loaded.velocity, body->velocity);
+    EXPECT_EQ(loaded.acceleration, body->acceleration);
+    EXPECT_EQ(loaded.forceTotal, body->forceTotal);
+    EXPECT_EQ(loaded.inverseMass, 0.25f);
+    EXPECT_EQ(loaded.damping, 0.75f);
+    EXPECT_EQ(loaded.angularVelocity, body->angularVelocity);
+    EXPECT_EQ(loaded.localInverseInertia, body->localInverseInertia);
+    EXPECT_EQ(loaded.worldInverseInertia, body->worldInverseInertia);
+    EXPECT_TRUE(loaded.rotationLocked_);
+    EXPECT_TRUE(loaded.generators.empty());
+    EXPECT_EQ(loaded.savedDamping, 0.0f);  // not saved
 }
