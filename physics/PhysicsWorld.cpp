@@ -61,8 +61,7 @@ void PhysicsStep()
     ContactList().clear();
     TriggerPairList().clear();
 
-    // By index: nothing deletes objects during the step, but generators may
-    // look objects up.
+    // By index, re-reading the count: the list may grow, never shrinks here.
     const ObjectManager& manager = GetObjectManager();
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
         if (auto* body = manager.ObjectAt(i)->GetComponent<VornPhysics::RigidBody>()) {
