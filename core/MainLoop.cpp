@@ -13,6 +13,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Registration.h"
 #include "objects/Transform.h"
+#include "physics/PhysicsWorld.h"
 
 #include <SDL.h>
 
@@ -40,7 +41,7 @@ bool StartUp()
 void RunPhysicsSubSteps()
 {
     for (int i = 0; i < PhysicsSubStepsPerFrame; ++i) {
-        // Physics: PhysicsStep();
+        PhysicsStep();
         ++LoopStats.physicsSteps;
     }
 }
@@ -71,7 +72,7 @@ void RunPausedStages()
     ObjectManager& objects = GetObjectManager();
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
-    // Physics: PausedCollisionPass();
+    PausedCollisionPass();
     // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
 }
 

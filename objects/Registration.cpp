@@ -7,6 +7,7 @@
 #include "objects/PermanentObjects.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
+#include "physics/PhysicsRegistration.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ void RegisterObjectTypes()
 void RegisterAllTypes()
 {
     RegisterObjectTypes();
-    // Physics: RegisterPhysicsTypes();  "RigidBody", "SphereCollider", "BoxCollider",
-    //          force generators, the mouse object's body and collider
+    RegisterPhysicsTypes();
     // Gameplay: each folder's Register...Types(); keys they share with later
     //          subsystems are replaced below
     RegisterDeathTimer();

@@ -1,0 +1,76 @@
+// AttachPhysics: pose, body, collider and inertia in one call.
+#include "physics/AttachPhysics.h"
+
+#include <cmath>
+
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
+
+using namespace VornPhysics;
+
+// Colliders of the other kinds left from an earlier attach stop colliding,
+// so the object has one working shape.
+static void RetireOtherColliders(GameObject* object, ComponentType keep)
+{
+    const ComponentType kinds[] = {ComponentType::SphereCollider, ComponentType::BoxCollider,
+                                   ComponentType::PrimitiveAssemblage};
+    for (ComponentType kind : kinds) {
+        if (kind == keep) {
+            continue;
+        }
+        if (auto* old = static_cast<Collider*>(object->GetComponent(kind))) {
+            old->LeaveColliderList();
+        }
+    }
+}
+
+GameObject* AttachPhysics(GameObject* object, int32_t shape, float restitution, const Vec3& scale,
+                          const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration,
+                          float mass, bool rotationLocked, Vec3 angularVelocity)
+{
+    if (object == nullptr) {
+        return nullptr;
+    }
+    Transform* transform = object->GetComponent<Transform>();
+    transform->position = position;
+    transform->orientation = Quaternion{std::cos(angle / 2.0f), 0.0f, 0.0f, std::sin(angle / 2.0f)};
+    transform->graphicsScale = scale;
+
+    // A body or collider of the same kind already there is replaced and deleted.
+    RigidBody* body = object->AddComponent(
+        new RigidBody(velocity, acceleration, rotationLocked, angularVelocity, mass));
+
+    float inertia = 0.0f;
+    switch (shape) {
+    case AttachBox:
+        object->AddComponent(MakeBoxCollider(Vec3{scale.x, scale.y, 0.0f}, restitution));
+        RetireOtherColliders(object, ComponentType::BoxCollider);
+        inertia = mass * (scale.x * scale.x + scale.y * scale.y) / 12.0f;
+        break;
+    case AttachSphere:
+        object->AddComponent(MakeSphereCollider(scale.x, restitution));
+        RetireOtherColliders(object, ComponentType::SphereCollider);
+        inertia = 0.5f * mass * scale.x * scale.x;
+        break;
+    case AttachAssemblage:
+        object->AddComponent(new PrimitiveAssemblage());
+        RetireOtherColliders(object, ComponentType::PrimitiveAssemblage);
+        inertia = 0.5f * mass * scale.x * scale.x;
+        break;
+    default:
+        return object;
+    }
+
+    Matrix33 inertiaTensor;
+    inertiaTensor.m[0] = inertia;
+    inertiaTensor.m[4] = inertia;
+    inertiaTensor.m[8] = inertia;
+    // A singular tensor (mass 0 or zero size) keeps the identity.
+    Matrix33 inverse;
+    if (inertiaTensor.Inverse(inverse)) {
+        body->localInverseInertia = inverse;
+    }
+    return object;
+}

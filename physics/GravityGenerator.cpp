@@ -1,0 +1,40 @@
+// Gravity generator.
+#include "physics/GravityGenerator.h"
+
+#include "core/GameTime.h"
+#include "physics/RigidBody.h"
+
+namespace VornPhysics {
+
+GravityGenerator::GravityGenerator(const Vec3& gravity_) : gravity(gravity_) {}
+
+void GravityGenerator::UpdateForce(RigidBody* body)
+{
+    const float mass = body->inverseMass == 0.0f ? 0.0f : 1.0f / body->inverseMass;
+    body->forceTotal += gravity * mass * PhysicsSubStepTime;
+}
+
+void GravityGenerator::Serialize(Writer& writer)
+{
+    ForceGenerator::Serialize(writer);
+    gravity.Serialize(writer);
+}
+
+void GravityGenerator::Deserialize(Reader& reader)
+{
+    ForceGenerator::Deserialize(reader);
+    gravity.Deserialize(reader);
+}
+
+void GravityGenerator::ShowInEditor()
+{
+    // Editor entries: group "Gravity Generator" with "Gravity" (writable
+    // direction). Wired when the editor lands.
+}
+
+}  // namespace VornPhysics
+
+Script* CreateGravityGenerator()
+{
+    return new VornPhysics::GravityGenerator(Vec3{0.0f, -1.0f, 0.0f});
+}

@@ -1,0 +1,25 @@
+// Constant gravity: the same velocity change for every body that can move.
+#pragma once
+
+#include "core/Vec3.h"
+#include "physics/ForceGenerator.h"
+
+namespace VornPhysics {
+
+class GravityGenerator : public ForceGenerator {
+public:
+    Vec3 gravity;  // units per second squared
+
+    explicit GravityGenerator(const Vec3& gravity);
+
+    const char* GetName() const override { return "gravity"; }
+    void UpdateForce(RigidBody* body) override;
+    void Serialize(Writer& writer) override;
+    void Deserialize(Reader& reader) override;
+    void ShowInEditor() override;
+};
+
+}  // namespace VornPhysics
+
+// Creation function of "gravity": pulls down at 1 unit/s².
+Script* CreateGravityGenerator();

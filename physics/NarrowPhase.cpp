@@ -1,0 +1,515 @@
+// Sphere-sphere, sphere-box and box-box tests, and the dispatcher that splits
+// compound colliders into their parts.
+#include "physics/NarrowPhase.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/GameTime.h"
+#include "core/Matrix34.h"
+#include "physics/Collider.h"
+#include "physics/Contact.h"
+#include "physics/InlineMath.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/Pose.h"
+#include "physics/RigidBody.h"
+
+namespace VornPhysics {
+
+namespace {
+
+uint32_t passCounter = 0;
+uint32_t currentPass = 0;  // 0 outside a detection pass
+
+// A shape as the tests see it: the collider, the object that places it, and
+// for assemblage parts the part's offset and turn.
+struct Shape {
+    Collider* collider = nullptr;
+    GameObject* owner = nullptr;
+    const Vec3* offset = nullptr;
+    const Quaternion* rotation = nullptr;
+    // The owner's position when the caller has it at hand (a broad-phase entry).
+    const Vec3* position = nullptr;
+};
+
+Shape WholeShape(Collider* collider)
+{
+    return Shape{collider, collider->owner, nullptr, nullptr};
+}
+
+RigidBody* BodyOf(GameObject* object)
+{
+    return object != nullptr ? object->GetComponent<RigidBody>() : nullptr;
+}
+
+Matrix34 WorldMatrix(const Shape& shape)
+{
+    const Transform* transform = ObjectTransform(shape.owner);
+    Matrix34 m = transform != nullptr ? transform->matrix : Matrix34{};
+    if (shape.offset != nullptr) {
+        PartTransform(*shape.offset, *shape.rotation, m);
+    }
+    return m;
+}
+
+inline Vec3 Centre(const Shape& shape)
+{
+    if (shape.offset != nullptr) {
+        return WorldMatrix(shape).translation;
+    }
+    if (shape.position != nullptr) {
+        return *shape.position;
+    }
+    const Transform* transform = ObjectTransform(shape.owner);
+    return transform != nullptr ? transform->position : Vec3{};
+}
+
+// The inverse of a rigid placement: inverse rotation, translation
+// -(inverse rotation × translation); the identity when not invertible.
+Matrix34 InversePlacement(const Matrix34& m)
+{
+    Matrix34 inverse;
+    if (!m.rotation.Inverse(inverse.rotation)) {
+        return Matrix34{};
+    }
+    inverse.translation = -Rotate(inverse.rotation, m.translation);
+    return inverse;
+}
+
+// The box's world matrix and its inverse: worked out once per detection
+// pass, fresh outside one.
+inline const BoxFrame& FrameOf(const Shape& shape)
+{
+    BoxFrame& frame = static_cast<BoxCollider*>(shape.collider)->frame;
+    if (currentPass == 0 || frame.pass != currentPass) {
+        const Matrix34 world = WorldMatrix(shape);
+        // A box whose placement is bit for bit the same as at its last pass
+        // keeps its inverse.
+        if (frame.pass == 0 || std::memcmp(&world, &frame.world, sizeof(Matrix34)) != 0) {
+            frame.world = world;
+            frame.inverse = InversePlacement(world);
+        }
+        const Vec3& h = static_cast<const BoxCollider*>(shape.collider)->halfExtents;
+        const float* m = frame.world.rotation.m;
+        frame.reach = Vec3{std::fabs(m[0]) * h.x + std::fabs(m[1]) * h.y + std::fabs(m[2]) * h.z,
+                           std::fabs(m[3]) * h.x + std::fabs(m[4]) * h.y + std::fabs(m[5]) * h.z,
+                           std::fabs(m[6]) * h.x + std::fabs(m[7]) * h.y + std::fabs(m[8]) * h.z};
+        frame.pass = currentPass;
+    }
+    return frame;
+}
+
+void AppendTrigger(GameObject* a, GameObject* b)
+{
+    TriggerPairList().push_back(TriggerPair{a, b});
+}
+
+void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point,
+                   RigidBody* bodyA, RigidBody* bodyB)
+{
+    Contact contact;
+    contact.restitution = restitution;
+    contact.timeStep = PhysicsSubStepTime;
+    contact.penetration = penetration;
+    contact.normal = normal;
+    contact.point = point;
+    contact.bodyA = bodyA;
+    contact.bodyB = bodyB;
+    ContactList().push_back(contact);
+}
+
+float MeanRestitution(const Collider* a, const Collider* b)
+{
+    return (a->restitution + b->restitution) / 2.0f;
+}
+
+bool SphereSphere(const Shape& a, const Shape& b)
+{
+    const auto* sa = static_cast<const SphereCollider*>(a.collider);
+    const auto* sb = static_cast<const SphereCollider*>(b.collider);
+    const Vec3 d = Centre(a) - Centre(b);
+    const float dist = d.Length();
+    if (dist > sa->radius + sb->radius) {
+        return false;
+    }
+    if (sa->ghost || sb->ghost) {
+        AppendTrigger(a.owner, b.owner);
+        return true;
+    }
+    const Vec3 normal = dist != 0.0f ? Vec3{d.x / dist, d.y / dist, d.z / dist} : d;
+    const Vec3 point = (Centre(a) + Centre(b)) * 0.5f;
+    AppendContact(MeanRestitution(sa, sb), sa->radius + sb->radius - dist, normal, point,
+                  BodyOf(a.owner), BodyOf(b.owner));
+    return true;
+}
+
+// Early out: a sphere clearly clear of the box's world-axis bounds cannot
+// touch the box. The margin is far above rounding, so this only skips pairs
+// the exact test would reject as well.
+inline bool SphereClearOfBox(const Vec3& centre, float r, const BoxFrame& frame)
+{
+    const Vec3 d = centre - frame.world.translation;
+    const float ax = std::fabs(d.x);
+    const float ay = std::fabs(d.y);
+    const float az = std::fabs(d.z);
+    const float margin = 1e-4f * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az);
+    return ax > frame.reach.x + r + margin || ay > frame.reach.y + r + margin || az > frame.reach.z + r + margin;
+}
+
+bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const BoxFrame& frame)
+{
+    const auto* sphere = static_cast<const SphereCollider*>(s.collider);
+    const auto* box = static_cast<const BoxCollider*>(x.collider);
+    const float r = sphere->radius;
+    const Vec3& h = box->halfExtents;
+    const Matrix34& m = frame.world;
+
+    const Vec3 c = Place(frame.inverse, centre);
+    if (std::fabs(c.x) > h.x + r || std::fabs(c.y) > h.y + r || std::fabs(c.z) > h.z + r) {
+        return false;
+    }
+    Vec3 p = c;
+    if (std::fabs(p.x) > h.x) p.x = p.x > 0.0f ? h.x : -h.x;
+    if (std::fabs(p.y) > h.y) p.y = p.y > 0.0f ? h.y : -h.y;
+    if (std::fabs(p.z) > h.z) p.z = p.z > 0.0f ? h.z : -h.z;
+    const Vec3 v = p - c;
+    if (v.LengthSquared() > r * r) {
+        return false;
+    }
+    if (sphere->ghost || box->ghost) {
+        AppendTrigger(s.owner, x.owner);
+        return true;
+    }
+    const Vec3 point = Place(m, p);
+    Vec3 normal = centre - point;
+    const float length = normal.Length();
+    if (length > 0.0f) {
+        normal = Vec3{normal.x / length, normal.y / length, normal.z / length};
+    }
+    AppendContact(MeanRestitution(sphere, box), r - v.Length(), normal, point, BodyOf(s.owner),
+                  BodyOf(x.owner));
+    return true;
+}
+
+inline bool SphereBox(const Shape& s, const Shape& x)
+{
+    const BoxFrame& frame = FrameOf(x);
+    const Vec3 centre = Centre(s);
+    if (SphereClearOfBox(centre, static_cast<const SphereCollider*>(s.collider)->radius, frame)) {
+        return false;
+    }
+    return SphereBoxExact(s, x, centre, frame);
+}
+
+// Depth and axis of a point in the plain mode: x, then y if shallower, then
+// z if shallower and the box is not flat.
+float PlainDepth(const Vec3& h, const Vec3& q, int32_t& axis)
+{
+    const float dx = h.x - std::fabs(q.x);
+    const float dy = h.y - std::fabs(q.y);
+    const float dz = h.z - std::fabs(q.z);
+    axis = 1;
+    float depth = dx;
+    if (dx > dy) {
+        axis = 2;
+        depth = dy;
+    }
+    if (h.z != 0.0f && depth > dz) {
+        axis = 3;
+        depth = dz;
+    }
+    return depth;
+}
+
+bool BoxBox(const Shape& a, const Shape& b)
+{
+    const auto* boxA = static_cast<const BoxCollider*>(a.collider);
+    const auto* boxB = static_cast<const BoxCollider*>(b.collider);
+    const Vec3& hA = boxA->halfExtents;
+    const Vec3& hB = boxB->halfExtents;
+
+    const BoxFrame& frameA = FrameOf(a);
+    const BoxFrame& frameB = FrameOf(b);
+    const Matrix34& mA = frameA.world;
+    const Matrix34& mB = frameB.world;
+    const Matrix34& invA = frameA.inverse;
+    const Matrix34& invB = frameB.inverse;
+    const bool shares = SharesComponent(hA, hB);
+
+    Vec3 corners[8];
+    Vec3 carried[8];
+    ContactPoint points[16];
+    int count = 0;
+
+    BoxCorners(hA, corners);
+    for (int n = 0; n < 8; ++n) {
+        carried[n] = Place(invB, Place(mA, corners[n]));
+    }
+    PointsInBox(carried, 8, hB, 0, shares, points, count);
+
+    BoxCorners(hB, corners);
+    for (int n = 0; n < 8; ++n) {
+        carried[n] = Place(invA, Place(mB, corners[n]));
+    }
+    PointsInBox(carried, 8, hA, 1, shares, points, count);
+
+    if (count == 0) {
+        return false;
+    }
+    if (boxA->ghost || boxB->ghost) {
+        AppendTrigger(a.owner, b.owner);
+        return true;
+    }
+
+    // The deepest point is copied over the first entry; ties keep the earlier.
+    for (int n = 0; n < count; ++n) {
+        if (points[n].depth > points[0].depth) {
+            points[0] = points[n];
+        }
+    }
+    ContactPoint& deepest = points[0];
+
+    // Mean of the points of the same tag, the first entry included.
+    Vec3 sum;
+    int same = 0;
+    for (int n = 0; n < count; ++n) {
+        if (points[n].tag == deepest.tag) {
+            sum += points[n].position;
+            ++same;
+        }
+    }
+    if (same > 1) {
+        const float divisor = static_cast<float>(same);
+        deepest.position = Vec3{sum.x / divisor, sum.y / divisor, sum.z / divisor};
+        const Vec3& h = deepest.tag == 1 ? hA : hB;
+        if (shares) {
+            deepest.depth = LeastPenetrationAxis(h, deepest.position, deepest.axis);
+        } else {
+            deepest.depth = PlainDepth(h, deepest.position, deepest.axis);
+        }
+    }
+
+    Vec3 n;
+    if (deepest.axis == 1) n.x = deepest.position.x > 0.0f ? 1.0f : -1.0f;
+    if (deepest.axis == 2) n.y = deepest.position.y > 0.0f ? 1.0f : -1.0f;
+    if (deepest.axis == 3) n.z = deepest.position.z > 0.0f ? 1.0f : -1.0f;
+
+    // The body of the box whose corner went in comes first; the normal is the
+    // entered face's outward normal.
+    Vec3 point;
+    Vec3 normal;
+    RigidBody* bodyA = nullptr;
+    RigidBody* bodyB = nullptr;
+    if (deepest.tag == 1) {
+        point = Place(mA, deepest.position);
+        normal = Rotate(mA.rotation, n);
+        bodyA = BodyOf(b.owner);
+        bodyB = BodyOf(a.owner);
+    } else {
+        point = Place(mB, deepest.position);
+        normal = Rotate(mB.rotation, n);
+        bodyA = BodyOf(a.owner);
+        bodyB = BodyOf(b.owner);
+    }
+    const float length = normal.Length();
+    if (length > 0.0f) {
+        normal = Vec3{normal.x / length, normal.y / length, normal.z / length};
+    }
+    AppendContact(MeanRestitution(boxA, boxB), deepest.depth, normal, point, bodyA, bodyB);
+    return true;
+}
+
+void CollideShapes(const Shape& first, const Shape& second);
+
+// Each box part, then each sphere part, against the other shape.
+void CollideAssemblageShape(const Shape& assemblage, const Shape& other)
+{
+    auto* compound = static_cast<PrimitiveAssemblage*>(assemblage.collider);
+    // Indexed walks: the part lists are not changed by the tests.
+    for (size_t n = 0; n < compound->boxParts.size(); ++n) {
+        BoxPart& part = compound->boxParts[n];
+        CollideShapes(Shape{&part.box, assemblage.owner, &part.offset, &part.rotation}, other);
+    }
+    for (size_t n = 0; n < compound->sphereParts.size(); ++n) {
+        SpherePart& part = compound->sphereParts[n];
+        CollideShapes(Shape{&part.sphere, assemblage.owner, &part.offset, &part.rotation}, other);
+    }
+}
+
+void CollideKinds(const Shape& first, int32_t a, const Shape& second, int32_t b)
+{
+    if (a == ShapeAssemblage) {
+        CollideAssemblageShape(first, second);
+    } else if (b == ShapeAssemblage) {
+        CollideAssemblageShape(second, first);
+    } else if (a == ShapeBox && b == ShapeBox) {
+        BoxBox(first, second);
+    } else if (a == ShapeBox && b == ShapeSphere) {
+        SphereBox(second, first);
+    } else if (a == ShapeSphere && b == ShapeBox) {
+        SphereBox(first, second);
+    } else if (a == ShapeSphere && b == ShapeSphere) {
+        SphereSphere(first, second);
+    }
+}
+
+void CollideShapes(const Shape& first, const Shape& second)
+{
+    // The real kind of each collider, never a type value read from a file.
+    CollideKinds(first, first.collider->GetShapeType(), second, second.collider->GetShapeType());
+}
+
+float Abs(float value)
+{
+    return value < 0.0f ? -value : value;
+}
+
+}  // namespace
+
+void CollideLeafPairs(const BroadPhaseEntry* entries, size_t count, const uint8_t* groupTable,
+                      BroadPhaseCounts& counts)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const BroadPhaseEntry& a = entries[i];
+        for (size_t j = i + 1; j < count; ++j) {
+            const BroadPhaseEntry& b = entries[j];
+            if ((a.mask & b.mask) != 0) {
+                continue;  // both reached an earlier quadrant, where they are or were paired
+            }
+            ++counts.candidatePairs;
+            const float reach = a.size + b.size;
+            if (Abs(a.position.x - b.position.x) > reach || Abs(a.position.y - b.position.y) > reach ||
+                Abs(a.position.z - b.position.z) > reach) {
+                continue;
+            }
+            if (groupTable[a.group * CollisionGroupCount + b.group] == 0) {
+                continue;
+            }
+            ++counts.narrowPhaseTests;
+            const Shape first{a.collider, a.collider->owner, nullptr, nullptr, &a.position};
+            const Shape second{b.collider, b.collider->owner, nullptr, nullptr, &b.position};
+            // The plain pairs straight to their test; assemblages through the splitter.
+            if (a.kind == ShapeSphere && b.kind == ShapeBox) {
+                SphereBox(first, second);
+            } else if (a.kind == ShapeBox && b.kind == ShapeSphere) {
+                SphereBox(second, first);
+            } else if (a.kind == ShapeSphere && b.kind == ShapeSphere) {
+                SphereSphere(first, second);
+            } else {
+                CollideKinds(first, a.kind, second, b.kind);
+            }
+        }
+    }
+}
+
+void BeginDetectionPass()
+{
+    if (++passCounter == 0) {
+        passCounter = 1;
+    }
+    currentPass = passCounter;
+}
+
+void EndDetectionPass()
+{
+    currentPass = 0;
+}
+
+void Collide(Collider* first, Collider* second)
+{
+    if (first == nullptr || second == nullptr) {
+        return;
+    }
+    CollideShapes(WholeShape(first), WholeShape(second));
+}
+
+void CollideAssemblage(Collider* assemblage, Collider* other)
+{
+    if (assemblage == nullptr || other == nullptr || assemblage->GetShapeType() != ShapeAssemblage) {
+        return;
+    }
+    CollideAssemblageShape(WholeShape(assemblage), WholeShape(other));
+}
+
+bool CollideSphereSphere(SphereCollider* a, SphereCollider* b)
+{
+    return SphereSphere(WholeShape(a), WholeShape(b));
+}
+
+bool CollideSphereBox(SphereCollider* sphere, BoxCollider* box)
+{
+    return SphereBox(WholeShape(sphere), WholeShape(box));
+}
+
+bool CollideBoxBox(BoxCollider* a, BoxCollider* b)
+{
+    return BoxBox(WholeShape(a), WholeShape(b));
+}
+
+void BoxCorners(const Vec3& h, Vec3 corners[8])
+{
+    int n = 0;
+    for (float sx : {1.0f, -1.0f}) {
+        for (float sy : {1.0f, -1.0f}) {
+            for (float sz : {1.0f, -1.0f}) {
+                corners[n++] = Vec3{sx * h.x, sy * h.y, sz * h.z};
+            }
+        }
+    }
+}
+
+void PointsInBox(const Vec3* points, int count, const Vec3& h, uint8_t tag, bool leastPenetration,
+                 ContactPoint* out, int& outCount)
+{
+    for (int n = 0; n < count; ++n) {
+        const Vec3& q = points[n];
+        int32_t axis = 0;
+        const float depth = leastPenetration ? LeastPenetrationAxis(h, q, axis) : PlainDepth(h, q, axis);
+        if (depth > 0.0f) {
+            out[outCount++] = ContactPoint{q, depth, axis, tag};
+        }
+    }
+}
+
+static bool NearZero(float value)
+{
+    return value >= -0.00001f && value <= 0.00001f;
+}
+
+float LeastPenetrationAxis(const Vec3& h, const Vec3& q, int32_t& axis)
+{
+    const Vec3 d{h.x - std::fabs(q.x), h.y - std::fabs(q.y), h.z - std::fabs(q.z)};
+    float best = 0.0f;
+    if (!NearZero(d.x)) {
+        axis = 1;
+        best = d.x;
+    }
+    if (!NearZero(d.y) && best > d.y) {
+        axis = 2;
+        best = d.y;
+    }
+    if (!NearZero(d.z) && best > d.z) {
+        axis = 3;
+        best = d.z;
+    }
+    return best;
+}
+
+bool SharesComponent(const Vec3& a, const Vec3& b)
+{
+    const float as[3] = {a.x, a.y, a.z};
+    const float bs[3] = {b.x, b.y, b.z};
+    for (float x : as) {
+        if (x == 0.0f) {
+            continue;
+        }
+        for (float y : bs) {
+            if (x == y) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace VornPhysics

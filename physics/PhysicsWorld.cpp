@@ -1,0 +1,157 @@
+// The physics sub-step, the paused collision pass and event delivery.
+#include "physics/PhysicsWorld.h"
+
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "physics/Collider.h"
+#include "physics/InlineMath.h"
+#include "physics/RigidBody.h"
+
+void RebuildTransformMatrix(Transform& transform)
+{
+    VornPhysics::QuaternionToMatrix(transform.orientation, transform.matrix.rotation);
+    transform.matrix.translation = transform.position;
+}
+
+std::vector<VornPhysics::Contact>& ContactList()
+{
+    static std::vector<VornPhysics::Contact> list;
+    return list;
+}
+
+std::vector<TriggerPair>& TriggerPairList()
+{
+    static std::vector<TriggerPair> list;
+    return list;
+}
+
+namespace {
+
+// Transform::Update of every listed object, done inline: rotation from the
+// orientation, translation from the position (a test keeps the two equal).
+void RebuildListedTransforms()
+{
+    for (GameObject* object : GetObjectManager().GetObjects()) {
+        if (Transform* transform = object->GetComponent<Transform>()) {
+            RebuildTransformMatrix(*transform);
+        }
+    }
+}
+
+// Results hold object pointers until they are delivered: a sweep asked for by
+// a handler waits for the next frame's, as it does during a level load.
+struct SweepHold {
+    SweepHold() { GetObjectManager().BeginLoad(); }
+    ~SweepHold() { GetObjectManager().EndLoad(); }
+    SweepHold(const SweepHold&) = delete;
+    SweepHold& operator=(const SweepHold&) = delete;
+};
+
+bool HasMousePicker(const GameObject* object)
+{
+    return object != nullptr && object->GetComponent(ComponentType::MouseComponent) != nullptr;
+}
+
+}  // namespace
+
+void PhysicsStep()
+{
+    const SweepHold hold;
+    ContactList().clear();
+    TriggerPairList().clear();
+
+    // By index, re-reading the count: the list may grow, never shrinks here.
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        if (auto* body = manager.ObjectAt(i)->GetComponent<VornPhysics::RigidBody>()) {
+            body->Integrate();
+        }
+    }
+    RebuildListedTransforms();
+    DetectCollisions();
+    ProcessContacts();
+    DispatchTriggers();
+    RebuildListedTransforms();
+}
+
+void PausedCollisionPass()
+{
+    const SweepHold hold;
+    TriggerPairList().clear();
+    ContactList().clear();
+    DetectCollisions();
+    std::vector<TriggerPair>& pairs = TriggerPairList();
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const TriggerPair stored = pairs[n];
+        if (!HasMousePicker(stored.self) && !HasMousePicker(stored.other)) {
+            continue;
+        }
+        TriggerPair first{stored.self, stored.other};
+        SendTriggerPairToComponents(stored.self, first);
+        TriggerPair second{stored.other, stored.self};
+        SendTriggerPairToComponents(stored.other, second);
+    }
+}
+
+void ProcessContacts()
+{
+    std::vector<VornPhysics::Contact>& contacts = ContactList();
+    // One contact at a time: both objects get their copy, then that contact is
+    // resolved, then the next one is delivered. A body deleted by a handler is
+    // cleared from the records (see ~RigidBody) and counts as immovable.
+    for (size_t n = 0; n < contacts.size(); ++n) {
+        VornPhysics::Contact copyA = contacts[n];
+        if (copyA.bodyA != nullptr && copyA.bodyA->owner != nullptr) {
+            SendContactToComponents(copyA.bodyA->owner, copyA);
+        }
+        VornPhysics::Contact copyB = contacts[n];
+        if (copyB.bodyB != nullptr && copyB.bodyB->owner != nullptr) {
+            std::swap(copyB.bodyA, copyB.bodyB);
+            SendContactToComponents(copyB.bodyA->owner, copyB);
+        }
+        VornPhysics::Contact& contact = contacts[n];
+        const float total = contact.TotalInverseMass();
+        if (total > 0.0f) {
+            contact.ResolveVelocity(total);
+            contact.ResolveInterpenetration(total);
+        }
+    }
+}
+
+void DispatchTriggers()
+{
+    std::vector<TriggerPair>& pairs = TriggerPairList();
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const TriggerPair stored = pairs[n];
+        TriggerPair first{stored.self, stored.other};
+        SendTriggerPairToComponents(stored.self, first);
+        TriggerPair second{stored.other, stored.self};
+        SendTriggerPairToComponents(stored.other, second);
+    }
+}
+
+void SendContactToComponents(GameObject* object, VornPhysics::Contact& contact)
+{
+    if (object == nullptr) {
+        return;
+    }
+    // Slots are re-read at each step; a handler may replace a component.
+    for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
+        if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
+            component->OnCollision(contact);
+        }
+    }
+}
+
+void SendTriggerPairToComponents(GameObject* object, TriggerPair& pair)
+{
+    if (object == nullptr) {
+        return;
+    }
+    for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
+        if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
+            component->OnTrigger(pair);
+        }
+    }
+}

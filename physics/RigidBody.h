@@ -1,0 +1,59 @@
+// Bodies: the component that makes an object move. Position and orientation
+// belong to the owner's Transform; integration writes them directly.
+#pragma once
+
+#include <vector>
+
+#include "core/Matrix33.h"
+#include "core/Vec3.h"
+#include "objects/Component.h"
+
+namespace VornPhysics {
+
+class ForceGenerator;
+
+// sqrt(0.997) in single precision: 15 sub-steps keep about 0.9777 of a velocity.
+float DefaultDamping();
+
+// Linear motion; only ever the base part of a RigidBody.
+class PointMass : public Component {
+public:
+    explicit PointMass(ComponentType type) : Component(type) {}
+
+    Vec3 velocity;
+    Vec3 acceleration;   // added every sub-step, scaled by the sub-step length
+    Vec3 forceTotal;     // gathered from generators, applied and cleared each sub-step
+    float damping = 1.0f;
+    float savedDamping = 0.0f;  // slow motion parks the damping here
+    float inverseMass = 1.0f;   // 0 is immovable
+};
+
+class RigidBody : public PointMass {
+public:
+    static constexpr ComponentType Type = ComponentType::RigidBody;
+
+    Vec3 angularVelocity;
+    Vec3 torque;
+    Matrix33 localInverseInertia;
+    Matrix33 worldInverseInertia;
+    bool rotationLocked_ = false;
+    // Generators acting on this body, called in order; not owned.
+    std::vector<ForceGenerator*> generators;
+    // Springs based on this body's object; filled when such a spring is saved.
+    std::vector<ForceGenerator*> anchoredGenerators;
+
+    RigidBody(const Vec3& velocity, const Vec3& acceleration, bool rotationLocked,
+              const Vec3& angularVelocity, float mass);
+    ~RigidBody() override;
+
+    // One physics sub-step of this body.
+    void Integrate();
+    // Inverse of the world inverse inertia, or the identity when that is singular.
+    Matrix33 GetWorldInertiaTensor() const;
+
+    void Serialize(Writer& writer) override;
+    void Deserialize(Reader& reader) override;
+    void ShowInEditor() override;
+};
+
+}  // namespace VornPhysics

@@ -1,0 +1,89 @@
+// Spring generator.
+#include "physics/Spring.h"
+
+#include "core/GameTime.h"
+#include "core/Serializer.h"
+#include "objects/ObjectManager.h"
+#include "physics/Pose.h"
+#include "physics/RigidBody.h"
+
+namespace VornPhysics {
+
+Spring::Spring(GameObject* base, float springConstant, float restLength)
+    : baseId(base != nullptr ? static_cast<int32_t>(base->id) : NoBase),
+      springConstant_(springConstant),
+      restLength_(restLength)
+{
+}
+
+GameObject* Spring::FindBase() const
+{
+    if (baseId == NoBase) {
+        return nullptr;
+    }
+    return GetObjectManager().GetObject(static_cast<uint32_t>(baseId));
+}
+
+void Spring::UpdateForce(RigidBody* body)
+{
+    const Transform* base = ObjectTransform(FindBase());
+    const Transform* self = OwnerTransform(body);
+    if (base == nullptr || self == nullptr) {
+        return;
+    }
+    const Vec3 d = base->position - self->position;
+    const float length = d.Length();
+    const float f = (length - restLength_) * springConstant_;
+    const Vec3 u = length > 0.0f ? Vec3{d.x / length, d.y / length, d.z / length} : d;
+    body->forceTotal += u * f * PhysicsSubStepTime;
+}
+
+void Spring::SetBase(GameObject* object)
+{
+    baseId = object != nullptr ? static_cast<int32_t>(object->id) : NoBase;
+}
+
+bool Spring::IsValid() const
+{
+    return FindBase() != nullptr;
+}
+
+void Spring::Serialize(Writer& writer)
+{
+    ForceGenerator::Serialize(writer);
+    writer.WriteFloat("spring constant", springConstant_);
+    writer.WriteFloat("rest length", restLength_);
+    writer.WriteFloat("breakLength_", breakLength_);
+    writer.WriteBool("breakIfOverLength_", breakIfOverLength_);
+    writer.WriteBool("breakable_", breakable_);
+    // The base's body lists this spring, so loading can give it its base again.
+    if (GameObject* base = FindBase()) {
+        if (RigidBody* body = base->GetComponent<RigidBody>()) {
+            body->anchoredGenerators.push_back(this);
+        }
+    }
+}
+
+void Spring::Deserialize(Reader& reader)
+{
+    ForceGenerator::Deserialize(reader);
+    springConstant_ = reader.ReadFloat();
+    restLength_ = reader.ReadFloat();
+    breakLength_ = reader.ReadFloat();
+    breakIfOverLength_ = reader.ReadBool();
+    breakable_ = reader.ReadBool();
+}
+
+void Spring::ShowInEditor()
+{
+    // Editor entries: group "Spring Generator" with "springConstant_",
+    // "restLength_", "breakLength_", "breakIfOverLength_", "breakable_" and
+    // "base id " (unsigned). Wired when the editor lands.
+}
+
+}  // namespace VornPhysics
+
+Script* CreateSpring()
+{
+    return new VornPhysics::Spring(nullptr, 0.0f, 0.0f);
+}

@@ -1,0 +1,39 @@
+// A spring pulling a body toward another object (its base), found by id.
+#pragma once
+
+#include <cstdint>
+
+#include "physics/ForceGenerator.h"
+
+namespace VornPhysics {
+
+class Spring : public ForceGenerator {
+public:
+    static constexpr int32_t NoBase = -17;
+
+    int32_t baseId = NoBase;
+    float springConstant_ = 0.0f;
+    float restLength_ = 0.0f;
+    // Saved, loaded and shown; nothing acts on them.
+    float breakLength_ = 0.0f;
+    bool breakIfOverLength_ = false;
+    bool breakable_ = false;
+
+    Spring(GameObject* base, float springConstant, float restLength);
+
+    const char* GetName() const override { return "spring"; }
+    void UpdateForce(RigidBody* body) override;
+    void SetBase(GameObject* object) override;
+    bool IsValid() const override;
+    void Serialize(Writer& writer) override;
+    void Deserialize(Reader& reader) override;
+    void ShowInEditor() override;
+
+private:
+    GameObject* FindBase() const;
+};
+
+}  // namespace VornPhysics
+
+// Creation function of "spring": no base, zero values until read.
+Script* CreateSpring();

@@ -1,0 +1,43 @@
+// A puller that steers a body toward a target with a sideways wobble: it sets
+// the body's acceleration (not a force), so mass plays no part.
+#pragma once
+
+#include <cstdint>
+
+#include "physics/ForceGenerator.h"
+
+class Transform;
+
+namespace VornPhysics {
+
+class WobblyPuller : public ForceGenerator {
+public:
+    float forwardPower = 0.0f;
+    float _sidewaysPower = 0.0f;
+    float _sidewaysPeriod = 0.0f;  // game seconds between flips
+    float _lastWobbleTime = 0.0f;
+    bool _wobbleBackwards = false;
+
+    WobblyPuller(Transform* target, float forwardPower, float sidewaysPower, float sidewaysPeriod);
+
+    const char* GetName() const override { return "wobblypuller"; }
+    void UpdateForce(RigidBody* body) override;
+    void Serialize(Writer& writer) override;
+    void Deserialize(Reader& reader) override;
+    void ShowInEditor() override;
+
+    void SetTarget(Transform* target);
+    // The target's Transform, or null once its object is gone.
+    Transform* GetTarget() const;
+
+private:
+    // A listed target is found again by id every time, so a destroyed one is
+    // never used; permanent objects (mouse, camera) are kept by pointer.
+    uint32_t targetId = 0;
+    Transform* permanentTarget = nullptr;
+};
+
+}  // namespace VornPhysics
+
+// Creation function of "wobblypuller": pulls toward the mouse object.
+Script* CreateWobblyPuller();
