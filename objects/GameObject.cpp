@@ -47,6 +47,17 @@ Component* GameObject::AddComponent(const char* typeName)
     return AddComponent(factory.Create(typeName));
 }
 
+void GameObject::RemoveComponent(ComponentType type)
+{
+    if (type == ComponentType::Transform) {
+        return;
+    }
+    const size_t slot = static_cast<size_t>(type);
+    Component* removed = components_[slot];
+    components_[slot] = nullptr;
+    delete removed;
+}
+
 void GameObject::Update(float dt)
 {
     // Slots are re-read at every step: a component added during the walk in a

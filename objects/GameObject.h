@@ -42,6 +42,8 @@ public:
     }
     Component* AddComponent(Component* component);
     Component* AddComponent(const char* typeName);
+    // Deletes the component of that kind, if any; the Transform stays.
+    void RemoveComponent(ComponentType type);
 
     template <class T>
     T* GetComponent() const

@@ -10,18 +10,15 @@
 
 using namespace VornPhysics;
 
-// Colliders of the other kinds left from an earlier attach stop colliding,
-// so the object has one working shape.
-static void RetireOtherColliders(GameObject* object, ComponentType keep)
+// Colliders of the other kinds left from an earlier attach are deleted, so
+// the object has one shape.
+static void RemoveOtherColliders(GameObject* object, ComponentType keep)
 {
     const ComponentType kinds[] = {ComponentType::SphereCollider, ComponentType::BoxCollider,
                                    ComponentType::PrimitiveAssemblage};
     for (ComponentType kind : kinds) {
-        if (kind == keep) {
-            continue;
-        }
-        if (auto* old = static_cast<Collider*>(object->GetComponent(kind))) {
-            old->LeaveColliderList();
+        if (kind != keep) {
+            object->RemoveComponent(kind);
         }
     }
 }
@@ -46,17 +43,17 @@ GameObject* AttachPhysics(GameObject* object, int32_t shape, float restitution, 
     switch (shape) {
     case AttachBox:
         object->AddComponent(MakeBoxCollider(Vec3{scale.x, scale.y, 0.0f}, restitution));
-        RetireOtherColliders(object, ComponentType::BoxCollider);
+        RemoveOtherColliders(object, ComponentType::BoxCollider);
         inertia = mass * (scale.x * scale.x + scale.y * scale.y) / 12.0f;
         break;
     case AttachSphere:
         object->AddComponent(MakeSphereCollider(scale.x, restitution));
-        RetireOtherColliders(object, ComponentType::SphereCollider);
+        RemoveOtherColliders(object, ComponentType::SphereCollider);
         inertia = 0.5f * mass * scale.x * scale.x;
         break;
     case AttachAssemblage:
         object->AddComponent(new PrimitiveAssemblage());
-        RetireOtherColliders(object, ComponentType::PrimitiveAssemblage);
+        RemoveOtherColliders(object, ComponentType::PrimitiveAssemblage);
         inertia = 0.5f * mass * scale.x * scale.x;
         break;
     default:

@@ -237,7 +237,7 @@ VornPhysics::Collider* GetCollider(GameObject* object)
     if (object == nullptr) {
         return nullptr;
     }
-    // A collider retired by a later AttachPhysics is passed over.
+    // Assemblage parts and unlisted colliders are passed over.
     VornPhysics::Collider* candidates[] = {object->GetComponent<VornPhysics::PrimitiveAssemblage>(),
                                            object->GetComponent<VornPhysics::SphereCollider>(),
                                            object->GetComponent<VornPhysics::BoxCollider>()};

@@ -95,3 +95,18 @@ TEST_F(ObjectsTest, UnknownTypeNameAddsNothing)
     EXPECT_EQ(object.GetComponent<ScriptBox>(), box);
     EXPECT_EQ(box->owner, &object);
 }
+
+namespace {
+
+TEST(GameObjectRemove, RemoveDeletesTheComponentButNeverTheTransform)
+{
+    GameObject object;
+    object.AddComponent(new ScriptBox());
+    object.RemoveComponent(ComponentType::ScriptBox);
+    EXPECT_EQ(object.GetComponent<ScriptBox>(), nullptr);
+    object.RemoveComponent(ComponentType::ScriptBox);  // nothing there: nothing happens
+    object.RemoveComponent(ComponentType::Transform);
+    EXPECT_NE(object.GetComponent<Transform>(), nullptr);
+}
+
+}  // namespace

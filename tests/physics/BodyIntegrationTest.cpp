@@ -178,16 +178,19 @@ TEST_F(PhysicsTest, AttachPhysicsTwiceReplacesBodyAndCollider)
     EXPECT_EQ(Body(object)->inverseMass, 0.2f);
     EXPECT_EQ(object->GetComponent<VornPhysics::BoxCollider>()->halfExtents.x, 1.5f);
 
-    // Another shape: the old box stops colliding, the sphere takes over.
+    // Another shape: the old box is deleted, the sphere takes over.
     AttachPhysics(object, AttachSphere, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
                   Vec3{});
+    EXPECT_EQ(object->GetComponent<VornPhysics::BoxCollider>(), nullptr);
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 1);
     EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres + 1);
     EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::SphereCollider>());
-    // Back to a box after an assemblage: the retired assemblage is not "the" collider.
+    // Back to a box after an assemblage: only the box is left.
     AttachPhysics(object, AttachAssemblage, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
                   Vec3{});
+    EXPECT_EQ(object->GetComponent<VornPhysics::SphereCollider>(), nullptr);
     AttachPhysics(object, AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    EXPECT_EQ(object->GetComponent<VornPhysics::PrimitiveAssemblage>(), nullptr);
     EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::BoxCollider>());
     EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres);
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 2);
