@@ -140,10 +140,9 @@ void GetBus(const std::string& name)
     AudioState& audio = GetAudioState();
     const std::string path = BusPrefix + name;
     sound::BusRef bus;
+    // Kept even when the lookup fails: later calls on it then print their failure.
     const sound::Result result = audio.system.FindBus(path.c_str(), &bus);
-    if (result == sound::Result::Ok) {
-        audio.buses[name] = bus;
-    }
+    audio.buses[name] = bus;
     CheckFmodResult(result);
 }
 

@@ -339,4 +339,18 @@ TEST_F(AudioModule, BusesArePausedAndMutedByName)
     EXPECT_FALSE(paused);
 }
 
+TEST_F(AudioModule, BusWhoseLookupFailedPrintsOnEveryCall)
+{
+    testing::internal::CaptureStdout();
+    GetBus("Ambience");
+    SetBusPaused("Ambience", true);
+    SetBusMuted("Ambience", true);
+    const std::string output = testing::internal::GetCapturedStdout();
+    {
+        std::lock_guard<std::recursive_mutex> lock(AudioLock());
+        GetAudioState().buses.erase("Ambience");
+    }
+    EXPECT_EQ(output, ErrorLine(Result::BusNotFound) + ErrorLine(Result::InvalidHandle) + ErrorLine(Result::InvalidHandle));
+}
+
 } // namespace
