@@ -63,9 +63,9 @@ void Sprite::Deserialize(Reader& reader)
     shaderName = LoadedString(reader.ReadString());
     texturePath = LoadedString(reader.ReadString());
 
-    // Loading a level brings its textures into the cache once. A sprite
-    // without a texture has nothing to load.
-    if (!texturePath.empty() && Graphics::GetTexture(texturePath) == 0)
+    // Loading a level brings its textures into the cache once; a name that
+    // maps to no texture (an empty one included) is tried again.
+    if (Graphics::GetTexture(texturePath) == 0)
         Graphics::LoadTexture(texturePath);
 }
 

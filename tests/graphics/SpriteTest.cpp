@@ -80,9 +80,11 @@ TEST(Sprite, EmptyNamesAreSavedAsNullStringAndReadBackEmpty)
     testing::internal::CaptureStdout();
     Sprite loaded;
     LoadSprite(loaded, dir.File("sprite"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no texture to load
+    // The empty name is not in the cache either, so its load is tried and fails.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Loading Texture\n");
     EXPECT_EQ(loaded.shaderName, "");
     EXPECT_EQ(loaded.texturePath, "");
+    Graphics::textures.clear();
 }
 
 TEST(Sprite, SavedValuesReadBackInOrder)

@@ -231,6 +231,62 @@ TEST_F(SceneDraw, SpriteSheetCellShowsItsFrame)
     }
 }
 
+TEST_F(SceneDraw, TexturesAndGlyphsAreUpright)
+{
+    Open(1280, 720);
+    // Rows top to bottom: red | green over blue | white.
+    std::vector<uint8_t> quadrants;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool top = y < 2;
+            const bool left = x < 2;
+            const uint8_t r = (top && left) || (!top && !left) ? 255 : 0;
+            const uint8_t g = !left ? 255 : 0;
+            const uint8_t b = !top ? 255 : 0;
+            quadrants.insert(quadrants.end(), {r, g, b, 255});
+        }
+    ASSERT_TRUE(GlTest::WriteTestImage("quadrants.tga", 4, 4, quadrants));
+    Graphics::LoadTexture("quadrants.tga");
+    GameObject* picture = AddSprite(0, 0, 0, 8.0f, 1, 1, 1, "quadrants.tga");
+    DrawScene();
+    Graphics::DrawScreen();
+    // The sprite spans 262 pixels; sample the middle of each quarter on the window.
+    const Image window = ReadSurface(0, 1280, 720);
+    const int lo = TextureWhite;
+    const int hi = 16;
+    EXPECT_TRUE(GlTest::Near(window.At(640 - 65, 360 - 65), lo, hi, hi, 10));  // top left red
+    EXPECT_TRUE(GlTest::Near(window.At(640 + 65, 360 - 65), hi, lo, hi, 10));  // top right green
+    EXPECT_TRUE(GlTest::Near(window.At(640 - 65, 360 + 65), hi, hi, lo, 10));  // bottom left blue
+    EXPECT_TRUE(GlTest::Near(window.At(640 + 65, 360 + 65), lo, lo, lo, 10));  // bottom right white
+    picture->alive = false;
+    GetObjectManager().DestroyDeadObjects();
+
+    // A "T": its bar is at the top, so the upper rows carry the widest ink.
+    Graphics::LoadFont("ZuvoVuvavi.ttf");
+    auto* object = new GameObject();
+    object->GetComponent<Transform>()->SetGraphicsScale(Vec3(0.1f, 0.1f, 1.0f));
+    object->GetComponent<Transform>()->Update(0.0f);
+    auto* text = object->AddComponent(new SpriteText());
+    text->SetText("T");
+    text->r = text->g = text->b = 1.0f;
+    GetObjectManager().AddObject(object);
+    DrawScene();
+    const Image scene = ReadFramebuffer();
+    const Blob letter = FindColour(scene, 255, 255, 255, 60);
+    ASSERT_GT(letter.height(), 40);
+    const auto inkWidth = [&](int y) {
+        int count = 0;
+        for (int x = letter.minX; x <= letter.maxX; ++x)
+            if (GlTest::Near(scene.At(x, y), 255, 255, 255, 60))
+                ++count;
+        return count;
+    };
+    const int barRow = letter.minY + letter.height() / 10;
+    const int stemRow = letter.maxY - letter.height() / 10;
+    EXPECT_GT(inkWidth(barRow), 2 * inkWidth(stemRow));
+    EXPECT_LT(letter.maxY, 362);  // sits on the baseline at y = 0
+}
+
 TEST_F(SceneDraw, InvisibleOrMissingSpritesDrawNothing)
 {
     Open(1280, 720);
