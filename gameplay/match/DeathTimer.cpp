@@ -10,7 +10,8 @@ DeathTimer::DeathTimer(float endTime_) : endTime(endTime_) {}
 void DeathTimer::Update(float dt)
 {
     timer += dt;
-    if (timer < endTime || owner == nullptr) {
+    // "At least the end time": an end time that is not a number never comes.
+    if (!(timer >= endTime) || owner == nullptr) {
         return;
     }
     if (Component* points = owner->GetComponent(ComponentType::GivePoints)) {

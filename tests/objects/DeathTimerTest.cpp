@@ -1,4 +1,5 @@
 // DeathTimer: lifetimes in game seconds.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ TEST_F(ObjectsTest, DeathTimerEndsItsObjectInTheUpdateThatReachesTheEndTime)
         {1.1f, 0.25f, 5},
         {0.0f, 0.0f, 1},      // a zero step still ends an end time of 0
         {0.5f, 0.0f, -1},     // and never anything else
+        {NAN, 0.25f, -1},     // "nan" read from a file is never reached
     };
     for (const Case& c : cases) {
         GameObject* object = MakeObject("timed");

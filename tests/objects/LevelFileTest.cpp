@@ -375,3 +375,80 @@ TEST_F(LevelFileTest, ForceGeneratorHolderIsWrittenFirstAndComesBackAsACoreObjec
     SaveLevel(file.c_str());
     EXPECT_EQ(LoadLevel(file.c_str()).size(), 1u);
 }
+
+namespace {
+
+// The component headers directly inside each saved object, in file order.
+std::vector<std::string> ObjectBlockNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string line = text.substr(start, end - start);
+        const std::string prefix = "\t\tComponent: \"";
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            names.push_back(line.substr(prefix.size(), line.rfind('"') - prefix.size()));
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string WithoutObjectIds(const std::string& text)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        if (line.size() > 1 && line[0] == '\t' && line[1] != '\t') {
+            line = "\t#: {";
+        }
+        out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LevelFileTest, EverySavedComponentKindComesBackInComponentOrder)
+{
+    TestTempDir dir;
+    const std::string file = dir.File("full");
+    GameObject* object = MakeObject("full");
+    // Added out of order on purpose: saving follows the component order.
+    const char* const added[] = {"BoxCollider", "Sprite", "SphereCollider", "RigidBody", "ScriptBox"};
+    for (const char* type : added) {
+        ASSERT_NE(object->AddComponent(type), nullptr) << type;
+    }
+    object->GetComponent<ScriptBox>()->AddScript(new DeathTimer(7.0f));
+    MakeObject("next");
+    SaveLevel(file.c_str());
+
+    const std::string saved = ReadTestFile(file);
+    EXPECT_EQ(ObjectBlockNames(saved), (std::vector<std::string>{"Transform", "ScriptBox", "RigidBody", "Sprite",
+                                                                 "SphereCollider", "BoxCollider", "Transform"}));
+
+    // Each block reads exactly its own lines: the object after it still loads,
+    // and saving the loaded copies writes the same text.
+    ClearObjectList();
+    const std::vector<GameObject*> loaded = LoadLevel(file.c_str());
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->name, "full");
+    EXPECT_EQ(loaded[1]->name, "next");
+    for (ComponentType type : {ComponentType::ScriptBox, ComponentType::RigidBody, ComponentType::Sprite,
+                               ComponentType::SphereCollider, ComponentType::BoxCollider}) {
+        EXPECT_NE(loaded[0]->GetComponent(type), nullptr) << ComponentTypeName(type);
+    }
+    const std::string again = dir.File("again");
+    SaveLevel(again.c_str());
+    EXPECT_EQ(WithoutObjectIds(ReadTestFile(again)), WithoutObjectIds(saved));
+}
