@@ -150,60 +150,47 @@ Result Playback::SetVolume(float volume) const
     return engine ? engine->SetVolume(*this, volume) : Result::InvalidHandle;
 }
 
-Result Playback::GetPitch(float* pitch) const
+namespace {
+
+// Copies one field of the playback's slot out through `out` when the handle is good.
+template <class T, class Read>
+Result ReadPlayback(const Playback& playback, T* out, Read read)
 {
-    if (pitch == nullptr) {
+    if (out == nullptr) {
         return Result::InvalidParam;
     }
     PlaybackSlot slot;
     int rate = 0;
-    const Result result = engine ? engine->GetPlayback(*this, &slot, &rate) : Result::InvalidHandle;
+    const Result result =
+        playback.engine ? playback.engine->GetPlayback(playback, &slot, &rate) : Result::InvalidHandle;
     if (result == Result::Ok) {
-        *pitch = slot.pitch;
+        *out = read(slot, rate);
     }
     return result;
+}
+
+} // namespace
+
+Result Playback::GetPitch(float* pitch) const
+{
+    return ReadPlayback(*this, pitch, [](const PlaybackSlot& slot, int) { return slot.pitch; });
 }
 
 Result Playback::GetVolume(float* volume) const
 {
-    if (volume == nullptr) {
-        return Result::InvalidParam;
-    }
-    PlaybackSlot slot;
-    int rate = 0;
-    const Result result = engine ? engine->GetPlayback(*this, &slot, &rate) : Result::InvalidHandle;
-    if (result == Result::Ok) {
-        *volume = slot.volume;
-    }
-    return result;
+    return ReadPlayback(*this, volume, [](const PlaybackSlot& slot, int) { return slot.volume; });
 }
 
 Result Playback::GetState(PlaybackState* state) const
 {
-    if (state == nullptr) {
-        return Result::InvalidParam;
-    }
-    PlaybackSlot slot;
-    int rate = 0;
-    const Result result = engine ? engine->GetPlayback(*this, &slot, &rate) : Result::InvalidHandle;
-    if (result == Result::Ok) {
-        *state = slot.state;
-    }
-    return result;
+    return ReadPlayback(*this, state, [](const PlaybackSlot& slot, int) { return slot.state; });
 }
 
 Result Playback::GetPosition(float* seconds) const
 {
-    if (seconds == nullptr) {
-        return Result::InvalidParam;
-    }
-    PlaybackSlot slot;
-    int rate = 0;
-    const Result result = engine ? engine->GetPlayback(*this, &slot, &rate) : Result::InvalidHandle;
-    if (result == Result::Ok) {
-        *seconds = rate > 0 ? static_cast<float>(slot.position / rate) : 0.0f;
-    }
-    return result;
+    return ReadPlayback(*this, seconds, [](const PlaybackSlot& slot, int rate) {
+        return rate > 0 ? static_cast<float>(slot.position / rate) : 0.0f;
+    });
 }
 
 } // namespace sound
