@@ -422,43 +422,48 @@ Vec3 RefPosition(const RigidBody* body)
     return body->owner->GetComponent<Transform>()->position;
 }
 
+// A missing body on either side has no velocity and never moves.
 void RefResolve(Contact& c)
 {
-    const float total = c.bodyA->inverseMass + (c.bodyB != nullptr ? c.bodyB->inverseMass : 0.0f);
+    RigidBody* A = c.bodyA;
+    RigidBody* B = c.bodyB;
+    const float total = (A != nullptr ? A->inverseMass : 0.0f) + (B != nullptr ? B->inverseMass : 0.0f);
     if (!(total > 0.0f)) {
         return;
     }
-    const Vec3 rA = c.point - RefPosition(c.bodyA);
-    Vec3 rel = c.bodyA->velocity + c.bodyA->angularVelocity.Cross(rA);
-    if (c.bodyB != nullptr) {
-        const Vec3 rB = c.point - RefPosition(c.bodyB);
-        rel = rel - c.bodyB->velocity - c.bodyB->angularVelocity.Cross(rB);
+    Vec3 rel;
+    if (A != nullptr) {
+        rel = A->velocity + A->angularVelocity.Cross(c.point - RefPosition(A));
+    }
+    if (B != nullptr) {
+        rel = rel - B->velocity - B->angularVelocity.Cross(c.point - RefPosition(B));
     }
     const float s = rel.Dot(c.normal);
     // "Stop when s >= 0" and "stop when the penetration is <= 0": a NaN goes on.
     if (!(s >= 0.0f)) {
         const float j = (-c.restitution * s - s) / total;
         const Vec3 J = c.normal * j;
-        c.bodyA->velocity = c.bodyA->velocity + J * c.bodyA->inverseMass;
-        if (c.bodyB != nullptr) {
-            c.bodyB->velocity = c.bodyB->velocity - J * c.bodyB->inverseMass;
-        }
+        if (A != nullptr) A->velocity = A->velocity + J * A->inverseMass;
+        if (B != nullptr) B->velocity = B->velocity - J * B->inverseMass;
         const Vec3 J8 = J * 0.125f;
-        c.bodyA->angularVelocity =
-            c.bodyA->angularVelocity + c.bodyA->GetWorldInertiaTensor().MultiplyVector(rA.Cross(J8));
-        if (c.bodyB != nullptr) {
-            const Vec3 toB = RefPosition(c.bodyB) - c.point;
-            c.bodyB->angularVelocity =
-                c.bodyB->angularVelocity + c.bodyB->GetWorldInertiaTensor().MultiplyVector(toB.Cross(J8));
+        if (A != nullptr) {
+            const Vec3 rA = c.point - RefPosition(A);
+            A->angularVelocity = A->angularVelocity + A->GetWorldInertiaTensor().MultiplyVector(rA.Cross(J8));
+        }
+        if (B != nullptr) {
+            const Vec3 toB = RefPosition(B) - c.point;
+            B->angularVelocity = B->angularVelocity + B->GetWorldInertiaTensor().MultiplyVector(toB.Cross(J8));
         }
     }
     if (!(c.penetration <= 0.0f)) {
         const float k = c.penetration / total;
-        Transform& a = *c.bodyA->owner->GetComponent<Transform>();
-        a.position = a.position + c.normal * k * c.bodyA->inverseMass;
-        if (c.bodyB != nullptr) {
-            Transform& b = *c.bodyB->owner->GetComponent<Transform>();
-            b.position = b.position - c.normal * k * c.bodyB->inverseMass;
+        if (A != nullptr) {
+            Transform& a = *A->owner->GetComponent<Transform>();
+            a.position = a.position + c.normal * k * A->inverseMass;
+        }
+        if (B != nullptr) {
+            Transform& b = *B->owner->GetComponent<Transform>();
+            b.position = b.position - c.normal * k * B->inverseMass;
         }
     }
 }
@@ -495,6 +500,16 @@ bool Same(float a, float b)
 bool Same(const Vec3& a, const Vec3& b)
 {
     return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+bool Same(const Matrix33& a, const Matrix33& b)
+{
+    for (int n = 0; n < 9; ++n) {
+        if (!Same(a.m[n], b.m[n])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ExpectSameContacts(const std::vector<Contact>& actual, const std::vector<Contact>& expected,
@@ -541,6 +556,18 @@ public:
     {
         for (int n = 0; n < count; ++n) {
             GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
+            if (Chance(0.06f)) {
+                // A long wall with no body: that side of its contacts is missing.
+                BoxCollider* wall =
+                    object->AddComponent(MakeBoxCollider(Vec3{Uniform(4.0f, 20.0f), 1.0f, 0.0f}, 1.0f));
+                wall->SetCollisionGroup(Chance(0.5f) ? 0 : 1);
+                Transform* transform = object->GetComponent<Transform>();
+                transform->position = Vec3{base.x + Uniform(-spread, spread), base.y + Uniform(-spread, spread), 0.0f};
+                const float half = Uniform(-1.6f, 1.6f);
+                transform->orientation = Quaternion{std::cos(half), 0.0f, 0.0f, std::sin(half)};
+                transform->Update(0.0f);
+                continue;
+            }
             const float pick = Uniform(0.0f, 1.0f);
             const int shape = pick < 0.45f ? AttachSphere : (pick < 0.85f ? AttachBox : AttachAssemblage);
             const Vec3 position{base.x + Uniform(-spread, spread), base.y + Uniform(-spread, spread),
@@ -621,20 +648,66 @@ TEST_F(PhysicsTest, DetectionMatchesPlainTranscription)
     }
 }
 
+namespace {
+
+// What a sub-step changes in one object; body fields stay zero without a body.
+struct Saved {
+    Vec3 position;
+    Quaternion orientation;
+    Matrix34 matrix;
+    Vec3 velocity;
+    Vec3 angularVelocity;
+    Vec3 torque;
+    Vec3 forceTotal;
+    Matrix33 worldInverseInertia;
+};
+
+Saved Capture(GameObject* object)
+{
+    const Transform* pose = object->GetComponent<Transform>();
+    Saved saved{pose->position, pose->orientation, pose->matrix, {}, {}, {}, {}, {}};
+    if (const RigidBody* body = object->GetComponent<RigidBody>()) {
+        saved.velocity = body->velocity;
+        saved.angularVelocity = body->angularVelocity;
+        saved.torque = body->torque;
+        saved.forceTotal = body->forceTotal;
+        saved.worldInverseInertia = body->worldInverseInertia;
+    }
+    return saved;
+}
+
+void Restore(GameObject* object, const Saved& saved)
+{
+    Transform* pose = object->GetComponent<Transform>();
+    pose->position = saved.position;
+    pose->orientation = saved.orientation;
+    pose->matrix = saved.matrix;
+    if (RigidBody* body = object->GetComponent<RigidBody>()) {
+        body->velocity = saved.velocity;
+        body->angularVelocity = saved.angularVelocity;
+        body->torque = saved.torque;
+        body->forceTotal = saved.forceTotal;
+        body->worldInverseInertia = saved.worldInverseInertia;
+    }
+}
+
+bool SameState(const Saved& a, const Saved& b)
+{
+    return Same(a.position, b.position) && Same(a.velocity, b.velocity) &&
+           Same(a.angularVelocity, b.angularVelocity) && Same(a.torque, b.torque) &&
+           Same(a.forceTotal, b.forceTotal) && Same(a.orientation.r, b.orientation.r) &&
+           Same(a.orientation.i, b.orientation.i) && Same(a.orientation.j, b.orientation.j) &&
+           Same(a.orientation.k, b.orientation.k) &&
+           Same(a.matrix.rotation, b.matrix.rotation) && Same(a.matrix.translation, b.matrix.translation) &&
+           Same(a.worldInverseInertia, b.worldInverseInertia);
+}
+
+}  // namespace
+
 // Whole sub-steps, fifteen of them: integration, detection and resolution in
 // order. Chaotic scenes turn any one-bit difference into a visible one.
 TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
 {
-    struct Saved {
-        Vec3 position;
-        Quaternion orientation;
-        Matrix34 matrix;
-        Vec3 velocity;
-        Vec3 angularVelocity;
-        Vec3 torque;
-        Vec3 forceTotal;
-        Matrix33 worldInverseInertia;
-    };
     for (const SceneCase& c : sceneCases) {
         ClearPhysicsObjects();
         SceneMaker maker(c.seed);
@@ -643,48 +716,22 @@ TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
         for (int step = 0; step < 15; ++step) {
             std::vector<Saved> before;
             for (GameObject* object : objects) {
-                const RigidBody* body = Body(object);
-                const Transform* pose = Pose(object);
-                before.push_back(Saved{pose->position, pose->orientation, pose->matrix, body->velocity, body->angularVelocity, body->torque,
-                                       body->forceTotal, body->worldInverseInertia});
+                before.push_back(Capture(object));
             }
             PhysicsStep();
             const std::vector<Contact> contacts = ContactList();
             const std::vector<TriggerPair> triggers = TriggerPairList();
             std::vector<Saved> optimised;
             for (size_t n = 0; n < objects.size(); ++n) {
-                RigidBody* body = Body(objects[n]);
-                Transform* pose = Pose(objects[n]);
-                optimised.push_back(Saved{pose->position, pose->orientation, pose->matrix, body->velocity, body->angularVelocity, body->torque,
-                                          body->forceTotal, body->worldInverseInertia});
-                pose->position = before[n].position;
-                pose->orientation = before[n].orientation;
-                pose->matrix = before[n].matrix;
-                body->velocity = before[n].velocity;
-                body->angularVelocity = before[n].angularVelocity;
-                body->torque = before[n].torque;
-                body->forceTotal = before[n].forceTotal;
-                body->worldInverseInertia = before[n].worldInverseInertia;
+                optimised.push_back(Capture(objects[n]));
+                Restore(objects[n], before[n]);
             }
             const RefResults expected = RefPhysicsStep();
             ExpectSameContacts(contacts, expected.contacts, Where(c, step));
             ExpectSameTriggers(triggers, expected.triggers, Where(c, step));
             int differing = 0;
             for (size_t n = 0; n < objects.size(); ++n) {
-                const RigidBody* body = Body(objects[n]);
-                const Transform* pose = Pose(objects[n]);
-                const Saved& o = optimised[n];
-                const bool same = Same(pose->position, o.position) && Same(body->velocity, o.velocity) &&
-                                  Same(body->angularVelocity, o.angularVelocity) &&
-                                  Same(pose->orientation.r, o.orientation.r) &&
-                                  Same(pose->orientation.i, o.orientation.i) &&
-                                  Same(pose->orientation.j, o.orientation.j) &&
-                                  Same(pose->orientation.k, o.orientation.k) &&
-                                  std::memcmp(&body->worldInverseInertia, &o.worldInverseInertia,
-                                              sizeof(Matrix33)) == 0;
-                if (!same) {
-                    ++differing;
-                }
+                differing += SameState(Capture(objects[n]), optimised[n]) ? 0 : 1;
             }
             ASSERT_EQ(differing, 0) << Where(c, step);
         }
