@@ -54,7 +54,10 @@ struct BoxFrame {
     uint32_t pass = 0;
     Matrix34 world;
     Matrix34 inverse;
-    Vec3 reach;  // half size of the world-axis box around the turned box
+    Vec3 reach;       // half size of the world-axis box around the turned box
+    Vec3 rowLengths;  // how far a unit length in the box's frame reaches along each world axis
+    float conditioning = 0.0f;  // |rotation| × |inverse|; rigid turns stay at or below 3
+    bool quickReject = false;   // the world-axis early out is sound for this placement
 };
 
 class BoxCollider : public Collider {

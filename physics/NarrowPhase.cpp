@@ -2,6 +2,7 @@
 // compound colliders into their parts.
 #include "physics/NarrowPhase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -76,6 +77,36 @@ Matrix34 InversePlacement(const Matrix34& m)
     return inverse;
 }
 
+float RowSum(const float* row)
+{
+    return std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]);
+}
+
+float MaxRowSum(const Matrix33& m)
+{
+    return std::max(RowSum(m.m), std::max(RowSum(m.m + 3), RowSum(m.m + 6)));
+}
+
+// What the sphere early out needs to stay sound: the placement must have a
+// true inverse, and must not be so skewed that the inverse loses precision.
+// A non-unit orientation scales the box, so a unit ball in the box's frame
+// reaches as far as the rows' lengths along the world axes.
+void Invertibility(const Matrix33& rotation, BoxFrame& frame)
+{
+    const float* m = rotation.m;
+    frame.rowLengths = Vec3{std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]),
+                            std::sqrt(m[3] * m[3] + m[4] * m[4] + m[5] * m[5]),
+                            std::sqrt(m[6] * m[6] + m[7] * m[7] + m[8] * m[8])};
+    Matrix33 inverse;
+    if (!rotation.Inverse(inverse)) {
+        frame.conditioning = 0.0f;
+        frame.quickReject = false;  // the test then works with the identity
+        return;
+    }
+    frame.conditioning = MaxRowSum(rotation) * MaxRowSum(inverse);
+    frame.quickReject = frame.conditioning <= 16.0f;  // also false for NaN
+}
+
 // The box's world matrix and its inverse: worked out once per detection
 // pass, fresh outside one.
 inline const BoxFrame& FrameOf(const Shape& shape)
@@ -88,6 +119,7 @@ inline const BoxFrame& FrameOf(const Shape& shape)
         if (frame.pass == 0 || std::memcmp(&world, &frame.world, sizeof(Matrix34)) != 0) {
             frame.world = world;
             frame.inverse = InversePlacement(world);
+            Invertibility(world.rotation, frame);
         }
         const Vec3& h = static_cast<const BoxCollider*>(shape.collider)->halfExtents;
         const float* m = frame.world.rotation.m;
@@ -144,16 +176,27 @@ bool SphereSphere(const Shape& a, const Shape& b)
 }
 
 // Early out: a sphere clearly clear of the box's world-axis bounds cannot
-// touch the box. The margin is far above rounding, so this only skips pairs
-// the exact test would reject as well.
+// touch the box. The exact test works in the box's frame through a computed
+// inverse, whose rounding grows with the coordinates' size and with the
+// placement's skew; the margin stays far above that, so this only skips
+// pairs the exact test rejects as well.
 inline bool SphereClearOfBox(const Vec3& centre, float r, const BoxFrame& frame)
 {
-    const Vec3 d = centre - frame.world.translation;
+    if (!frame.quickReject) {
+        return false;
+    }
+    const Vec3& t = frame.world.translation;
+    const Vec3 d = centre - t;
     const float ax = std::fabs(d.x);
     const float ay = std::fabs(d.y);
     const float az = std::fabs(d.z);
-    const float margin = 1e-4f * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az);
-    return ax > frame.reach.x + r + margin || ay > frame.reach.y + r + margin || az > frame.reach.z + r + margin;
+    const float size = std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(centre.z) + std::fabs(t.x) +
+                       std::fabs(t.y) + std::fabs(t.z);
+    const float margin = 1e-4f * frame.conditioning *
+                         (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az + size);
+    return ax > frame.reach.x + r * frame.rowLengths.x + margin ||
+           ay > frame.reach.y + r * frame.rowLengths.y + margin ||
+           az > frame.reach.z + r * frame.rowLengths.z + margin;
 }
 
 bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const BoxFrame& frame)

@@ -142,3 +142,51 @@ TEST_F(PhysicsTest, OffCentreHitSpinsUnlessLocked)
         }
     }
 }
+
+// The angular part goes through the inverse of the world inverse inertia,
+// whatever the mass: a body of mass 0 keeps the identity and still turns, a
+// box of mass 12 and size (1, 2) turns with its inertia 5, not 1/5. A second
+// contact in the same sub-step then sees the wall's spin at its point.
+TEST_F(PhysicsTest, AngularPartUsesTheInertiaAndTurnsImmovableBodies)
+{
+    struct Case {
+        float mass;
+        Vec3 scale;
+        float inertia;  // what GetWorldInertiaTensor gives on its diagonal
+    };
+    const Case cases[] = {{0.0f, {2.0f, 2.0f, 0.0f}, 1.0f}, {12.0f, {1.0f, 2.0f, 0.0f}, 5.0f}};
+    for (const Case& c : cases) {
+        ClearPhysicsObjects();
+        GameObject* wall = MakeBody(AttachBox, Vec3{}, c.scale, c.mass);
+        Body(wall)->Integrate();  // world inverse inertia = local × R
+        EXPECT_NEAR(Body(wall)->GetWorldInertiaTensor().m[8], c.inertia, 1e-5f);
+        GameObject* ball = MakeSphere(Vec3{-1.5f, 0.8f, 0.0f}, 1.0f);
+        Body(ball)->velocity = Vec3{3.0f, 0.0f, 0.0f};
+        Contact contact;
+        contact.restitution = 1.0f;
+        contact.normal = Vec3{-1.0f, 0.0f, 0.0f};
+        contact.point = Vec3{-1.0f, 0.8f, 0.0f};
+        contact.bodyA = Body(ball);
+        contact.bodyB = Body(wall);
+        const float total = contact.TotalInverseMass();
+        contact.ResolveVelocity(total);
+        // s = -3, j = 6 ÷ total; the wall gets inertia × ((wall - point) × J/8),
+        // whose z is 0.8 × (-j / 8).
+        const float j = 6.0f / total;
+        EXPECT_NEAR(Body(wall)->angularVelocity.z, c.inertia * 0.8f * (-j / 8.0f), 1e-5f) << c.mass;
+        EXPECT_EQ(Body(wall)->angularVelocity.x, 0.0f);
+        if (c.mass == 0.0f) {
+            EXPECT_EQ(Body(wall)->angularVelocity.z, -0.6f);
+            EXPECT_EQ(Body(wall)->velocity, Vec3{});
+            // A ball at rest on the lower half of the same face: there the
+            // spinning wall's surface moves at ω × r = (-0.48, 0.6, 0), into
+            // the ball, which is thrown off though the wall is immovable.
+            Body(ball)->velocity = Vec3{};
+            Pose(ball)->position = Vec3{-1.5f, -0.8f, 0.0f};
+            contact.point = Vec3{-1.0f, -0.8f, 0.0f};
+            EXPECT_FLOAT_EQ(contact.SeparatingVelocity(), -0.48f);
+            contact.ResolveVelocity(contact.TotalInverseMass());
+            EXPECT_FLOAT_EQ(Body(ball)->velocity.x, -0.96f);
+        }
+    }
+}

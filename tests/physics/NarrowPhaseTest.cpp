@@ -295,3 +295,33 @@ TEST_F(NarrowPhaseTest, LeastPenetrationAxisIgnoresNearZeroDepths)
     EXPECT_EQ(corners[2], (Vec3{1, -2, 3}));
     EXPECT_EQ(corners[7], (Vec3{-1, -2, -3}));
 }
+
+// An orientation of length √2, (1, 0, 0, 1), gives a matrix that turns the
+// box and scales it by √5; the sphere test works in the box's own frame
+// through the inverse, so a sphere 4.9 units from the box's centre, far
+// beyond the turned box's world bounds plus the radius, still touches.
+TEST_F(NarrowPhaseTest, SphereAgainstScaledBoxUsesTheBoxFrame)
+{
+    GameObject* box = MakeBody(AttachBox, Vec3{}, Vec3{2.0f, 2.0f, 0.0f});
+    Pose(box)->orientation = Quaternion{1.0f, 0.0f, 0.0f, 1.0f};
+    Pose(box)->Update(0.0f);
+    GameObject* sphere = MakeSphere(Vec3{4.9f, 0.0f, 0.0f}, 1.0f);
+    // The broad phase knows nothing of the scaling: widen its circle by hand.
+    ColliderOf(box)->broadPhaseSize = 10.0f;
+    for (int pass = 0; pass < 2; ++pass) {
+        ContactList().clear();
+        // Once on its own, once inside a detection pass with its cached frames.
+        if (pass == 0) {
+            Collide(ColliderOf(sphere), ColliderOf(box));
+        } else {
+            DetectCollisions();
+        }
+        ASSERT_EQ(ContactList().size(), 1u) << pass;
+        const Contact& contact = ContactList()[0];
+        EXPECT_NEAR(contact.penetration, 0.04f, 1e-5f);
+        ExpectVecNear(contact.point, Vec3{2.98f, -0.96f, 0.0f}, "point");
+        EXPECT_NEAR(contact.normal.x, 0.89442719f, 1e-5f);
+        EXPECT_NEAR(contact.normal.y, 0.44721360f, 1e-5f);
+        EXPECT_EQ(contact.bodyA, Body(sphere));
+    }
+}
