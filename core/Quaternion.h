@@ -19,7 +19,21 @@ struct Quaternion {
     //   1-2j²-2k²   2ij-2rk     2ik+2rj
     //   2ij+2rk     1-2i²-2k²   2jk-2ri
     //   2ik-2rj     2jk+2ri     1-2i²-2j²
-    Matrix33 ToMatrix() const;
+    Matrix33 ToMatrix() const
+    {
+        Matrix33 result;
+        float* m = result.m;
+        m[0] = 1.0f - 2.0f * j * j - 2.0f * k * k;
+        m[1] = 2.0f * i * j - 2.0f * r * k;
+        m[2] = 2.0f * i * k + 2.0f * r * j;
+        m[3] = 2.0f * i * j + 2.0f * r * k;
+        m[4] = 1.0f - 2.0f * i * i - 2.0f * k * k;
+        m[5] = 2.0f * j * k - 2.0f * r * i;
+        m[6] = 2.0f * i * k - 2.0f * r * j;
+        m[7] = 2.0f * j * k + 2.0f * r * i;
+        m[8] = 1.0f - 2.0f * i * i - 2.0f * j * j;
+        return result;
+    }
 
     // Block headed "Vec3" (sic, as saved files have it) with "r_", "i_", "j_", "k_".
     void Serialize(Writer& writer) const;

@@ -5,7 +5,6 @@
 
 #include "core/Matrix33.h"
 #include "core/Matrix34.h"
-#include "core/Quaternion.h"
 #include "core/Vec3.h"
 
 namespace VornPhysics {
@@ -33,25 +32,6 @@ inline void MultiplyInto(const Matrix33& a, const Matrix33& b, Matrix33& result)
         }
     }
     result = product;
-}
-
-// The rotation of a quaternion, as Quaternion::ToMatrix writes it.
-inline void QuaternionToMatrix(const Quaternion& q, Matrix33& result)
-{
-    const float r = q.r;
-    const float i = q.i;
-    const float j = q.j;
-    const float k = q.k;
-    float* m = result.m;
-    m[0] = 1.0f - 2.0f * j * j - 2.0f * k * k;
-    m[1] = 2.0f * i * j - 2.0f * r * k;
-    m[2] = 2.0f * i * k + 2.0f * r * j;
-    m[3] = 2.0f * i * j + 2.0f * r * k;
-    m[4] = 1.0f - 2.0f * i * i - 2.0f * k * k;
-    m[5] = 2.0f * j * k - 2.0f * r * i;
-    m[6] = 2.0f * i * k - 2.0f * r * j;
-    m[7] = 2.0f * j * k + 2.0f * r * i;
-    m[8] = 1.0f - 2.0f * i * i - 2.0f * j * j;
 }
 
 }  // namespace VornPhysics

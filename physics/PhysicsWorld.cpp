@@ -10,7 +10,7 @@
 
 void RebuildTransformMatrix(Transform& transform)
 {
-    VornPhysics::QuaternionToMatrix(transform.orientation, transform.matrix.rotation);
+    transform.matrix.rotation = transform.orientation.ToMatrix();
     transform.matrix.translation = transform.position;
 }
 
