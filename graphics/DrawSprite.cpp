@@ -7,13 +7,18 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-void Graphics::SetCameraUniforms(GLuint program)
+void Graphics::UseSceneProgram(GLuint program, const float model[16])
 {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program);
+
     static const glm::mat4 identity(1.0f);
     const glm::mat4& projection = camera != nullptr ? camera->projection : identity;
     const glm::mat4& view = camera != nullptr ? camera->view : identity;
     glUniformMatrix4fv(glGetUniformLocation(program, "proj"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_TRUE, model);
 }
 
 void Graphics::DrawSprite(GameObject* object)
@@ -29,14 +34,9 @@ void Graphics::DrawSprite(GameObject* object)
     const GLuint program = GetProgram(sprite->shaderName);
     if (program == 0)
         return;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-
-    SetCameraUniforms(program);
     float model[16];
     object->GetComponent<Transform>()->GetModelMatrix(model);
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_TRUE, model);
+    UseSceneProgram(program, model);
 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, GetTexture(sprite->texturePath));

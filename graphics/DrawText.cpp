@@ -38,14 +38,9 @@ void Graphics::DrawText(GameObject* object)
     const GLuint program = GetProgram("text");
     if (program == 0)
         return;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-    SetCameraUniforms(program);
-
     float model[16];
     TextModelMatrix(*object->GetComponent<Transform>(), spriteText->scale, model);
-    glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_TRUE, model);
+    UseSceneProgram(program, model);
     glUniform4f(glGetUniformLocation(program, "spriteColor"), spriteText->r, spriteText->g, spriteText->b,
                 spriteText->a);
 

@@ -68,9 +68,10 @@ public:
     // One preload item per call; true once everything is loaded.
     static bool LoadNextResource();
 
-    // Uploads the main camera's projection and view as "proj" and "view"
-    // (identity while there is no main camera).
-    static void SetCameraUniforms(GLuint program);
+    // Blends, binds the program and uploads the main camera's projection and
+    // view as "proj" and "view" (identity without a main camera) and the
+    // row-major `model` matrix as "model".
+    static void UseSceneProgram(GLuint program, const float model[16]);
 
     // Lookups by name; a missing name yields 0 (and is entered with 0).
     static GLuint GetProgram(const std::string& name);
