@@ -135,7 +135,7 @@ void RunFrame()
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
     // Gameplay: Graphics::DrawSprite(BackgroundObject);
-    // Particles: Graphics::DrawParticles();
+    Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();

@@ -1,12 +1,14 @@
-// Registers "Sprite" with the component factory and gives the permanent
-// camera object its Camera.
+// Registers "Sprite" with the component factory and the particle emitter
+// scripts with the script registry, and gives the permanent camera object its Camera.
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
+#include "graphics/ParticleEmitter.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
 #include "objects/PermanentObjects.h"
+#include "objects/ScriptRegistry.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ void AddCameraView(GameObject& cameraObject)
 void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
+    RegisterScript(ParticleEmitter::Key, CreateParticleEmitter);
+    RegisterScript(BasicParticleEmitter::Key, CreateBasicParticleEmitter);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
     // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
     // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
