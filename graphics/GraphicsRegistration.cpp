@@ -12,6 +12,11 @@
 
 namespace {
 
+const ScriptEntry GraphicsScripts[] = {
+    {ParticleEmitter::Key, CreateParticleEmitter},
+    {BasicParticleEmitter::Key, CreateBasicParticleEmitter},
+};
+
 void AddCameraView(GameObject& cameraObject)
 {
     cameraObject.AddComponent(new Camera());
@@ -22,8 +27,7 @@ void AddCameraView(GameObject& cameraObject)
 void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
-    RegisterScript(ParticleEmitter::Key, CreateParticleEmitter);
-    RegisterScript(BasicParticleEmitter::Key, CreateBasicParticleEmitter);
+    RegisterScripts(GraphicsScripts);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
     // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
     // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
