@@ -9,6 +9,7 @@
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "game/Registration.h"
+#include "gameplay/match/Arena.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
@@ -36,7 +37,7 @@ bool StartUp()
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
-    // Gameplay: CreateBackground();
+    CreateBackground();
     return true;
 }
 
@@ -95,14 +96,14 @@ void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
         if (!ScoreBoardsShown) {
-            // Gameplay: show the Sprite of every ScoreBoardObjects entry that has one;
+            SetScoreBoardsVisible(true);
             ScoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
     } else if (ScoreBoardsShown) {
-        // Gameplay: hide the Sprite of every ScoreBoardObjects entry that has one;
+        SetScoreBoardsVisible(false);
         ScoreBoardsShown = false;
     }
 }
@@ -149,7 +150,7 @@ void RunFrame()
 
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    // Gameplay: Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawSprite(BackgroundObject);
     Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);

@@ -7,7 +7,7 @@
 #include "graphics/ParticleEmitter.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 
