@@ -3,10 +3,12 @@
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
+#include "graphics/CameraScripts.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
 #include "objects/PermanentObjects.h"
+#include "objects/ScriptRegistry.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
-    // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
-    // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
+    RegisterScript(CameraCenterer::Key, CreateCameraCenterer);
+    RegisterScript(ScreenShake::Key, CreateScreenShake);
+    SetPermanentPartBuilder(PermanentPart::CameraScripts, AddCameraScripts);
 }

@@ -2,6 +2,7 @@
 #include "objects/Registration.h"
 
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/players/PlayerRegistration.h"
 #include "graphics/GraphicsRegistration.h"
 #include "objects/ComponentFactory.h"
 #include "objects/PermanentObjects.h"
@@ -36,6 +37,7 @@ void RegisterAllTypes()
     // Gameplay: each folder's Register...Types(); keys they share with later
     //          subsystems are replaced below
     RegisterDeathTimer();
+    RegisterPlayerTypes();
     // Menus: RegisterMenuTypes();  the mouse object's MouseComponent, Clickable, ...
     // Graphics last: "Sprite", the Camera, CameraCenterer, and ScreenShake,
     //          whose "InsertName" replaces InsertClassNameHere's

@@ -1,0 +1,4 @@
+// Registers the player scripts: "CharacterController", "ForceCurrency", "ppa".
+#pragma once
+
+void RegisterPlayerTypes();
