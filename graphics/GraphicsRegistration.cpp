@@ -1,5 +1,5 @@
-// Registers "Sprite" with the component factory and gives the permanent
-// camera object its Camera.
+// Registers "Sprite" with the component factory and the camera scripts, and
+// gives the permanent camera object its Camera and scripts.
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
@@ -12,6 +12,11 @@
 
 namespace {
 
+const ScriptEntry GraphicsScripts[] = {
+    {CameraCenterer::Key, CreateCameraCenterer},
+    {ScreenShake::Key, CreateScreenShake},
+};
+
 void AddCameraView(GameObject& cameraObject)
 {
     cameraObject.AddComponent(new Camera());
@@ -23,7 +28,6 @@ void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
-    RegisterScript(CameraCenterer::Key, CreateCameraCenterer);
-    RegisterScript(ScreenShake::Key, CreateScreenShake);
+    RegisterScripts(GraphicsScripts);
     SetPermanentPartBuilder(PermanentPart::CameraScripts, AddCameraScripts);
 }

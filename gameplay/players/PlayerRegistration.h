@@ -1,4 +1,0 @@
-// Registers the player scripts: "CharacterController", "ForceCurrency", "ppa".
-#pragma once
-
-void RegisterPlayerTypes();
