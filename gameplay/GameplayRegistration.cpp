@@ -5,6 +5,9 @@
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
+#include "gameplay/players/CharacterController.h"
+#include "gameplay/players/ForceCurrency.h"
+#include "gameplay/players/PlayPlayerAudioScript.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
@@ -14,6 +17,9 @@ const ScriptEntry GameplayScripts[] = {
     {PointMovment::Key, CreatePointMovment},
     {ScoreScript::Key, CreateScoreScript},
     {Follow::Key, CreateFollow},
+    {CharacterController::Key, CreateCharacterController},
+    {ForceCurrency::Key, CreateForceCurrency},
+    {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Registers "Sprite" with the component factory and the particle emitter
-// scripts with the script registry, and gives the permanent camera object its Camera.
+// Registers "Sprite" with the component factory, the camera scripts and the
+// particle emitters, and gives the permanent camera object its Camera and scripts.
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
+#include "graphics/CameraScripts.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
@@ -15,6 +16,8 @@ namespace {
 const ScriptEntry GraphicsScripts[] = {
     {ParticleEmitter::Key, CreateParticleEmitter},
     {BasicParticleEmitter::Key, CreateBasicParticleEmitter},
+    {CameraCenterer::Key, CreateCameraCenterer},
+    {ScreenShake::Key, CreateScreenShake},
 };
 
 void AddCameraView(GameObject& cameraObject)
@@ -27,8 +30,7 @@ void AddCameraView(GameObject& cameraObject)
 void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
-    RegisterScripts(GraphicsScripts);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
-    // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
-    // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
+    RegisterScripts(GraphicsScripts);
+    SetPermanentPartBuilder(PermanentPart::CameraScripts, AddCameraScripts);
 }

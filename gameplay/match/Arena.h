@@ -11,7 +11,7 @@
 //                                           (generators live for the whole run)
 //   std::vector<ObjectRef> ScoreBoardObjects the objects of "scorebacks"; replaced by every BuildArena
 //   bool GameStarted                        set by RestartGame, cleared by the win screen
-//   bool DemoMode                           toggled by "p"
+//   bool DemoMode (DemoMode.h)               toggled by "p"
 //   void SetScoreBoardsVisible(bool)        shows or hides the Sprite of every score board still there
 //   void CreateBackground()                 once at start-up
 //   void StartGame()                        close menus, kill everything, BuildArena, "level1", background picture
@@ -23,6 +23,7 @@
 #pragma once
 
 #include "core/Vec3.h"
+#include "gameplay/match/DemoMode.h"
 #include "objects/ObjectRef.h"
 
 #include <cstdint>
@@ -41,7 +42,6 @@ extern GameObject* BackgroundObject;
 extern VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount];
 extern std::vector<ObjectRef> ScoreBoardObjects;
 extern bool GameStarted;
-extern bool DemoMode;
 
 void SetScoreBoardsVisible(bool visible);
 

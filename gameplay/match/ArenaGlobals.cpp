@@ -11,7 +11,6 @@ GameObject* BackgroundObject = nullptr;
 VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount] = {};
 std::vector<ObjectRef> ScoreBoardObjects;
 bool GameStarted = false;
-bool DemoMode = false;
 
 void SetScoreBoardsVisible(bool visible)
 {
