@@ -1,13 +1,24 @@
 // The one table of gameplay scripts.
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/GameTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/SegmentManager.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
 
 const ScriptEntry GameplayScripts[] = {
     {DeathTimer::Key, CreateDeathTimer},
+    {SegmentManager::Key, CreateSegmentManager},
+    {ObjectiveManager::Key, CreateObjectiveManager},
+    {GameTimer::Key, CreateGameTimer},
+    {LerpVecAnimator::Key, CreateLerpVecAnimator},
+    {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
+    {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
 };
 
 }  // namespace
@@ -15,4 +26,6 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
+    // The section keys of level files, in their fixed order.
+    RegisterObjectiveTypes();
 }

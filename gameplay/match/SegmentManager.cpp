@@ -11,6 +11,7 @@
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
+#include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr float Pi = 3.1415927f;
-constexpr const char* DeathTimerKey = "DeathTimer";
 
 // Whether the reader's next line is a value line, without consuming it.
 bool NextIsValueLine(const Reader& reader)
@@ -45,7 +45,7 @@ void SetDeathTimers(const std::vector<GameObject*>& objects, float time)
         if (box == nullptr) {
             continue;
         }
-        if (auto* timer = static_cast<DeathTimer*>(box->GetScript(DeathTimerKey))) {
+        if (auto* timer = static_cast<DeathTimer*>(box->GetScript(DeathTimer::Key))) {
             timer->endTime = time;
         }
     }
@@ -185,4 +185,15 @@ void SegmentManager::Deserialize(Reader& reader)
 Script* CreateSegmentManager()
 {
     return new SegmentManager();
+}
+
+bool JoystickCountRestored()
+{
+    GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
+    auto* manager = episode != nullptr ? static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key)) : nullptr;
+    if (manager == nullptr || SDL_NumJoysticks() != manager->joystickCount) {
+        return false;
+    }
+    manager->controllerLost = false;
+    return true;
 }

@@ -17,6 +17,7 @@
 //     segments, numberOfSegments, currentSegment, timer, episodeLength, active,
 //     joystickCount (-1 until recorded), controllerLost
 //     OnAddSegment(), OnInsertSegmentBefore(index), OnTestEpisode()   editor buttons
+//   bool JoystickCountRestored()    the frame's paused check (below)
 #pragma once
 
 #include <cstdint>
@@ -65,3 +66,8 @@ public:
 };
 
 Script* CreateSegmentManager();
+
+// Paused-frame check of the frame: when "segmentmanager"'s SegmentManager has
+// recorded a joystick count and that many are connected again, clears its
+// controller-lost flag and returns true.
+bool JoystickCountRestored();

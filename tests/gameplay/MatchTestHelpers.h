@@ -1,5 +1,4 @@
-// Shared set-up for the match tests: the registries with the match scripts
-// and objectives, an empty object list, the nominal step, and small helpers
+// Shared set-up for the match tests: the game's registries, an empty object list, the nominal step, and small helpers
 // to build objects and drive keys.
 #pragma once
 
@@ -20,7 +19,7 @@
 #include "gameplay/match/SlowMotion.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/ScriptBox.h"
 #include "objects/ScriptRegistry.h"
 #include "objects/Transform.h"
@@ -34,24 +33,11 @@ inline void KillAllObjects()
     manager.DestroyDeadObjects();
 }
 
-inline void RegisterMatchTypesForTest()
-{
-    RegisterScript("DeathTimer", CreateDeathTimer);
-    RegisterScript(SegmentManager::Key, CreateSegmentManager);
-    RegisterScript(ObjectiveManager::Key, CreateObjectiveManager);
-    RegisterScript(GameTimer::Key, CreateGameTimer);
-    RegisterScript(LerpVecAnimator::Key, CreateLerpVecAnimator);
-    RegisterScript(LerpSizeAnimator::Key, CreateLerpSizeAnimator);
-    RegisterScript(LerpOpacityAnimator::Key, CreateLerpOpacityAnimator);
-    RegisterObjectiveTypes();
-}
-
 class MatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitObjectSystemForTest();
-        RegisterMatchTypesForTest();
+        InitObjectSystem();
         KillAllObjects();
         StopSlowMotion();
         ReleaseKeys();
@@ -62,8 +48,6 @@ protected:
         StopSlowMotion();
         ReleaseKeys();
     }
-
-    static void InitObjectSystemForTest() { InitObjectSystem(); }
 
     static GameObject* MakeObject(const std::string& name = "")
     {

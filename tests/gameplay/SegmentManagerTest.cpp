@@ -252,5 +252,13 @@ TEST_F(SegmentManagerTest, JoystickWatchNoticesAnUnpluggedPad)
     Frame(NominalTimeStep);
     EXPECT_TRUE(manager->controllerLost);
     EXPECT_EQ(manager->joystickCount, connected);
+    EXPECT_FALSE(JoystickCountRestored());  // the paused frame's check
+
+    // Plugged in again: the check clears the flag.
+    const int again = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    EXPECT_TRUE(JoystickCountRestored());
+    EXPECT_FALSE(manager->controllerLost);
+    SDL_JoystickDetachVirtual(again);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
