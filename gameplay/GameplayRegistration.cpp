@@ -7,12 +7,18 @@
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/players/CharacterController.h"
+#include "gameplay/players/ForceCurrency.h"
+#include "gameplay/players/PlayPlayerAudioScript.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
 
 const ScriptEntry GameplayScripts[] = {
     {DeathTimer::Key, CreateDeathTimer},
+    {CharacterController::Key, CreateCharacterController},
+    {ForceCurrency::Key, CreateForceCurrency},
+    {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
     {SegmentManager::Key, CreateSegmentManager},
     {ObjectiveManager::Key, CreateObjectiveManager},
     {GameTimer::Key, CreateGameTimer},
