@@ -93,7 +93,7 @@ void RunPausedStages()
     PausedCollisionPass();
     if (JoystickCountRestored()) {
         PopPause("Controller unplugged");
-        // Gamepads: Gamepad::OpenAll();
+        Gamepad::OpenAll();
     }
 }
 
