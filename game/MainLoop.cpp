@@ -11,6 +11,8 @@
 #include "core/System.h"
 #include "game/Registration.h"
 #include "gameplay/match/Arena.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
@@ -90,7 +92,10 @@ void RunPausedStages()
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
     PausedCollisionPass();
-    // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
+    if (JoystickCountRestored()) {
+        PopPause("Controller unplugged");
+        Gamepad::OpenAll();
+    }
 }
 
 void UpdateScoreBoards(bool paused)
@@ -137,7 +142,7 @@ void RunFrame()
     UpdateAudio();
     System::PollEvents();
     // Menus: UpdateMenuInput();
-    // Gameplay: UpdateSlowMotion();
+    UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
     const bool paused = Paused;

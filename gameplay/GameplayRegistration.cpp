@@ -2,7 +2,12 @@
 #include "gameplay/GameplayRegistration.h"
 
 #include "gameplay/actors/Follow.h"
+#include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/GameTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/SegmentManager.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
@@ -20,6 +25,12 @@ const ScriptEntry GameplayScripts[] = {
     {CharacterController::Key, CreateCharacterController},
     {ForceCurrency::Key, CreateForceCurrency},
     {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
+    {SegmentManager::Key, CreateSegmentManager},
+    {ObjectiveManager::Key, CreateObjectiveManager},
+    {GameTimer::Key, CreateGameTimer},
+    {LerpVecAnimator::Key, CreateLerpVecAnimator},
+    {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
+    {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
 };
 
 }  // namespace
@@ -27,4 +38,6 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
+    // The section keys of level files, in their fixed order.
+    RegisterObjectiveTypes();
 }
