@@ -16,6 +16,13 @@
 
 namespace {
 
+// The force-generator scripts, registered in this order.
+const ScriptEntry PhysicsScripts[] = {
+    {VornPhysics::GravityGenerator::Key, CreateGravityGenerator},
+    {VornPhysics::Spring::Key, CreateSpring},
+    {VornPhysics::WobblyPuller::Key, CreateWobblyPuller},
+};
+
 Component* CreateRigidBody()
 {
     return new VornPhysics::RigidBody(Vec3{}, Vec3{}, false, Vec3{}, 1.0f);
@@ -52,9 +59,7 @@ void RegisterPhysicsTypes()
     RegisterComponentCreator("SphereCollider", CreateSphereCollider);
     RegisterComponentCreator("BoxCollider", CreateBoxCollider);
 
-    RegisterScript("gravity", CreateGravityGenerator);
-    RegisterScript("spring", CreateSpring);
-    RegisterScript("wobblypuller", CreateWobblyPuller);
+    RegisterScripts(PhysicsScripts);
 
     SetPermanentPartBuilder(PermanentPart::MouseBody, BuildMouseBody);
 

@@ -9,7 +9,7 @@
 #include "core/GameTime.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
