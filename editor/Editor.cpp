@@ -202,6 +202,21 @@ bool Editor::TakesEvent(const SDL_Event& event)
     return TwEventSDL(&event, 2, 0) != 0;
 }
 
+bool Editor::TakesKey(int32_t key, uint16_t modifiers)
+{
+    return TwKeyPressed(key, modifiers) != 0;
+}
+
+void Editor::OnMouseMotion(int32_t x, int32_t y)
+{
+    TwMouseMotion(x, y);
+}
+
+bool Editor::TakesLeftButton(bool pressed)
+{
+    return TwMouseButton(pressed ? TW_MOUSE_PRESSED : TW_MOUSE_RELEASED, TW_MOUSE_LEFT) != 0;
+}
+
 // ---- Objects and selection
 
 void Editor::ShowObject(GameObject* object)

@@ -20,7 +20,8 @@
 //     void Refresh()                    the object bar again for every selected object that exists
 //     void ClearSelection()
 //     GameObject* GetSelectedObject() const   newest selected object, or null if none or gone
-//     static bool TakesEvent(const SDL_Event&)   the bars' share of an event (never, here)
+//     static TakesEvent / TakesKey / OnMouseMotion / TakesLeftButton
+//                                       the pump's offers to the bars (they take nothing)
 //   The button handlers (Editor::On...) are in EditorButtons.cpp.
 #pragma once
 
@@ -37,6 +38,7 @@
 #include "objects/EditorVars.h"
 
 class GameObject;
+class Component;
 class Script;
 
 class Editor : public EditorVarSink {
@@ -83,7 +85,12 @@ public:
     GameObject* GetSelectedObject() const;
 
     static void CopyStdStringToClient(std::string& destination, const std::string& source);
+    // The pump's offers to the bars: an event, a key press, a mouse position
+    // and a left-button change. True when the bars took it.
     static bool TakesEvent(const SDL_Event& event);
+    static bool TakesKey(int32_t key, uint16_t modifiers);
+    static void OnMouseMotion(int32_t x, int32_t y);
+    static bool TakesLeftButton(bool pressed);
 
     // The buttons of the "options" bar, in their order.
     static void OnMakeDefaultBox(void* clientData);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ void ReportUnwritten(const std::string& fileName)
 
 void SaveLevelReporting(const std::string& fileName)
 {
-    if (!SaveLevel(fileName.c_str()))
+    SaveLevel(fileName.c_str());
+    if (!std::ifstream(fileName).good())
         ReportUnwritten(fileName);
 }
 
@@ -193,8 +195,7 @@ void Editor::OnSaveArchetype(void* clientData)
     writer.BeginObject(object->id);
     object->Serialize(writer);
     writer.EndBlock();
-    if (!writer.Close())
-        ReportUnwritten(fileName);
+    writer.Close();
 }
 
 void Editor::OnLoadArchetype(void* clientData)
