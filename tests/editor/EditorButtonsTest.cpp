@@ -152,8 +152,11 @@ TEST_F(EditorButtons, LoadLevelReplacesTheLevelAndSetsEndTimes)
     GetObjectManager().DestroyDeadObjects();
 
     std::vector<std::string> names;
-    for (GameObject* object : GetObjectManager().GetObjects())
-        names.push_back(object->name);
+    for (GameObject* object : GetObjectManager().GetObjects()) {
+        // The saved copy of the force generators' holder (when generators exist).
+        if (object->name != "AForceBox")
+            names.push_back(object->name);
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"floor", "rock", "plain"}));
     GameObject* rock = GetObjectManager().FindObjectByName("rock");
     ASSERT_NE(rock, nullptr);
