@@ -42,8 +42,7 @@ Component* CreateSphereCollider()
 // under a single point.
 void BuildMouseBody(GameObject& mouse)
 {
-    AttachPhysics(&mouse, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f,
-                  false, Vec3{});
+    AttachPhysics(&mouse, PhysicsDef{});
     if (auto* sphere = mouse.GetComponent<VornPhysics::SphereCollider>()) {
         sphere->ghost = true;
         sphere->radius = 0.0f;
