@@ -38,13 +38,13 @@ GameObject* NewObject()
     return manager.GetObject(manager.CreateObject());
 }
 
-GameObject* NewPhysicsObject(int32_t shape)
+// At the origin, scale (1, 1, 0), mass 1, free to turn, at rest.
+GameObject* NewPhysicsObject(AttachShape shape)
 {
-    GameObject* object = NewObject();
-    const Vec3 zero(0.0f, 0.0f, 0.0f);
-    AttachPhysics(object, shape, DefaultRestitution, Vec3(1.0f, 1.0f, 0.0f), zero, 0.0f, zero, zero, 1.0f, false,
-                  zero);
-    return object;
+    PhysicsDef def;
+    def.shape = shape;
+    def.restitution = DefaultRestitution;
+    return AttachPhysics(NewObject(), def);
 }
 
 VornPhysics::SphereCollider* AddGhostSphere(GameObject* object)
