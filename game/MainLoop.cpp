@@ -138,7 +138,7 @@ void RunFrame()
     // Gameplay: UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
-    const bool paused = Paused;
+    const bool paused = Paused();
     if (!paused)
         RunUnpausedStages();
     else

@@ -105,10 +105,9 @@ std::vector<GameObject*> LoadLevel(const char* fileName)
         std::fflush(stdout);
         return {};
     }
-    ObjectManager& manager = GetObjectManager();
-    manager.BeginLoad();
+    // No sweep deletes the object being filled.
+    const ObjectHold hold;
     ReadLevel(load);
-    manager.EndLoad();
     return load.result;
 }
 

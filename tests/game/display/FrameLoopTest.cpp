@@ -32,8 +32,7 @@ struct FrameLoop : ::testing::Test {
         ASSERT_NE(System::window, nullptr);
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         TimeStep = NominalTimeStep;
         GameClock = 0.0f;
         PhysicsSubStepTime = 0.0f;
@@ -44,8 +43,7 @@ struct FrameLoop : ::testing::Test {
     {
         System::running = 1;
         TimeStep = NominalTimeStep;
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
     }
 
     static void RunFrames(int n)
@@ -127,7 +125,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     RunFrame();
     const std::string lost = testing::internal::GetCapturedStdout();
     EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(Paused());
     EXPECT_EQ(LoopStats.pausedFrames, 1u);
     EXPECT_EQ(GameClock, 0.0f);
 
@@ -136,7 +134,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     RunFrame();
     const std::string gained = testing::internal::GetCapturedStdout();
     EXPECT_NE(gained.find("Focus GAINED\n"), std::string::npos);
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(GameClock, 0.0085f);
 }
 
