@@ -95,6 +95,13 @@ void ReadLevel(LevelLoad& load)
     }
 }
 
+bool ReportUnsaved(const char* fileName)
+{
+    std::printf("Could not save the level \"%s\"\n", fileName != nullptr ? fileName : "");
+    std::fflush(stdout);
+    return false;
+}
+
 }  // namespace
 
 std::vector<GameObject*> LoadLevel(const char* fileName)
@@ -111,14 +118,11 @@ std::vector<GameObject*> LoadLevel(const char* fileName)
     return load.result;
 }
 
-void SaveLevel(const char* fileName)
+bool SaveLevel(const char* fileName)
 {
-    if (fileName == nullptr) {
-        return;
-    }
     Writer writer;
-    if (!writer.Open(fileName)) {
-        return;
+    if (fileName == nullptr || !writer.Open(fileName)) {
+        return ReportUnsaved(fileName);
     }
     const ForceGeneratorSaveHooks& hooks = SaveHooks();
     GameObject* holder = hooks.existingHolder != nullptr ? hooks.existingHolder() : nullptr;
@@ -140,7 +144,10 @@ void SaveLevel(const char* fileName)
         object->Serialize(writer);
         writer.EndBlock();
     }
-    writer.Close();
+    if (!writer.Close()) {
+        return ReportUnsaved(fileName);
+    }
+    return true;
 }
 
 void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks& hooks)
