@@ -17,12 +17,12 @@ std::vector<std::string>& Reasons()
 
 }  // namespace
 
-const std::vector<std::string>& PauseReasons()
+const std::vector<std::string>& GetPauseReasons()
 {
     return Reasons();
 }
 
-bool Paused()
+bool IsPaused()
 {
     return !Reasons().empty();
 }

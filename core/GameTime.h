@@ -17,9 +17,9 @@ constexpr int PhysicsSubStepsPerFrame = 15;
 
 // Reasons the game is paused, in the order pushed; an equal text may stand
 // more than once. Only PushPause and PopPause change the list.
-const std::vector<std::string>& PauseReasons();
+const std::vector<std::string>& GetPauseReasons();
 // The game is paused while any reason remains.
-bool Paused();
+bool IsPaused();
 
 // Appends the reason (also when an equal one is there).
 void PushPause(const std::string& reason);

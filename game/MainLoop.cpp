@@ -4,11 +4,14 @@
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "game/Registration.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
@@ -88,7 +91,10 @@ void RunPausedStages()
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
     PausedCollisionPass();
-    // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
+    if (JoystickCountRestored()) {
+        PopPause("Controller unplugged");
+        Gamepad::OpenAll();
+    }
 }
 
 void UpdateScoreBoards(bool paused)
@@ -130,15 +136,15 @@ void DrawSprites()
 
 void RunFrame()
 {
-    // Gamepads: Gamepad::OpenAll();
+    Gamepad::OpenAll();
     System::frameStartTicks = SDL_GetTicks();
     UpdateAudio();
     System::PollEvents();
     // Menus: UpdateMenuInput();
-    // Gameplay: UpdateSlowMotion();
+    UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
-    const bool paused = Paused();
+    const bool paused = IsPaused();
     if (!paused)
         RunUnpausedStages();
     else
