@@ -10,6 +10,7 @@
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "game/Registration.h"
+#include "gameplay/match/Arena.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
@@ -39,7 +40,7 @@ bool StartUp()
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
-    // Gameplay: CreateBackground();
+    CreateBackground();
     return true;
 }
 
@@ -101,14 +102,14 @@ void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
         if (!ScoreBoardsShown) {
-            // Gameplay: show the Sprite of every ScoreBoardObjects entry that has one;
+            SetScoreBoardsVisible(true);
             ScoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
     } else if (ScoreBoardsShown) {
-        // Gameplay: hide the Sprite of every ScoreBoardObjects entry that has one;
+        SetScoreBoardsVisible(false);
         ScoreBoardsShown = false;
     }
 }
@@ -155,8 +156,8 @@ void RunFrame()
 
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    // Gameplay: Graphics::DrawSprite(BackgroundObject);
-    // Particles: Graphics::DrawParticles();
+    Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();
