@@ -9,6 +9,10 @@
 
 #include "core/Serializer.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/Objective.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/SegmentManager.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -24,6 +28,7 @@ namespace {
 
 constexpr float DefaultRestitution = 1.0f;
 constexpr float SphereTimerEnd = 9999.0f;
+constexpr const char* HillObjectiveKey = "KingOfTheHill";
 
 // The field a button was given, or "" for none.
 std::string FieldText(void* clientData)
@@ -73,14 +78,6 @@ bool IsDurationRecord(const GameObject* object)
             return false;
     }
     return true;
-}
-
-void SetLoadedDeathTimers(const std::vector<GameObject*>& objects, float endTime)
-{
-    for (GameObject* object : objects) {
-        if (Script* script = object->GetScript("DeathTimer"))
-            static_cast<DeathTimer*>(script)->endTime = endTime;
-    }
 }
 
 void ReportUnwritten(const std::string& fileName)
@@ -134,6 +131,19 @@ void Editor::OnMakeDefaultObject(void* clientData)
 void Editor::OnMakeSegmentManager(void* clientData)
 {
     (void)clientData;
+    GameObject* object = NewObject();
+    AddGhostSphere(object);
+    ScriptBox* box = object->AddComponent(new ScriptBox());
+    box->AddScript(new SegmentManager());
+    auto* objectives = new ObjectiveManager();
+    box->AddScript(objectives);
+    if (Objective* hill = CreateObjective(HillObjectiveKey)) {
+        hill->bannerText = "Stay in the circle!";
+        objectives->AddSection(hill);
+    }
+    objectives->Sections = static_cast<int32_t>(objectives->sections.size());
+    object->name = "segmentmanager";
+    object->Core = true;
 }
 
 void Editor::OnMakeAssemblage(void* clientData)
@@ -178,7 +188,7 @@ void Editor::OnLoadLevel(void* clientData)
     editor.levelDuration = ParseFloatClamped(record->name);
     record->alive = false;
     loaded.pop_back();
-    SetLoadedDeathTimers(loaded, editor.levelDuration);
+    SetDeathTimers(loaded, editor.levelDuration);
 }
 
 void Editor::OnSaveArchetype(void* clientData)

@@ -5,6 +5,8 @@
 
 #include "core/Serializer.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptBox.h"
@@ -287,6 +289,31 @@ TEST_F(EditorButtons, DefaultObjects)
 
     EXPECT_EQ(GetObjectManager().ObjectCount(), before + 3);
     EXPECT_TRUE(GetEditor().selection.empty()) << "made objects are not selected";
+}
+
+TEST_F(EditorButtons, SegmentManagerObject)
+{
+    ASSERT_TRUE(Press("Make segment manager"));
+    GameObject* manager = GetObjectManager().FindObjectByName("segmentmanager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->Core);
+    ASSERT_NE(manager->GetComponent<SphereCollider>(), nullptr);
+    EXPECT_TRUE(manager->GetComponent<SphereCollider>()->ghost);
+    EXPECT_EQ(manager->GetComponent<SphereCollider>()->radius, 1.0f);
+    ScriptBox* box = manager->GetComponent<ScriptBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->ScriptCount(), 2u);
+    EXPECT_STREQ(box->ScriptAt(0)->GetName(), "SegmentManager");
+    EXPECT_STREQ(box->ScriptAt(1)->GetName(), "ObjectiveManager");
+    EXPECT_EQ(box->ScriptAt(1)->owner, manager);
+    auto* objectives = static_cast<ObjectiveManager*>(box->ScriptAt(1));
+    // One hill section once that minigame exists; the count follows the list.
+    const size_t expected = FindObjectiveCreator("KingOfTheHill") != nullptr ? 1u : 0u;
+    ASSERT_EQ(objectives->sections.size(), expected);
+    EXPECT_EQ(objectives->Sections, static_cast<int32_t>(expected));
+    if (expected == 1u) {
+        EXPECT_EQ(objectives->sections[0]->bannerText, "Stay in the circle!");
+    }
 }
 
 TEST_F(EditorButtons, AddComponentByTypeValue)
