@@ -9,6 +9,7 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "editor/Editor.h"
 #include "game/Registration.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/SegmentManager.h"
@@ -25,6 +26,17 @@
 FrameStats LoopStats;
 bool ScoreBoardsShown = true;
 
+void StartEditor()
+{
+    GetEditor().Init();
+    System::SetEventFilter(Editor::TakesEvent);
+    System::InputFilters filters;
+    filters.keyPressed = Editor::TakesKey;
+    filters.mouseMotion = Editor::OnMouseMotion;
+    filters.leftButton = Editor::TakesLeftButton;
+    System::SetInputFilters(filters);
+}
+
 bool StartUp()
 {
     // The registries and the permanent mouse and camera objects, in one fixed order.
@@ -33,15 +45,26 @@ bool StartUp()
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
+    StartEditor();
     AudioInit();
-    // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
+    // Once per run, however often a test starts up.
+    static const bool demoKeyBound = (Input::BindKeyDown(SDLK_p, ToggleDemoMode), true);
+    (void)demoKeyBound;
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
     CreateBackground();
     return true;
+}
+
+void StartFirstGame()
+{
+    while (!Graphics::LoadNextResource()) {
+    }
+    StartSoundLoader();
+    JoinSoundLoader();
+    RestartGame();
 }
 
 void OnWindowResized(const Viewport& viewport)
@@ -145,7 +168,7 @@ void RunFrame()
     UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
-    const bool paused = Paused;
+    const bool paused = IsPaused();
     if (!paused)
         RunUnpausedStages();
     else

@@ -18,8 +18,13 @@ extern FrameStats LoopStats;
 // visibility changes only on the first frame after a pause or a resume.
 extern bool ScoreBoardsShown;
 
+// The editor's bars, and its place first in the event pump.
+void StartEditor();
 // Starts every service in order. False when the window could not be had.
 bool StartUp();
+// Until the logo screen loads the pictures and sounds and leads to the title:
+// loads them all at once and starts a game.
+void StartFirstGame();
 // Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.
 void RunFrame();
 // The physics sub-steps of one unpaused frame with a non-zero step.
