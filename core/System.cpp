@@ -2,14 +2,11 @@
 #include "core/System.h"
 
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/Random.h"
-#include "graphics/Camera.h"
-#include "graphics/Graphics.h"
-#include "objects/GameObject.h"
-#include "objects/ObjectManager.h"
 
 #include <GL/glew.h>
 
@@ -28,6 +25,8 @@ uint32_t System::frameEndTicks = 0;
 uint32_t System::frameMs = 0;
 uint32_t System::fpsCap = 60;
 uint32_t System::fps = 0;
+System::ResizeHandler System::resizeHandler = nullptr;
+System::EventFilter System::eventFilter = nullptr;
 
 namespace {
 
@@ -55,8 +54,9 @@ bool System::Init()
         std::cout << "SDL could not initialize! SDL Error: " << SDL_GetError() << std::endl;
         return false;
     }
-    // Without joysticks the game still plays from the keyboard; pads then read as unplugged.
-    if (SDL_Init(SDL_INIT_JOYSTICK) != 0)
+    // Pads are read through SDL's controller mapping. Without it the game still
+    // plays from the keyboard; pads then read as unplugged.
+    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0)
         std::cout << "SDL could not initialize joysticks! SDL Error: " << SDL_GetError() << std::endl;
 
     PrintDesktopMode();
@@ -88,7 +88,7 @@ bool System::Init()
         return false;
     }
 
-    // Gamepads: Gamepad::OpenAll();
+    Gamepad::OpenAll();
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_ShowCursor(0);
     SeedRandom(10);
@@ -124,7 +124,7 @@ int32_t System::GetWindowHeight()
 void System::PollEvents()
 {
     Input::Update();
-    // Gamepads: for each gamepad in index order, Gamepad::UpdateButtons() then read axes 0 to 5;
+    SampleGamepads();
     // Menus: the mouse object's MouseComponent previous button bits := current bits;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
@@ -133,7 +133,9 @@ void System::PollEvents()
 
 void System::HandleEvent(const SDL_Event& e)
 {
-    // Editor: if (TwEventSDL(&e, SDL_MAJOR_VERSION, SDL_MINOR_VERSION)) return;
+    // Editor: its filter gets the event first (TwEventSDL); a taken event goes no further.
+    if (eventFilter != nullptr && eventFilter(e))
+        return;
     OnMouseButtonEvent(e);
 
     switch (e.type) {
@@ -172,7 +174,7 @@ void System::HandleEvent(const SDL_Event& e)
         break;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
-        // Gamepads: Gamepad::OpenAll();
+        Gamepad::OpenAll();
         break;
     default:
         break;
@@ -214,15 +216,9 @@ void System::Letterbox()
     const Viewport viewport = ComputeLetterboxViewport(windowWidth, windowHeight);
     if (glContext)
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    Graphics::ResizeFramebuffer(viewport);
-    GameObject* cameraObject = GetObjectManager().GetCameraObject();
-    if (Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
-        const float fov = camera->GetFov();
-        const float nearPlane = camera->GetNear();
-        const float farPlane = camera->GetFar();
-        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-        camera->SetProjection(fov, aspect, nearPlane, farPlane);
-    }
+    // The framebuffer and the camera's projection follow in the handler.
+    if (resizeHandler != nullptr)
+        resizeHandler(viewport);
 }
 
 void System::LimitFrameRate()
@@ -248,4 +244,14 @@ void System::ShutDown()
     }
     window = nullptr;
     SDL_Quit();
+}
+
+void System::SetResizeHandler(ResizeHandler handler)
+{
+    resizeHandler = handler;
+}
+
+void System::SetEventFilter(EventFilter filter)
+{
+    eventFilter = filter;
 }

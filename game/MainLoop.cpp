@@ -1,17 +1,21 @@
 // The frame of the program: start-up order and the stages of one frame.
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
+#include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "game/Registration.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
 #include "objects/Transform.h"
 #include "physics/PhysicsWorld.h"
 
@@ -25,9 +29,10 @@ bool StartUp()
     // The registries and the permanent mouse and camera objects, in one fixed order.
     InitObjectSystem();
     System::fpsCap = 60;
+    System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system);
+    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
     AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.
@@ -36,6 +41,19 @@ bool StartUp()
     // Menus: CreateLogoScreen();
     // Gameplay: CreateBackground();
     return true;
+}
+
+void OnWindowResized(const Viewport& viewport)
+{
+    Graphics::ResizeFramebuffer(viewport);
+    GameObject* cameraObject = GetObjectManager().GetCameraObject();
+    if (Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
+        const float fov = camera->GetFov();
+        const float nearPlane = camera->GetNear();
+        const float farPlane = camera->GetFar();
+        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        camera->SetProjection(fov, aspect, nearPlane, farPlane);
+    }
 }
 
 void RunPhysicsSubSteps()
@@ -73,7 +91,10 @@ void RunPausedStages()
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
     PausedCollisionPass();
-    // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
+    if (JoystickCountRestored()) {
+        PopPause("Controller unplugged");
+        Gamepad::OpenAll();
+    }
 }
 
 void UpdateScoreBoards(bool paused)
@@ -115,12 +136,12 @@ void DrawSprites()
 
 void RunFrame()
 {
-    // Gamepads: Gamepad::OpenAll();
+    Gamepad::OpenAll();
     System::frameStartTicks = SDL_GetTicks();
     UpdateAudio();
     System::PollEvents();
     // Menus: UpdateMenuInput();
-    // Gameplay: UpdateSlowMotion();
+    UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
     const bool paused = Paused;

@@ -1,0 +1,37 @@
+// The one table of gameplay scripts.
+#include "gameplay/GameplayRegistration.h"
+
+#include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/GameTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/players/CharacterController.h"
+#include "gameplay/players/ForceCurrency.h"
+#include "gameplay/players/PlayPlayerAudioScript.h"
+#include "objects/ScriptRegistry.h"
+
+namespace {
+
+const ScriptEntry GameplayScripts[] = {
+    {DeathTimer::Key, CreateDeathTimer},
+    {CharacterController::Key, CreateCharacterController},
+    {ForceCurrency::Key, CreateForceCurrency},
+    {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
+    {SegmentManager::Key, CreateSegmentManager},
+    {ObjectiveManager::Key, CreateObjectiveManager},
+    {GameTimer::Key, CreateGameTimer},
+    {LerpVecAnimator::Key, CreateLerpVecAnimator},
+    {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
+    {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+};
+
+}  // namespace
+
+void RegisterGameplayTypes()
+{
+    RegisterScripts(GameplayScripts);
+    // The section keys of level files, in their fixed order.
+    RegisterObjectiveTypes();
+}
