@@ -9,7 +9,9 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "editor/Editor.h"
 #include "game/Registration.h"
+#include "gameplay/match/Arena.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
@@ -24,6 +26,17 @@
 FrameStats LoopStats;
 bool ScoreBoardsShown = true;
 
+void StartEditor()
+{
+    GetEditor().Init();
+    System::SetEventFilter(Editor::TakesEvent);
+    System::InputFilters filters;
+    filters.keyPressed = Editor::TakesKey;
+    filters.mouseMotion = Editor::OnMouseMotion;
+    filters.leftButton = Editor::TakesLeftButton;
+    System::SetInputFilters(filters);
+}
+
 bool StartUp()
 {
     // The registries and the permanent mouse and camera objects, in one fixed order.
@@ -32,14 +45,14 @@ bool StartUp()
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
+    StartEditor();
     AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // Menus: CreateLogoScreen();
-    // Gameplay: CreateBackground();
+    CreateBackground();
     return true;
 }
 
@@ -101,14 +114,14 @@ void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
         if (!ScoreBoardsShown) {
-            // Gameplay: show the Sprite of every ScoreBoardObjects entry that has one;
+            SetScoreBoardsVisible(true);
             ScoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
     } else if (ScoreBoardsShown) {
-        // Gameplay: hide the Sprite of every ScoreBoardObjects entry that has one;
+        SetScoreBoardsVisible(false);
         ScoreBoardsShown = false;
     }
 }
@@ -155,8 +168,8 @@ void RunFrame()
 
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    // Gameplay: Graphics::DrawSprite(BackgroundObject);
-    // Particles: Graphics::DrawParticles();
+    Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();

@@ -1,12 +1,15 @@
 // The one table of gameplay scripts.
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/scoring/PointMovment.h"
+#include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
@@ -16,6 +19,9 @@ namespace {
 
 const ScriptEntry GameplayScripts[] = {
     {DeathTimer::Key, CreateDeathTimer},
+    {PointMovment::Key, CreatePointMovment},
+    {ScoreScript::Key, CreateScoreScript},
+    {Follow::Key, CreateFollow},
     {CharacterController::Key, CreateCharacterController},
     {ForceCurrency::Key, CreateForceCurrency},
     {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
