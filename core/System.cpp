@@ -243,6 +243,8 @@ void System::ShutDown()
         glContext = nullptr;
     }
     window = nullptr;
+    // Handles die with SDL; none may be used after it.
+    Gamepad::CloseAll();
     SDL_Quit();
 }
 
