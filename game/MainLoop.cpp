@@ -9,6 +9,7 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "editor/Editor.h"
 #include "game/Registration.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/SegmentManager.h"
@@ -25,6 +26,17 @@
 FrameStats LoopStats;
 bool ScoreBoardsShown = true;
 
+void StartEditor()
+{
+    GetEditor().Init();
+    System::SetEventFilter(Editor::TakesEvent);
+    System::InputFilters filters;
+    filters.keyPressed = Editor::TakesKey;
+    filters.mouseMotion = Editor::OnMouseMotion;
+    filters.leftButton = Editor::TakesLeftButton;
+    System::SetInputFilters(filters);
+}
+
 bool StartUp()
 {
     // The registries and the permanent mouse and camera objects, in one fixed order.
@@ -33,7 +45,7 @@ bool StartUp()
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
+    StartEditor();
     AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.

@@ -1,18 +1,21 @@
 // The one table of menu scripts.
 #include "menus/MenuRegistration.h"
 
+#include "menus/Clickable.h"
+#include "menus/MouseComponent.h"
+#include "objects/PermanentObjects.h"
 #include "objects/ScriptRegistry.h"
-
-#include <span>
 
 namespace {
 
-// Rows {Script::Key, Create...}; empty until the menus come.
-const std::span<const ScriptEntry> MenuScripts;
+const ScriptEntry MenuScripts[] = {
+    {Clickable::Key, CreateClickable},
+};
 
 }  // namespace
 
 void RegisterMenuTypes()
 {
     RegisterScripts(MenuScripts);
+    SetPermanentPartBuilder(PermanentPart::MousePicker, AddMouseComponent);
 }

@@ -45,6 +45,9 @@ public:
 protected:
     void SerializeCommon(Writer& writer) const;
     void DeserializeCommon(Reader& reader);
+    // The entries every kind shows: broad phase size (read-only), restitution,
+    // ghost flag and collision group.
+    void ShowCommonInEditor();
 
     bool listed = false;
 };
