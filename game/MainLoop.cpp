@@ -157,7 +157,7 @@ void RunFrame()
     UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
-    const bool paused = Paused;
+    const bool paused = IsPaused();
     if (!paused)
         RunUnpausedStages();
     else

@@ -38,6 +38,8 @@ public:
     virtual int32_t GetShapeType() const = 0;
     // Takes the collider out of its global list for good: it no longer collides.
     virtual void LeaveColliderList() = 0;
+    // Replaced or removed while in use: it collides no more, freed at the sweep.
+    void OnRetired() override { LeaveColliderList(); }
     // Whether the collider is in its global list (parts and retired ones are not).
     bool InColliderList() const { return listed; }
     void SetCollisionGroup(int32_t group);

@@ -37,8 +37,18 @@ RigidBody::RigidBody(const Vec3& velocity_, const Vec3& acceleration_, bool rota
 
 RigidBody::~RigidBody()
 {
+    LeaveContacts();
+}
+
+void RigidBody::OnRetired()
+{
+    LeaveContacts();
+}
+
+void RigidBody::LeaveContacts()
+{
     // A handler may replace a body while contacts are delivered: the records
-    // still to come then see that side as missing, never a freed body.
+    // still to come then see that side as missing, never a gone body.
     for (Contact& contact : ContactList()) {
         if (contact.bodyA == this) {
             contact.bodyA = nullptr;

@@ -33,8 +33,7 @@ struct PickerSelection : ::testing::Test {
     void SetUp() override
     {
         RunFrame();
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         GetEditor().selection.clear();
         TwTest::SetTakeEvents(false);
     }
@@ -43,8 +42,7 @@ struct PickerSelection : ::testing::Test {
         PushKey(SDLK_LSHIFT, false);
         PushMouseButton(SDL_BUTTON_LEFT, false);
         RunFrame();
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         for (GameObject* object : GetObjectManager().GetObjects())
             object->alive = false;
         RunFrame();
@@ -117,7 +115,7 @@ TEST_F(PickerSelection, ClickShiftClickAndPausedClick)
     PushPause("PauseMenu");
     MoveTo(Width() / 2, Height() / 2);
     Click();
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id}));
     TwTest::Entry entry;
     ASSERT_TRUE(TwTest::Find("VornEditor", "name", entry));
