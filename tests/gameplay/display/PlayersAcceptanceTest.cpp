@@ -248,8 +248,7 @@ protected:
         // Let the window settle and drain what the window system sent.
         for (int i = 0; i < 3; ++i)
             RunFrame();
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
     }
     void TearDown() override { ShutDown(); }
 
@@ -258,7 +257,7 @@ protected:
     {
         ++frame;
         RunFrame();
-        ASSERT_FALSE(Paused) << "frame " << frame << " paused";
+        ASSERT_FALSE(IsPaused()) << "frame " << frame << " paused";
     }
     void RunTo(int last)
     {
