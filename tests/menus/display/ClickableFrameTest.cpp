@@ -39,7 +39,7 @@ struct ClickableFrames : ::testing::Test {
     void SetUp() override
     {
         RunFrame();
-        PauseReasons.clear();
+        ClearPauseReasons();
         Clicks = 0;
         Argument = 0;
         const int x = System::GetWindowWidth() / 2;
@@ -62,7 +62,7 @@ struct ClickableFrames : ::testing::Test {
     }
     void TearDown() override
     {
-        PauseReasons.clear();
+        ClearPauseReasons();
         button->alive = false;
         RunFrame();
     }
