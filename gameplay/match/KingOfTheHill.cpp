@@ -17,7 +17,6 @@
 #include "physics/AttachPhysics.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"
-#include "physics/PrimitiveAssemblage.h"
 #include "physics/RigidBody.h"
 
 namespace {
