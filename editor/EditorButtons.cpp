@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Serializer.h"
+#include "gameplay/match/Arena.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/Objective.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -166,6 +167,8 @@ void Editor::OnMakeAssemblage(void* clientData)
 void Editor::OnMakeCoreLevelStuff(void* clientData)
 {
     (void)clientData;
+    // A further arena beside whatever is there.
+    BuildArena();
 }
 
 void Editor::OnSaveLevel(void* clientData)
