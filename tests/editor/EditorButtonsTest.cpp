@@ -331,6 +331,27 @@ TEST_F(EditorButtons, SegmentManagerObject)
     }
 }
 
+TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)
+{
+    GameObject* kept = MakeObject("kept");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Make Core Level Stuff"));
+    const size_t once = GetObjectManager().ObjectCount();
+    ASSERT_TRUE(Press("Make Core Level Stuff"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("CAN'T FIND YO LEVEL"), std::string::npos) << out;
+    EXPECT_EQ(GetObjectManager().ObjectCount() - once, once - 1) << "the second press adds as many";
+    EXPECT_TRUE(kept->alive);
+    size_t players = 0;
+    for (const GameObject* object : GetObjectManager().GetObjects())
+        players += object->name == "Player1" ? 1 : 0;
+    EXPECT_EQ(players, 2u);
+    // Everything the arena makes is Core, so a level save leaves it out.
+    Set("FileName", "arena-only");
+    ASSERT_TRUE(Press("Save Level"));
+    EXPECT_EQ(ReadTestFile("arena-only").find("Player1"), std::string::npos);
+}
+
 TEST_F(EditorButtons, AddComponentByTypeValue)
 {
     const ComponentType slots[] = {ComponentType::Sprite, ComponentType::RigidBody, ComponentType::BoxCollider,
