@@ -204,7 +204,7 @@ TEST_F(EditorButtons, LoadLevelWithoutARecordKeepsItsLastObject)
 TEST_F(EditorButtons, DurationNames)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"5.000000", true}, {"12", true}, {"-0.5", true}, {".5", true}, {"", false},  {"5.0s", false},
+        {"5.000000", true}, {"12", true},   {"-0.5", true}, {".5", true},     {"", false},  {"5.0s", false},
         {"nan", false},     {"inf", false}, {"1e3", false}, {"1.2.3", false}, {"-", false}, {"rock", false},
     };
     for (const auto& [name, record] : cases)
@@ -354,9 +354,8 @@ TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)
 
 TEST_F(EditorButtons, AddComponentByTypeValue)
 {
-    const ComponentType slots[] = {ComponentType::Sprite, ComponentType::RigidBody, ComponentType::BoxCollider,
-                                   ComponentType::SphereCollider, ComponentType::ScriptBox,
-                                   ComponentType::GivePoints};
+    const ComponentType slots[] = {ComponentType::Sprite,         ComponentType::RigidBody, ComponentType::BoxCollider,
+                                   ComponentType::SphereCollider, ComponentType::ScriptBox, ComponentType::GivePoints};
     const bool scoringBuilt = ComponentFactory().Find("GivePoints") != nullptr;
     for (int value = 0; value < 6; ++value) {
         GameObject* object = MakeObject("target");
