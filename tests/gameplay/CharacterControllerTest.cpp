@@ -422,6 +422,11 @@ TEST_F(PlayersTest, AControllerOutsideTheFourPlayersIsInert)
     ExpectVec(object->GetComponent<VornPhysics::RigidBody>()->velocity, 0, 0, 0);
     const Quaternion q = object->GetComponent<Transform>()->orientation;
     EXPECT_EQ(q.r, 1.0f);
+    // A push from elsewhere still moves it, but books nothing with a meter.
+    controller->Charge = false;
+    controller->Launch(Vec3(1.0f, 0.0f, 0.0f));
+    ExpectVec(object->GetComponent<VornPhysics::RigidBody>()->velocity, 1, 0, 0);
+    EXPECT_TRUE(probe->messages.empty());
 }
 
 TEST_F(PlayersTest, MessagesWithoutPayloadAreIgnored)
