@@ -58,6 +58,9 @@ void Editor::Init()
 
     optionsBar = TwNewBar(optionsBarName);
     editorBar = TwNewBar(editorBarName);
+    // A second start-up (tests) fills the bars afresh.
+    TwRemoveAllVars(optionsBar);
+    TwRemoveAllVars(editorBar);
     TwSetBarGuard(editorBar, CheckShownObjects);
 
     ScriptName = "Enter Script Name here";
@@ -304,23 +307,4 @@ void Editor::CheckShownObjects()
             return;
         }
     }
-}
-
-bool IsDurationName(const std::string& name)
-{
-    size_t at = 0;
-    if (at < name.size() && (name[at] == '-' || name[at] == '+'))
-        ++at;
-    size_t digits = 0;
-    bool point = false;
-    for (; at < name.size(); ++at) {
-        if (name[at] >= '0' && name[at] <= '9') {
-            ++digits;
-        } else if (name[at] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits > 0;
 }

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/Serializer.h"
+#include "gameplay/match/Arena.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/Objective.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -80,20 +80,33 @@ bool IsDurationRecord(const GameObject* object)
     return true;
 }
 
-void ReportUnwritten(const std::string& fileName)
+// A level that cannot be written is reported by SaveLevel itself.
+void ReportUnwrittenArchetype(const std::string& fileName)
 {
-    std::printf("Could not write %s\n", fileName.c_str());
+    std::printf("Could not save the archetype \"%s\"\n", fileName.c_str());
     std::fflush(stdout);
 }
 
-void SaveLevelReporting(const std::string& fileName)
-{
-    SaveLevel(fileName.c_str());
-    if (!std::ifstream(fileName).good())
-        ReportUnwritten(fileName);
-}
-
 }  // namespace
+
+bool IsDurationName(const std::string& name)
+{
+    size_t at = 0;
+    if (at < name.size() && (name[at] == '-' || name[at] == '+'))
+        ++at;
+    size_t digits = 0;
+    bool point = false;
+    for (; at < name.size(); ++at) {
+        if (name[at] >= '0' && name[at] <= '9') {
+            ++digits;
+        } else if (name[at] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
 
 void Editor::OnMakeDefaultBox(void* clientData)
 {
@@ -154,6 +167,8 @@ void Editor::OnMakeAssemblage(void* clientData)
 void Editor::OnMakeCoreLevelStuff(void* clientData)
 {
     (void)clientData;
+    // A further arena beside whatever is there.
+    BuildArena();
 }
 
 void Editor::OnSaveLevel(void* clientData)
@@ -165,8 +180,9 @@ void Editor::OnSaveLevel(void* clientData)
     // Written last: the newest listed object, and not Core.
     GameObject* record = NewObject();
     record->name = DurationName(editor.levelDuration);
-    SaveLevelReporting(fileName);
-    SaveLevelReporting("autosaves/autosave-" + std::to_string(editor.saveCounter) + "-" + fileName);
+    SaveLevel(fileName.c_str());
+    const std::string copy = "autosaves/autosave-" + std::to_string(editor.saveCounter) + "-" + fileName;
+    SaveLevel(copy.c_str());
     ++editor.saveCounter;
     record->alive = false;
 }
@@ -199,13 +215,14 @@ void Editor::OnSaveArchetype(void* clientData)
         return;
     Writer writer;
     if (!writer.Open(fileName)) {
-        ReportUnwritten(fileName);
+        ReportUnwrittenArchetype(fileName);
         return;
     }
     writer.BeginObject(object->id);
     object->Serialize(writer);
     writer.EndBlock();
-    writer.Close();
+    if (!writer.Close())
+        ReportUnwrittenArchetype(fileName);
 }
 
 void Editor::OnLoadArchetype(void* clientData)
