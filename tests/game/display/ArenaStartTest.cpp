@@ -181,6 +181,24 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
     }
 }
 
+TEST_F(ArenaStart, KeyPTwiceRestartsOnce)
+{
+    const uint32_t before = GetObjectManager().FindObjectByName("Player1")->id;
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_TRUE(DemoMode);
+    const uint32_t restarted = GetObjectManager().FindObjectByName("Player1")->id;
+    EXPECT_NE(restarted, before);
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_FALSE(DemoMode);
+    EXPECT_EQ(GetObjectManager().FindObjectByName("Player1")->id, restarted);
+}
+
 TEST_F(ArenaStart, KeyDSendsPlayerOneRight)
 {
     GameObject* player = GetObjectManager().FindObjectByName("Player1");
