@@ -31,7 +31,8 @@ bool GameRunning()
         if (!StartUp())
             return false;
         System::fpsCap = 0;
-        StartFirstGame();
+        while (!LoadAndStartFirstGame()) {
+        }
         for (int i = 0; i < 400; ++i)
             RunFrame();
         return true;

@@ -116,7 +116,8 @@ protected:
         fs::current_path(root);
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        StartFirstGame();
+        while (!LoadAndStartFirstGame()) {
+        }
     }
     static void TearDownTestSuite()
     {
