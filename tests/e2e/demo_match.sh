@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
 cc -O1 -o "$work/close_window" "$here/close_window.c" -lX11
 shot_dir=${BRINEWHIRL_SHOT_DIR:-$work}
+# A minute of software rendering: keep to two of the machine's cores.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
 cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash

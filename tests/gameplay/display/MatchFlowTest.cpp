@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -186,6 +187,8 @@ class MatchFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Thousands of software-rendered frames: keep to two of the machine's cores.
+        setenv("LP_NUM_THREADS", "2", 0);
         ASSERT_FALSE(EnterTestData().empty());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
