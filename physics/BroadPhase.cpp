@@ -3,6 +3,7 @@
 // order, on one thread or split over several with the results joined in
 // that same order.
 #include <array>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -87,7 +88,9 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     // Scripts may write any number here: keep the table index in range.
     scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
     scene.kind[n] = static_cast<uint8_t>(kind);
-    float radius = 0.0f;
+    // NaN for the other kinds: the leaf filter's sphere tests then turn
+    // nothing away.
+    float radius = std::numeric_limits<float>::quiet_NaN();
     const VornPhysics::BoxFrame* frame = nullptr;
     if (kind == VornPhysics::ShapeSphere) {
         radius = static_cast<VornPhysics::SphereCollider*>(collider)->radius;
@@ -98,6 +101,7 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     }
     scene.radius[n] = radius;
     scene.frames[n] = frame;
+    scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
 
 template <typename List>
@@ -133,6 +137,7 @@ void DetectionScene::Reserve(size_t size)
     bounds.resize(size);
     radius.resize(size);
     frames.resize(size);
+    quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
 }

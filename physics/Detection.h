@@ -37,8 +37,9 @@ struct DetectionScene {
     std::vector<Vec3> position;            // the owner's position
     std::vector<float> reach;              // broad-phase size, never negative
     std::vector<ReachBounds> bounds;
-    std::vector<float> radius;             // spheres: the radius
+    std::vector<float> radius;             // spheres: the radius; NaN for the other kinds
     std::vector<const BoxFrame*> frames;   // boxes: the placement of this pass
+    std::vector<const BoxFrame*> quickFrames;  // boxes whose sphere early out is sound, else null
     std::vector<uint8_t> group;            // 0..14
     std::vector<uint8_t> kind;             // the collider's real shape kind
     // Bit g of groupMasks[a]: groups a and g are tested against each other.

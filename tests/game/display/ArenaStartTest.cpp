@@ -116,7 +116,8 @@ protected:
         fs::current_path(root);
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        StartFirstGame();
+        while (!LoadAndStartFirstGame()) {
+        }
     }
     static void TearDownTestSuite()
     {
@@ -179,6 +180,24 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
         const int x0 = t.x < 0 ? cx - 90 : nearSide + 10, x1 = t.x < 0 ? nearSide - 10 : cx + 90;
         EXPECT_GT(shot.Count(x0, baseline - 30, x1, baseline + 2, TextBlack), 300) << t.name;
     }
+}
+
+TEST_F(ArenaStart, KeyPTwiceRestartsOnce)
+{
+    const uint32_t before = GetObjectManager().FindObjectByName("Player1")->id;
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_TRUE(DemoMode);
+    const uint32_t restarted = GetObjectManager().FindObjectByName("Player1")->id;
+    EXPECT_NE(restarted, before);
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_FALSE(DemoMode);
+    EXPECT_EQ(GetObjectManager().FindObjectByName("Player1")->id, restarted);
 }
 
 TEST_F(ArenaStart, KeyDSendsPlayerOneRight)
