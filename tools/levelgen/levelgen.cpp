@@ -14,8 +14,7 @@
 #include "core/Serializer.h"
 #include "game/Registration.h"
 #include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/NullObjective.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/SegmentManager.h"
 #include "graphics/Sprite.h"
@@ -174,14 +173,34 @@ std::vector<SegmentLayout> Layouts()
     return layouts;
 }
 
-// The sections: a banner section, then a pause, four times over the episode.
+// The sections in match order, by objective key; a runtime above 0 replaces
+// the objective's own (only the pauses use it). The first section lasts 10 s
+// whatever its runtime; the match clock ends the episode after 120 s.
+struct SectionRow {
+    const char* key;
+    int32_t runtime;
+};
+const SectionRow Sections[] = {
+    {"HitObjects", 0},
+    {"KingOfTheHill", 0},
+    {"NULL", 10},
+    {"Crown", 0},
+    {"HitObjects", 0},
+    {"lotbb", 0},
+    {"NULL", 30},
+};
+
 void AddSections(ObjectiveManager& manager)
 {
-    for (int n = 0; n < 4; ++n) {
-        manager.AddSection(new HitObjects());
-        auto* pause = new NullObjective();
-        pause->Runtime = 20;
-        manager.AddSection(pause);
+    for (const SectionRow& row : Sections) {
+        Objective* section = CreateObjective(row.key);
+        if (section == nullptr) {
+            std::printf("levelgen: no objective %s\n", row.key);
+            continue;
+        }
+        if (row.runtime > 0)
+            section->Runtime = row.runtime;
+        manager.AddSection(section);
     }
 }
 
