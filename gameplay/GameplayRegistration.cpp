@@ -6,6 +6,7 @@
 #include "gameplay/actors/SmallScripts.h"
 #include "gameplay/actors/Spawners.h"
 #include "gameplay/actors/Vortex.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -49,6 +50,12 @@ const ScriptEntry GameplayScripts[] = {
     {Patricidal::Key, CreatePatricidal},
     {Clacky::Key, CreateClacky},
     {InsertClassNameHere::Key, CreateInsertClassNameHere},
+    {FishAnimator::Key, CreateFishAnimator},
+    {RainbowFish::Key, CreateRainbowFish},
+    {SquidAnimator::Key, CreateSquidAnimator},
+    {Squishy::Key, CreateSquishy},
+    {ShadowGrowth::Key, CreateShadowGrowth},
+    {ColorChanger::Key, CreateColorChanger},
 };
 
 }  // namespace
