@@ -1,0 +1,101 @@
+// Whole matches in demo mode, headless, frame after frame through the real
+// frame: nothing crashes, and every restart comes back to the same number of
+// objects and about the same memory.
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "core/Random.h"
+#include "core/System.h"
+#include "game/MainLoop.h"
+#include "game/Registration.h"
+#include "gameplay/match/Arena.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "support/TempDirHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resident memory in kB, from the kernel's own count.
+long ResidentKilobytes()
+{
+    FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+bool MatchRunning()
+{
+    return GameStarted && GetObjectManager().FindObjectByName("segmentmanager") != nullptr;
+}
+
+struct Restart {
+    uint64_t frame;
+    size_t objects;
+    long residentKb;
+};
+
+TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
+{
+    const fs::path previous = fs::current_path();
+    TestTempDir scratch;
+    fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
+    fs::current_path(scratch.Path());
+
+    InitObjectSystem();
+    AudioInit();
+    RegisterSoundEvents();
+    SeedRandom(10);
+    System::fpsCap = 0;
+    CreateBackground();
+    DemoMode = true;
+    RestartGame();
+
+    testing::internal::CaptureStdout();
+    constexpr uint64_t Frames = 100000;
+    std::vector<Restart> restarts;
+    uint64_t idle = 0;
+    for (uint64_t frame = 0; frame < Frames; ++frame) {
+        RunFrame();
+        ClearPauseReasons();
+        // Between matches (the win screen, or a match that has ended) a
+        // player would choose to play again after a moment.
+        idle = MatchRunning() ? 0 : idle + 1;
+        if (idle > 1200) {
+            RestartGame();
+            // Counted after the old match's objects have gone.
+            RunFrame();
+            restarts.push_back({frame, GetObjectManager().ObjectCount(), ResidentKilobytes()});
+            idle = 0;
+        }
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    for (const char* fault : {"could not be found.", "CAN'T FIND YO LEVEL", "FMOD error!", "Could not add script"})
+        EXPECT_EQ(printed.find(fault), std::string::npos) << fault << " in: " << printed.substr(printed.find(fault), 200);
+    std::printf("soak: %zu restarts in %llu frames\n", restarts.size(), static_cast<unsigned long long>(Frames));
+    for (const Restart& r : restarts)
+        std::printf("  frame %llu: %zu objects, %ld kB resident\n", static_cast<unsigned long long>(r.frame), r.objects,
+                    r.residentKb);
+
+    ASSERT_GE(restarts.size(), 2u) << "matches end and start again";
+    for (size_t i = 1; i < restarts.size(); ++i) {
+        EXPECT_EQ(restarts[i].objects, restarts[0].objects) << "restart " << i;
+        // Allocators keep some memory; a leak per match would grow without bound.
+        EXPECT_LT(restarts[i].residentKb, restarts[0].residentKb + 16 * 1024) << "restart " << i;
+    }
+    fs::current_path(previous);
+}
+
+}  // namespace
