@@ -133,6 +133,10 @@ void LoadBank(const std::string& fileName)
     const sound::Result result = audio.system.LoadBank(path.c_str(), &bank);
     audio.banks[fileName] = bank;
     CheckFmodResult(result);
+    if (result != sound::Result::Ok) {
+        std::printf("Sound bank not loaded: %s\n", path.c_str());
+        std::fflush(stdout);
+    }
 }
 
 void GetBus(const std::string& name)

@@ -2,6 +2,8 @@
 // operations on them. The mixing itself is in SoundMixer.cpp.
 #include "audio/SoundEngine.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 namespace sound {
@@ -310,6 +312,8 @@ Result Engine::LoadSamples(int event)
             data.samples = std::move(samples);
         } else {
             data.sampleError = read;
+            std::printf("Sound sample not readable: %s\n", path.c_str());
+            std::fflush(stdout);
         }
     }
     return data.sampleError;

@@ -355,3 +355,13 @@ TEST_F(AudioModule, BusWhoseLookupFailedPrintsOnEveryCall)
 }
 
 } // namespace
+
+TEST(AudioStartUp, AMissingBankIsNamed)
+{
+    EnterDataFolder();
+    testing::internal::CaptureStdout();
+    LoadBank("No Such Bank.bank");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.rfind("FMOD error!", 0), 0u) << printed;
+    EXPECT_NE(printed.find("Sound bank not loaded: AudioSource/No Such Bank.bank\n"), std::string::npos) << printed;
+}

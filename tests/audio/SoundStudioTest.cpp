@@ -335,7 +335,11 @@ TEST_F(SoundStudioTest, LookupsAndBankErrors)
 
     // The sample cannot be read: loading says so, playing is silent and ends.
     const sound::EventDef missing = Event("event:/SFX/Missing");
+    testing::internal::CaptureStdout();
     EXPECT_EQ(missing.LoadSamples(), Result::FileNotFound);
+    EXPECT_EQ(missing.LoadSamples(), Result::FileNotFound);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Sound sample not readable: " + folder + "/nothing_here.wav\n") << "named once";
     sound::Playback silent;
     ASSERT_EQ(missing.NewPlayback(&silent), Result::Ok);
     ASSERT_EQ(silent.Start(), Result::Ok);
