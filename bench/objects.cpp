@@ -8,7 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/ScriptBox.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/Random.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/Collider.h"

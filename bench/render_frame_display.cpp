@@ -8,7 +8,7 @@
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Transform.h"
 
 #include <GL/glew.h>

@@ -6,10 +6,6 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/Random.h"
-#include "graphics/Camera.h"
-#include "graphics/Graphics.h"
-#include "objects/GameObject.h"
-#include "objects/ObjectManager.h"
 
 #include <GL/glew.h>
 
@@ -28,6 +24,8 @@ uint32_t System::frameEndTicks = 0;
 uint32_t System::frameMs = 0;
 uint32_t System::fpsCap = 60;
 uint32_t System::fps = 0;
+System::ResizeHandler System::resizeHandler = nullptr;
+System::EventFilter System::eventFilter = nullptr;
 
 namespace {
 
@@ -133,7 +131,9 @@ void System::PollEvents()
 
 void System::HandleEvent(const SDL_Event& e)
 {
-    // Editor: if (TwEventSDL(&e, SDL_MAJOR_VERSION, SDL_MINOR_VERSION)) return;
+    // Editor: its filter gets the event first (TwEventSDL); a taken event goes no further.
+    if (eventFilter != nullptr && eventFilter(e))
+        return;
     OnMouseButtonEvent(e);
 
     switch (e.type) {
@@ -214,15 +214,9 @@ void System::Letterbox()
     const Viewport viewport = ComputeLetterboxViewport(windowWidth, windowHeight);
     if (glContext)
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    Graphics::ResizeFramebuffer(viewport);
-    GameObject* cameraObject = GetObjectManager().GetCameraObject();
-    if (Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
-        const float fov = camera->GetFov();
-        const float nearPlane = camera->GetNear();
-        const float farPlane = camera->GetFar();
-        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-        camera->SetProjection(fov, aspect, nearPlane, farPlane);
-    }
+    // The framebuffer and the camera's projection follow in the handler.
+    if (resizeHandler != nullptr)
+        resizeHandler(viewport);
 }
 
 void System::LimitFrameRate()
@@ -248,4 +242,14 @@ void System::ShutDown()
     }
     window = nullptr;
     SDL_Quit();
+}
+
+void System::SetResizeHandler(ResizeHandler handler)
+{
+    resizeHandler = handler;
+}
+
+void System::SetEventFilter(EventFilter filter)
+{
+    eventFilter = filter;
 }

@@ -6,8 +6,18 @@
 
 #include <cstdint>
 
+struct Viewport;
+
 class System {
 public:
+    // Told the new letterboxed viewport after a window size change, once the
+    // GL viewport and the mouse's window size are set (the renderer's
+    // framebuffer and the camera's aspect are the top layer's business).
+    using ResizeHandler = void (*)(const Viewport& viewport);
+    // Offered every polled event first; true when it took the event, which
+    // then reaches nothing else.
+    using EventFilter = bool (*)(const SDL_Event& event);
+
     static uint8_t running;
     static SDL_Window* window;
     static SDL_GLContext glContext;
@@ -37,8 +47,14 @@ public:
     static int32_t GetWindowHeight();
     // Deletes the OpenGL context and shuts SDL down.
     static void ShutDown();
+    // Null removes the handler or filter.
+    static void SetResizeHandler(ResizeHandler handler);
+    static void SetEventFilter(EventFilter filter);
 
 private:
     static void OnWindowEvent(const SDL_WindowEvent& windowEvent);
     static void Letterbox();
+
+    static ResizeHandler resizeHandler;
+    static EventFilter eventFilter;
 };

@@ -19,6 +19,13 @@ void RegisterScript(const std::string& key, ScriptCreator creator)
     Registry()[key] = creator;
 }
 
+void RegisterScripts(std::span<const ScriptEntry> table)
+{
+    for (const ScriptEntry& entry : table) {
+        RegisterScript(entry.key, entry.create);
+    }
+}
+
 ScriptCreator FindScriptCreator(const std::string& name)
 {
     const auto& registry = Registry();

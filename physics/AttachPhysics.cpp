@@ -23,24 +23,33 @@ static void RemoveOtherColliders(GameObject* object, ComponentType keep)
     }
 }
 
-GameObject* AttachPhysics(GameObject* object, int32_t shape, float restitution, const Vec3& scale,
+GameObject* AttachPhysics(GameObject* object, AttachShape shape, float restitution, const Vec3& scale,
                           const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration,
                           float mass, bool rotationLocked, Vec3 angularVelocity)
+{
+    return AttachPhysics(object, PhysicsDef{shape, restitution, scale, position, angle, velocity, acceleration, mass,
+                                            rotationLocked, angularVelocity});
+}
+
+GameObject* AttachPhysics(GameObject* object, const PhysicsDef& def)
 {
     if (object == nullptr) {
         return nullptr;
     }
+    const Vec3& scale = def.scale;
+    const float mass = def.mass;
     Transform* transform = object->GetComponent<Transform>();
-    transform->position = position;
-    transform->orientation = Quaternion{std::cos(angle / 2.0f), 0.0f, 0.0f, std::sin(angle / 2.0f)};
+    transform->position = def.position;
+    transform->orientation = Quaternion{std::cos(def.angle / 2.0f), 0.0f, 0.0f, std::sin(def.angle / 2.0f)};
     transform->graphicsScale = scale;
 
-    // A body or collider of the same kind already there is replaced and deleted.
+    // A body or collider of the same kind already there is replaced.
     RigidBody* body = object->AddComponent(
-        new RigidBody(velocity, acceleration, rotationLocked, angularVelocity, mass));
+        new RigidBody(def.velocity, def.acceleration, def.rotationLocked, def.angularVelocity, mass));
+    const float restitution = def.restitution;
 
     float inertia = 0.0f;
-    switch (shape) {
+    switch (def.shape) {
     case AttachBox:
         object->AddComponent(MakeBoxCollider(Vec3{scale.x, scale.y, 0.0f}, restitution));
         RemoveOtherColliders(object, ComponentType::BoxCollider);

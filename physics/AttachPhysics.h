@@ -8,12 +8,34 @@
 
 class GameObject;
 
+// Box: full size scale.x × scale.y, flat. Sphere: radius scale.x. Assemblage:
+// empty, parts added by the caller. Any other value: a body but no collider.
 enum AttachShape : int32_t { AttachBox = 0, AttachSphere = 1, AttachAssemblage = 2 };
 
-// shape: 0 box (full size scale.x × scale.y, flat), 1 sphere (radius
-// scale.x), 2 empty assemblage, anything else no collider. angle: radians
-// about z. Calling it again replaces the body and collider; the old ones are
-// deleted. Returns the object.
-GameObject* AttachPhysics(GameObject* object, int32_t shape, float restitution, const Vec3& scale,
+// What AttachPhysics gives an object; the defaults are the usual actor: a
+// sphere of radius 1 at the origin, restitution 1, mass 1, at rest, free to
+// turn. Set only what differs:
+//   PhysicsDef def; def.position = spawn; def.mass = 0.0f;
+//   AttachPhysics(object, def);
+struct PhysicsDef {
+    AttachShape shape = AttachSphere;
+    float restitution = 1.0f;
+    Vec3 scale{1.0f, 1.0f, 0.0f};
+    Vec3 position{};
+    float angle = 0.0f;  // radians about z
+    Vec3 velocity{};
+    Vec3 acceleration{};
+    float mass = 1.0f;
+    bool rotationLocked = false;
+    Vec3 angularVelocity{};
+};
+
+// Sets the pose and drawing scale, and gives the object a body and the
+// shape's collider. Calling it again replaces the body and collider; the old
+// ones are deleted (or retired until the next sweep while the object is in
+// use). Returns the object; null stays null.
+GameObject* AttachPhysics(GameObject* object, const PhysicsDef& def);
+// The same with every value spelled out.
+GameObject* AttachPhysics(GameObject* object, AttachShape shape, float restitution, const Vec3& scale,
                           const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration,
                           float mass, bool rotationLocked, Vec3 angularVelocity);

@@ -12,7 +12,8 @@ public:
 
     explicit GravityGenerator(const Vec3& gravity);
 
-    const char* GetName() const override { return "gravity"; }
+    static constexpr const char* Key = "gravity";
+    const char* GetName() const override { return Key; }
     void UpdateForce(RigidBody* body) override;
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;

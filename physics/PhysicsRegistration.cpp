@@ -16,6 +16,13 @@
 
 namespace {
 
+// The force-generator scripts, registered in this order.
+const ScriptEntry PhysicsScripts[] = {
+    {VornPhysics::GravityGenerator::Key, CreateGravityGenerator},
+    {VornPhysics::Spring::Key, CreateSpring},
+    {VornPhysics::WobblyPuller::Key, CreateWobblyPuller},
+};
+
 Component* CreateRigidBody()
 {
     return new VornPhysics::RigidBody(Vec3{}, Vec3{}, false, Vec3{}, 1.0f);
@@ -35,8 +42,7 @@ Component* CreateSphereCollider()
 // under a single point.
 void BuildMouseBody(GameObject& mouse)
 {
-    AttachPhysics(&mouse, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f,
-                  false, Vec3{});
+    AttachPhysics(&mouse, PhysicsDef{});
     if (auto* sphere = mouse.GetComponent<VornPhysics::SphereCollider>()) {
         sphere->ghost = true;
         sphere->radius = 0.0f;
@@ -52,9 +58,7 @@ void RegisterPhysicsTypes()
     RegisterComponentCreator("SphereCollider", CreateSphereCollider);
     RegisterComponentCreator("BoxCollider", CreateBoxCollider);
 
-    RegisterScript("gravity", CreateGravityGenerator);
-    RegisterScript("spring", CreateSpring);
-    RegisterScript("wobblypuller", CreateWobblyPuller);
+    RegisterScripts(PhysicsScripts);
 
     SetPermanentPartBuilder(PermanentPart::MouseBody, BuildMouseBody);
 

@@ -21,7 +21,8 @@ public:
 
     Spring(GameObject* base, float springConstant, float restLength);
 
-    const char* GetName() const override { return "spring"; }
+    static constexpr const char* Key = "spring";
+    const char* GetName() const override { return Key; }
     void UpdateForce(RigidBody* body) override;
     void SetBase(GameObject* object) override;
     bool IsValid() const override;

@@ -20,7 +20,8 @@ public:
 
     WobblyPuller(Transform* target, float forwardPower, float sidewaysPower, float sidewaysPeriod);
 
-    const char* GetName() const override { return "wobblypuller"; }
+    static constexpr const char* Key = "wobblypuller";
+    const char* GetName() const override { return Key; }
     void UpdateForce(RigidBody* body) override;
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;

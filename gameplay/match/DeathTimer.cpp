@@ -3,7 +3,6 @@
 
 #include "core/Serializer.h"
 #include "objects/GameObject.h"
-#include "objects/ScriptRegistry.h"
 
 DeathTimer::DeathTimer(float endTime_) : endTime(endTime_) {}
 
@@ -40,9 +39,4 @@ void DeathTimer::Deserialize(Reader& reader)
 Script* CreateDeathTimer()
 {
     return new DeathTimer(3.0f);
-}
-
-void RegisterDeathTimer()
-{
-    RegisterScript("DeathTimer", CreateDeathTimer);
 }

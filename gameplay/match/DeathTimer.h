@@ -7,8 +7,7 @@
 //     float timer; float endTime;
 //     Update(dt)                             timer += dt; at timer >= endTime end or break the owner
 //     Serialize / Deserialize                one float "Time" (the end time)
-//   Script* CreateDeathTimer()               end time 3.0
-//   void RegisterDeathTimer()                enters "DeathTimer" in the script registry
+//   Script* CreateDeathTimer()               end time 3.0 (the registry's creator)
 #pragma once
 
 #include "objects/Script.h"
@@ -21,11 +20,11 @@ public:
     void ShowInEditor() override;
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
-    const char* GetName() const override { return "DeathTimer"; }
+    static constexpr const char* Key = "DeathTimer";
+    const char* GetName() const override { return Key; }
 
     float timer = 0.0f;
     float endTime;
 };
 
 Script* CreateDeathTimer();
-void RegisterDeathTimer();

@@ -4,6 +4,7 @@
 
 #include "core/GameTime.h"
 #include "core/Input.h"
+#include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "support/ScriptedEvents.h"
@@ -180,6 +181,95 @@ TEST_F(EventPump, QuitClearsRunning)
     System::PollEvents();
     EXPECT_EQ(System::running, 0);
     System::running = 1;
+}
+
+// The editor's filter sees each event first; what it takes reaches nothing else.
+int filterCalls = 0;
+int filteredKeyCalls = 0;
+
+bool TakeKeyG(const SDL_Event& event)
+{
+    ++filterCalls;
+    return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_g;
+}
+
+TEST_F(EventPump, EventFilterTakesEventsBeforeBindingsAndKeyState)
+{
+    static const bool bound = [] {
+        Input::BindKeyDown(SDLK_g, [] { ++filteredKeyCalls; });
+        Input::BindKeyDown(SDLK_h, [] { ++filteredKeyCalls; });
+        return true;
+    }();
+    (void)bound;
+    filterCalls = 0;
+    filteredKeyCalls = 0;
+    System::SetEventFilter(TakeKeyG);
+    PushKey(SDLK_g, true);
+    PushKey(SDLK_h, true);
+    System::PollEvents();
+    System::SetEventFilter(nullptr);
+
+    EXPECT_EQ(filterCalls, 2);
+    EXPECT_EQ(filteredKeyCalls, 1);  // only h's binding
+    EXPECT_FALSE(Input::IsLetterDown("g"));
+    EXPECT_TRUE(Input::IsLetterDown("h"));
+
+    // Without the filter the same key goes through.
+    PushKey(SDLK_g, true);
+    System::PollEvents();
+    EXPECT_EQ(filterCalls, 2);
+    EXPECT_EQ(filteredKeyCalls, 2);
+    EXPECT_TRUE(Input::IsLetterDown("g"));
+    PushKey(SDLK_g, false);
+    PushKey(SDLK_h, false);
+    System::PollEvents();
+}
+
+Viewport resizedTo;
+int resizeCalls = 0;
+
+void RecordResize(const Viewport& viewport)
+{
+    resizedTo = viewport;
+    ++resizeCalls;
+}
+
+TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
+{
+    struct Case {
+        int32_t width, height;
+        Viewport expected;
+    };
+    const Case cases[] = {
+        {1920, 1200, {0, 60, 1920, 1080}},
+        {1280, 600, {107, 0, 1066, 600}},
+        {1280, 720, {0, 0, 1280, 720}},
+    };
+    System::SetResizeHandler(RecordResize);
+    for (const Case& c : cases) {
+        // No window: the pump reads the size it last stored.
+        System::width = c.width;
+        System::height = c.height;
+        resizeCalls = 0;
+        PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        System::PollEvents();
+        EXPECT_EQ(resizeCalls, 1) << c.width << "x" << c.height;
+        EXPECT_EQ(resizedTo.x, c.expected.x);
+        EXPECT_EQ(resizedTo.y, c.expected.y);
+        EXPECT_EQ(resizedTo.width, c.expected.width);
+        EXPECT_EQ(resizedTo.height, c.expected.height);
+        EXPECT_EQ(MouseState::windowWidth, c.width);
+        EXPECT_EQ(MouseState::windowHeight, c.height);
+    }
+
+    // Without a handler a size change still letterboxes the mouse's window size.
+    System::SetResizeHandler(nullptr);
+    resizeCalls = 0;
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    System::PollEvents();
+    EXPECT_EQ(resizeCalls, 0);
+    System::width = 1280;
+    System::height = 720;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "graphics/Camera.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/TempDirHelper.h"
 

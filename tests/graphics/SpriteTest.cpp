@@ -6,7 +6,7 @@
 #include "graphics/SpriteText.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "support/TempDirHelper.h"
 
 #include <gtest/gtest.h>

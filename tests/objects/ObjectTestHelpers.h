@@ -13,7 +13,7 @@
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
 #include "objects/PermanentObjects.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
 #include "objects/ScriptRegistry.h"

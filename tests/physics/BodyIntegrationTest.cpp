@@ -98,7 +98,7 @@ TEST_F(PhysicsTest, RotationLockZeroesSpinAndKeepsOrientation)
 TEST_F(PhysicsTest, SpinTurnsAboutZAndTorqueIsNotScaledByStep)
 {
     GameObject* object = MakeObject();
-    AttachPhysics(object, 42, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
+    AttachPhysics(object, static_cast<AttachShape>(42), 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
                   Vec3{0.0f, 0.0f, 2.0f});
     RigidBody* body = Body(object);
     body->torque = Vec3{0.0f, 0.0f, 1.0f};
@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, SpinTurnsAboutZAndTorqueIsNotScaledByStep)
 TEST_F(PhysicsTest, AttachPhysicsInertiaAndPose)
 {
     struct Case {
-        int shape;
+        AttachShape shape;
         float mass;
         Vec3 scale;
         float inverseInertia;
@@ -250,4 +250,52 @@ TEST_F(PhysicsTest, BodySavesAndLoadsBack)
     EXPECT_TRUE(loaded.rotationLocked_);
     EXPECT_TRUE(loaded.generators.empty());
     EXPECT_EQ(loaded.savedDamping, 0.0f);  // not saved
+}
+
+namespace {
+
+// The object's whole saved text: pose, body and collider.
+std::string SavedObjectText(GameObject* object, const TestTempDir& dir)
+{
+    const std::string path = dir.File("object.txt");
+    Writer writer;
+    if (!writer.Open(path))
+        return "";
+    object->Serialize(writer);
+    writer.Close();
+    return ReadTestFile(path);
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, PhysicsDefMatchesTheSpelledOutForm)
+{
+    TestTempDir dir;
+    // The defaults are the usual actor: sphere, restitution 1, scale (1, 1, 0), at rest, mass 1.
+    GameObject* byDefault = AttachPhysics(MakeObject(), PhysicsDef{});
+    GameObject* spelled = AttachPhysics(MakeObject(), AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f,
+                                        Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    EXPECT_EQ(SavedObjectText(byDefault, dir), SavedObjectText(spelled, dir));
+    EXPECT_NE(byDefault->GetComponent<VornPhysics::SphereCollider>(), nullptr);
+
+    PhysicsDef def;
+    def.shape = AttachBox;
+    def.restitution = 0.25f;
+    def.scale = Vec3{1.0f, 2.0f, 7.0f};
+    def.position = Vec3{3.0f, -4.0f, 1.0f};
+    def.angle = 0.5f;
+    def.velocity = Vec3{1.5f, 0.0f, 0.0f};
+    def.acceleration = Vec3{0.0f, -9.0f, 0.0f};
+    def.mass = 12.0f;
+    def.rotationLocked = true;
+    def.angularVelocity = Vec3{0.0f, 0.0f, 2.0f};
+    GameObject* fromDef = AttachPhysics(MakeObject(), def);
+    GameObject* fromArguments =
+        AttachPhysics(MakeObject(), AttachBox, 0.25f, Vec3{1.0f, 2.0f, 7.0f}, Vec3{3.0f, -4.0f, 1.0f}, 0.5f,
+                      Vec3{1.5f, 0.0f, 0.0f}, Vec3{0.0f, -9.0f, 0.0f}, 12.0f, true, Vec3{0.0f, 0.0f, 2.0f});
+    const std::string text = SavedObjectText(fromDef, dir);
+    EXPECT_EQ(text, SavedObjectText(fromArguments, dir));
+    EXPECT_NE(text.find("BoxCollider"), std::string::npos) << text;
+    EXPECT_FLOAT_EQ(Body(fromDef)->localInverseInertia.m[0], 1.0f / 5.0f);
+    EXPECT_EQ(AttachPhysics(nullptr, def), nullptr);
 }

@@ -1,7 +1,7 @@
 // The sub-step as a whole: delivery to both objects, one contact at a time,
 // handlers that change the world, missing bodies and the paused pass.
 #include "PhysicsTestHelpers.h"
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 
 using namespace VornPhysics;
 

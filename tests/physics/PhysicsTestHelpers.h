@@ -9,7 +9,7 @@
 #include "core/GameTime.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
@@ -81,7 +81,8 @@ protected:
                                 float restitution = 1.0f, const Vec3& velocity = Vec3{})
     {
         GameObject* object = MakeObject();
-        AttachPhysics(object, shape, restitution, scale, position, 0.0f, velocity, Vec3{}, mass, false, Vec3{});
+        AttachPhysics(object, static_cast<AttachShape>(shape), restitution, scale, position, 0.0f, velocity, Vec3{}, mass,
+                      false, Vec3{});
         object->GetComponent<Transform>()->Update(0.0f);
         return object;
     }

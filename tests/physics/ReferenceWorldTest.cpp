@@ -569,7 +569,7 @@ public:
                 continue;
             }
             const float pick = Uniform(0.0f, 1.0f);
-            const int shape = pick < 0.45f ? AttachSphere : (pick < 0.85f ? AttachBox : AttachAssemblage);
+            const AttachShape shape = pick < 0.45f ? AttachSphere : (pick < 0.85f ? AttachBox : AttachAssemblage);
             const Vec3 position{base.x + Uniform(-spread, spread), base.y + Uniform(-spread, spread),
                                 Chance(0.15f) ? Uniform(-0.5f, 0.5f) : 0.0f};
             const Vec3 scale = shape == AttachSphere ? Vec3{Uniform(0.2f, 3.0f), 1.0f, 0.0f}

@@ -3,7 +3,7 @@
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 #include "core/System.h"
 
 #include <gtest/gtest.h>

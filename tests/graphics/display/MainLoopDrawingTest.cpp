@@ -1,7 +1,7 @@
 // The drawing stages as the real start-up and frame run them: the renderer
 // starts with the window, draws the scene through the camera object, and
 // gives its GL objects back at shutdown.
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 #include "core/System.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"

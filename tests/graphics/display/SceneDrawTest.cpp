@@ -3,7 +3,7 @@
 // outlines, text while running and not while paused, the screen programs,
 // and letterboxing.
 #include "core/GameTime.h"
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 #include "core/System.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
@@ -11,7 +11,7 @@
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 
@@ -99,6 +99,7 @@ protected:
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         ASSERT_TRUE(GlTest::WriteTestImage("white.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 255, 255, 255)));
         InitObjectSystem();
+        System::SetResizeHandler(OnWindowResized);
         Graphics::Init(width, height);
         Graphics::LoadTexture("white.tga");
         camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();

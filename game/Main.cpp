@@ -1,6 +1,6 @@
 // Program entry: SDL's entry wrapper calls this as SDL_main.
-#include "core/MainLoop.h"
 #include "core/System.h"
+#include "game/MainLoop.h"
 
 #include <SDL.h>
 

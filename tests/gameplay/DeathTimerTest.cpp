@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectTestHelpers.h"
+#include "tests/objects/ObjectTestHelpers.h"
 #include "gameplay/match/DeathTimer.h"
 #include "objects/LevelFile.h"
 

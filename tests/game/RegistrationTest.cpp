@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectTestHelpers.h"
+#include "tests/objects/ObjectTestHelpers.h"
 #include "objects/ComponentFactory.h"
 #include "objects/LevelFile.h"
 #include "objects/PermanentObjects.h"

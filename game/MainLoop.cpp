@@ -1,17 +1,18 @@
 // The frame of the program: start-up order and the stages of one frame.
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
+#include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "game/Registration.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "objects/Registration.h"
 #include "objects/Transform.h"
 #include "physics/PhysicsWorld.h"
 
@@ -25,9 +26,10 @@ bool StartUp()
     // The registries and the permanent mouse and camera objects, in one fixed order.
     InitObjectSystem();
     System::fpsCap = 60;
+    System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system);
+    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
     AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.
@@ -36,6 +38,19 @@ bool StartUp()
     // Menus: CreateLogoScreen();
     // Gameplay: CreateBackground();
     return true;
+}
+
+void OnWindowResized(const Viewport& viewport)
+{
+    Graphics::ResizeFramebuffer(viewport);
+    GameObject* cameraObject = GetObjectManager().GetCameraObject();
+    if (Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
+        const float fov = camera->GetFov();
+        const float nearPlane = camera->GetNear();
+        const float farPlane = camera->GetFar();
+        const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        camera->SetProjection(fov, aspect, nearPlane, farPlane);
+    }
 }
 
 void RunPhysicsSubSteps()

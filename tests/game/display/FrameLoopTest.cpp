@@ -4,7 +4,7 @@
 
 #include "core/GameTime.h"
 #include "core/Input.h"
-#include "core/MainLoop.h"
+#include "game/MainLoop.h"
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "support/ScriptedEvents.h"

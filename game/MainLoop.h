@@ -1,7 +1,10 @@
-// Start-up order, one frame of the main loop, and shutdown.
+// Start-up order, one frame of the main loop, and shutdown: the one place
+// that wires every folder together.
 #pragma once
 
 #include <cstdint>
+
+struct Viewport;
 
 // Counters of the loop, read by tests and tools.
 struct FrameStats {
@@ -23,3 +26,6 @@ void RunFrame();
 void RunPhysicsSubSteps();
 // Deletes the OpenGL context and shuts SDL down.
 void ShutDown();
+// The window's resize handler: the renderer's framebuffer at the new size and
+// the camera object's Camera at the viewport's aspect. StartUp installs it.
+void OnWindowResized(const Viewport& viewport);

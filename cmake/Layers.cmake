@@ -1,0 +1,43 @@
+# add_layer(<folder> [DEPS <folder>...] [LIBS <target>...] [INCLUDES <dir>...]
+#           [EXCLUDE <file>...])
+#
+# Makes the static library brinewhirl_<folder> from every .cpp under
+# <folder>/ (minus EXCLUDE, paths from the source root). Its include folder
+# build/layers/<folder>/ holds one link, <folder> -> the source folder, so code
+# that links it reaches "<folder>/X.h" and nothing else of the tree. DEPS are
+# the lower folders it may include; each must already be added. LIBS and
+# INCLUDES are system libraries and their headers, passed on to users.
+function(add_layer folder)
+  cmake_parse_arguments(LAYER "" "" "DEPS;LIBS;INCLUDES;EXCLUDE" ${ARGN})
+  set(target brinewhirl_${folder})
+  set(include_dir ${CMAKE_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${include_dir})
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${folder} AND NOT EXISTS ${include_dir}/${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)
+  endif()
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(excluded ${LAYER_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${excluded})
+  endforeach()
+
+  set(deps)
+  foreach(dep ${LAYER_DEPS})
+    if(NOT TARGET brinewhirl_${dep})
+      message(FATAL_ERROR "layer ${folder}: add the layer ${dep} before it")
+    endif()
+    list(APPEND deps brinewhirl_${dep})
+  endforeach()
+
+  # A folder without code yet is a library of its dependencies only.
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${include_dir} ${LAYER_INCLUDES})
+  target_link_libraries(${target} ${scope} ${deps} ${LAYER_LIBS})
+  target_compile_definitions(${target} ${scope} GLM_FORCE_SILENT_WARNINGS)
+endfunction()
