@@ -11,6 +11,8 @@
 #include "game/Registration.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
+#include "menus/MenuSystem.h"
+#include "menus/ScreenSequence.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -35,7 +37,8 @@ bool StartUp()
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
-    // Menus: CreateLogoScreen();
+    // The logo screen starts the sound loader and the picture preload.
+    CreateLogoScreen();
     // Gameplay: CreateBackground();
     return true;
 }
@@ -134,7 +137,7 @@ void RunFrame()
     System::frameStartTicks = SDL_GetTicks();
     UpdateAudio();
     System::PollEvents();
-    // Menus: UpdateMenuInput();
+    UpdateMenuInput();
     // Gameplay: UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.

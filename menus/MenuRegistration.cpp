@@ -1,14 +1,18 @@
 // The one table of menu scripts.
 #include "menus/MenuRegistration.h"
 
+#include "menus/ScreenSequence.h"
+#include "menus/ToggleButtonScript.h"
 #include "objects/ScriptRegistry.h"
-
-#include <span>
 
 namespace {
 
-// Rows {Script::Key, Create...}; empty until the menus come.
-const std::span<const ScriptEntry> MenuScripts;
+const ScriptEntry MenuScripts[] = {
+    {ToggleButtonScript::Key, CreateToggleButtonScript},
+    {LogoScreenScript::Key, CreateLogoScreenScript},
+    {SplashScreenLogic::Key, CreateSplashScreenLogic},
+    {TitleScreenScript::Key, CreateTitleScreenScript},
+};
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
-#include "objects/Registration.h"
+#include "game/Registration.h"
 #include "graphics/Sprite.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
