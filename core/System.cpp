@@ -2,6 +2,7 @@
 #include "core/System.h"
 
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
@@ -53,8 +54,9 @@ bool System::Init()
         std::cout << "SDL could not initialize! SDL Error: " << SDL_GetError() << std::endl;
         return false;
     }
-    // Without joysticks the game still plays from the keyboard; pads then read as unplugged.
-    if (SDL_Init(SDL_INIT_JOYSTICK) != 0)
+    // Pads are read through SDL's controller mapping. Without it the game still
+    // plays from the keyboard; pads then read as unplugged.
+    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0)
         std::cout << "SDL could not initialize joysticks! SDL Error: " << SDL_GetError() << std::endl;
 
     PrintDesktopMode();
@@ -86,7 +88,7 @@ bool System::Init()
         return false;
     }
 
-    // Gamepads: Gamepad::OpenAll();
+    Gamepad::OpenAll();
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_ShowCursor(0);
     SeedRandom(10);
@@ -122,7 +124,7 @@ int32_t System::GetWindowHeight()
 void System::PollEvents()
 {
     Input::Update();
-    // Gamepads: for each gamepad in index order, Gamepad::UpdateButtons() then read axes 0 to 5;
+    SampleGamepads();
     // Menus: the mouse object's MouseComponent previous button bits := current bits;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
@@ -172,7 +174,7 @@ void System::HandleEvent(const SDL_Event& e)
         break;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
-        // Gamepads: Gamepad::OpenAll();
+        Gamepad::OpenAll();
         break;
     default:
         break;

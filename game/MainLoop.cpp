@@ -4,6 +4,7 @@
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
@@ -133,7 +134,7 @@ void DrawSprites()
 
 void RunFrame()
 {
-    // Gamepads: Gamepad::OpenAll();
+    Gamepad::OpenAll();
     System::frameStartTicks = SDL_GetTicks();
     UpdateAudio();
     System::PollEvents();

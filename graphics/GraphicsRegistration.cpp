@@ -1,14 +1,21 @@
-// Registers "Sprite" with the component factory and gives the permanent
-// camera object its Camera.
+// Registers "Sprite" with the component factory and the camera scripts, and
+// gives the permanent camera object its Camera and scripts.
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
+#include "graphics/CameraScripts.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
 #include "objects/PermanentObjects.h"
+#include "objects/ScriptRegistry.h"
 
 namespace {
+
+const ScriptEntry GraphicsScripts[] = {
+    {CameraCenterer::Key, CreateCameraCenterer},
+    {ScreenShake::Key, CreateScreenShake},
+};
 
 void AddCameraView(GameObject& cameraObject)
 {
@@ -21,6 +28,6 @@ void RegisterGraphicsTypes()
 {
     RegisterComponentCreator("Sprite", CreateSprite);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
-    // Camera scripts: SetPermanentPartBuilder(PermanentPart::CameraScripts, ...) adds
-    // CameraCenterer, then ScreenShake, to the camera object's ScriptBox.
+    RegisterScripts(GraphicsScripts);
+    SetPermanentPartBuilder(PermanentPart::CameraScripts, AddCameraScripts);
 }

@@ -1,0 +1,4 @@
+// The demonstration-mode flag.
+#include "gameplay/match/DemoMode.h"
+
+bool DemoMode = false;

@@ -1,0 +1,128 @@
+// The force meter.
+#include "gameplay/players/ForceCurrency.h"
+
+#include "core/Serializer.h"
+#include "gameplay/players/ForceMessages.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/Message.h"
+#include "objects/Transform.h"
+
+#include <cmath>
+
+ForceCurrency::ForceCurrency(int32_t team, std::string target_, int32_t max, float resetSpeed)
+    : target(std::move(target_)), Max(max), Team(team), force(static_cast<float>(max)), ResetSpeed(resetSpeed)
+{
+}
+
+void ForceCurrency::Initialize()
+{
+    if (owner != nullptr) {
+        const Transform* transform = owner->GetComponent<Transform>();
+        baseY = transform->position.y;
+        baseScaleY = transform->graphicsScale.y;
+    }
+    refillStep = static_cast<float>(Max) / ResetSpeed / 60.0f;
+}
+
+void ForceCurrency::StepRefill()
+{
+    const float max = static_cast<float>(Max);
+    if (max > force) {
+        // A length that gives no usable step refills at once.
+        const bool usable = ResetSpeed > 0.0f && std::isfinite(refillStep);
+        force = usable ? force + refillStep : max;
+        ForceValue value{force};
+        SendForceMessage(target, ForceMessage::CurrForce, &value);
+        return;
+    }
+    resetting = false;
+    force = max;
+    const bool report = !ChargeRules || refillRequested;
+    refillRequested = false;
+    if (report)
+        SendForceMessage(target, ForceMessage::FinishedReset);
+}
+
+void ForceCurrency::FollowForce()
+{
+    Transform* transform = owner->GetComponent<Transform>();
+    if (Max > 0) {
+        const float max = static_cast<float>(Max);
+        transform->position.y = baseY - 0.25f * baseScaleY * (max - force) / max;
+        transform->graphicsScale.y = 0.5f * baseScaleY * force / max;
+    } else {
+        // No full force to measure against: an empty bar.
+        transform->position.y = baseY - 0.25f * baseScaleY;
+        transform->graphicsScale.y = 0.0f;
+    }
+}
+
+void ForceCurrency::Update(float dt)
+{
+    (void)dt;
+    if (owner == nullptr)
+        return;
+    if (Sprite* sprite = owner->GetComponent<Sprite>()) {
+        sprite->r = 0.0f;
+        sprite->g = 0.0f;
+        sprite->b = 0.0f;
+        sprite->a = 0.0f;
+    }
+    if (resetting)
+        StepRefill();
+    FollowForce();
+}
+
+void ForceCurrency::OnMessage(Message& message)
+{
+    const std::string& name = message.Name();
+    if (name == ForceMessage::RequestForce) {
+        const auto* request = static_cast<const ForceRequest*>(message.data);
+        if (request != nullptr && request->team == Team) {
+            ForceReport report{Team, force};
+            SendForceMessage(target, ForceMessage::ReturnForce, &report);
+        }
+    } else if (name == ForceMessage::UsedForce) {
+        const auto* use = static_cast<const ForceUse*>(message.data);
+        if (use != nullptr && use->team == Team)
+            force -= use->amount;
+    } else if (name == ForceMessage::ResetForce) {
+        resetting = true;
+        refillRequested = true;
+    } else if (name == ForceMessage::SetCharge) {
+        ChargeRules = true;
+        force = 0.0f;
+    } else if (name == ForceMessage::StartCharge) {
+        resetting = true;
+        refillRequested = false;
+        force = 0.0f;
+    } else if (name == ForceMessage::Launch) {
+        ForceValue fired{force};
+        SendForceMessage(target, ForceMessage::Fire, &fired);
+        force = 0.0f;
+        resetting = false;
+        refillRequested = false;
+    }
+}
+
+void ForceCurrency::Serialize(Writer& writer)
+{
+    writer.WriteInt("Team", Team);
+    writer.WriteInt("Max", Max);
+    writer.WriteFloat("ResetSpeed", ResetSpeed);
+    writer.WriteBool("ChargeRules", ChargeRules);
+}
+
+void ForceCurrency::Deserialize(Reader& reader)
+{
+    Team = reader.ReadInt();
+    Max = reader.ReadInt();
+    ResetSpeed = reader.ReadFloat();
+    ChargeRules = reader.ReadBool();
+}
+
+Script* CreateForceCurrency()
+{
+    return new ForceCurrency(9, "Errar", 10, 2.0f);
+}
