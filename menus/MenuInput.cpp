@@ -1,8 +1,8 @@
 // The pad half of the menu input and the per-frame input step.
+#include "core/Gamepad.h"
 #include "gameplay/match/Arena.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
-#include "menus/PadButtons.h"
 
 namespace {
 
@@ -25,20 +25,21 @@ bool Within(float value)
     return value >= -StickThreshold && value <= StickThreshold;
 }
 
-MenuPadInput ReadPad(int pad)
+MenuPadInput ReadPad(const Gamepad& pad)
 {
     MenuPadInput in;
-    in.startPressed = PadPressed(pad, PadButtonStart);
-    in.upPressed = PadPressed(pad, PadButtonUp);
-    in.downPressed = PadPressed(pad, PadButtonDown);
-    in.leftPressed = PadPressed(pad, PadButtonLeft);
-    in.rightPressed = PadPressed(pad, PadButtonRight);
-    in.aPressed = PadPressed(pad, PadButtonA);
-    const PadSticks sticks = ReadPadSticks(pad);
-    in.leftX = sticks.leftX;
-    in.leftY = sticks.leftY;
-    in.rightX = sticks.rightX;
-    in.rightY = sticks.rightY;
+    in.startPressed = pad.IsNewlyPressed(Gamepad::Start);
+    in.upPressed = pad.IsNewlyPressed(Gamepad::DpadUp);
+    in.downPressed = pad.IsNewlyPressed(Gamepad::DpadDown);
+    in.leftPressed = pad.IsNewlyPressed(Gamepad::DpadLeft);
+    in.rightPressed = pad.IsNewlyPressed(Gamepad::DpadRight);
+    in.aPressed = pad.IsNewlyPressed(Gamepad::A);
+    const StickValue left = pad.LeftStick();
+    const StickValue right = pad.RightStick();
+    in.leftX = left.x;
+    in.leftY = left.y;
+    in.rightX = right.x;
+    in.rightY = right.y;
     return in;
 }
 
@@ -80,6 +81,6 @@ void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 void UpdateMenuInput()
 {
     for (int pad = 0; pad < MenuPadCount; ++pad)
-        UpdatePadMenuInput(pad, ReadPad(pad));
+        UpdatePadMenuInput(pad, ReadPad(Gamepads()[pad]));
     UpdateKeyMenuInput();
 }

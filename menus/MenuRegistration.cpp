@@ -3,6 +3,7 @@
 
 #include "menus/ScreenSequence.h"
 #include "menus/ToggleButtonScript.h"
+#include "menus/WinScreenLogic.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
@@ -12,6 +13,7 @@ const ScriptEntry MenuScripts[] = {
     {LogoScreenScript::Key, CreateLogoScreenScript},
     {SplashScreenLogic::Key, CreateSplashScreenLogic},
     {TitleScreenScript::Key, CreateTitleScreenScript},
+    {WinScreenLogic::Key, CreateWinScreenLogic},
 };
 
 }  // namespace

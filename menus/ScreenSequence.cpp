@@ -6,7 +6,7 @@
 #include "gameplay/match/DeathTimer.h"
 #include "graphics/Mesh.h"
 #include "graphics/Sprite.h"
-#include "menus/PadButtons.h"
+#include "core/Gamepad.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
@@ -57,7 +57,8 @@ bool ScreenAcceptKeyHeld()
 // The logo's and splash's skip: pad 0's A or Start or a key held, or a new click.
 bool ScreenSkipInput()
 {
-    return PadHeld(0, PadButtonA) || PadHeld(0, PadButtonStart) || ScreenAcceptKeyHeld() ||
+    const Gamepad& first = Gamepads()[0];
+    return first.IsDown(Gamepad::A) || first.IsDown(Gamepad::Start) || ScreenAcceptKeyHeld() ||
            Input::IsKeyDown("esc") || IsLeftMouseTriggered() || IsRightMouseTriggered();
 }
 

@@ -3,11 +3,11 @@
 #include "menus/ScreenSequence.h"
 
 #include "audio/Audio.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "menus/Menus.h"
-#include "menus/PadButtons.h"
 #include "objects/GameObject.h"
 
 #include <SDL.h>
@@ -18,7 +18,8 @@ constexpr int TitleMusicId = 0;
 
 bool AcceptHeld(int pad)
 {
-    return PadHeld(pad, PadButtonA) || PadHeld(pad, PadButtonStart) || ScreenAcceptKeyHeld();
+    const Gamepad& gamepad = Gamepads()[pad];
+    return gamepad.IsDown(Gamepad::A) || gamepad.IsDown(Gamepad::Start) || ScreenAcceptKeyHeld();
 }
 
 // "esc" opens the pause menu from the first game on; bound once per run
@@ -44,7 +45,7 @@ TitleScreenScript::TitleScreenScript()
 void TitleScreenScript::Update(float dt)
 {
     (void)dt;
-    for (int pad = 0; pad < 4; ++pad) {
+    for (int pad = 0; pad < GamepadCount; ++pad) {
         const bool held = AcceptHeld(pad);
         if (TitleInputArmed[pad] && held) {
             if (owner != nullptr)
@@ -55,7 +56,7 @@ void TitleScreenScript::Update(float dt)
     }
     const int32_t count = SDL_NumJoysticks();
     if (count != joystickCount) {
-        ReopenPads();
+        Gamepad::OpenAll();
         joystickCount = count;
     }
 }

@@ -2,9 +2,11 @@
 // highlight, moving and activating by keys and pads.
 #include "MenuTestHelpers.h"
 
+#include "core/Gamepad.h"
 #include "core/System.h"
 #include "gameplay/match/Arena.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -267,6 +269,34 @@ TEST_F(MenuStack, StickMovesOncePerPush)
         UpdatePadMenuInput(0, steps[i].in);
         EXPECT_EQ(Current()->selected, steps[i].selected) << "step " << i;
     }
+}
+
+TEST_F(MenuStack, GamepadAxesAndButtonsDriveTheFrameStep)
+{
+    Gamepad& pad = Gamepads()[1];
+    pad.simulated = true;
+    OpenPauseMenu();
+    struct Step {
+        int32_t rawX;
+        bool dpadUp;
+        uint32_t selected;
+    };
+    // 17384 maps just past 0.5, 17383 just inside it.
+    const Step steps[] = {
+        {17384, false, 1u}, {17384, false, 1u}, {17383, false, 1u}, {17384, false, 2u},
+        {0, true, 1u},      {0, true, 1u},      {0, false, 1u},     {0, true, 0u},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        pad.axes[Gamepad::LeftX] = steps[i].rawX;
+        std::copy(std::begin(pad.buttons), std::end(pad.buttons), std::begin(pad.previousButtons));
+        pad.buttons[Gamepad::DpadUp] = steps[i].dpadUp;
+        UpdateMenuInput();
+        EXPECT_EQ(Current()->selected, steps[i].selected) << "step " << i;
+    }
+    pad.simulated = false;
+    pad.axes[Gamepad::LeftX] = 0;
+    pad.buttons[Gamepad::DpadUp] = false;
+    pad.previousButtons[Gamepad::DpadUp] = false;
 }
 
 TEST_F(MenuStack, LatchIsPerPad)
