@@ -55,6 +55,7 @@ const std::vector<SoundEventEntry>& SoundEventTable()
         {13, SoundKindEffect, "Squid/Charge"},
         {14, SoundKindEffect, "Squid/Release"},
         {15, SoundKindEffect, "Squid/Pulse_Wave"},
+        {16, SoundKindEffect, "Whale/Barnacle_Hit"},
         {18, SoundKindEffect, "Whale/Whale_Bubble_Barrage"},
         {20, SoundKindEffect, "Objectives/BeachBall_Hit"},
         {21, SoundKindEffect, "Whale/Whale_Laugh"},
@@ -108,7 +109,7 @@ void AudioInit()
 void RegisterSoundEvents()
 {
     static const int loaderOrder[] = {8, 13, 14, 28, 5, 10, 15, 21, 32, 33, 34, 35, 36,
-                                      25, 23, 20, 4, 3, 26, 27, 18, 38, 24, 11, 12};
+                                      25, 23, 20, 4, 3, 26, 27, 18, 38, 24, 11, 12, 16};
     for (const int id : loaderOrder) {
         for (const SoundEventEntry& entry : SoundEventTable()) {
             if (entry.id == id) {

@@ -45,7 +45,7 @@ AudioState& GetAudioState();
 // (start-up loading its banks and events) cannot block on itself.
 std::recursive_mutex& AudioLock();
 
-// Every sound id with an event, in id order (id 16 has none).
+// Every sound id with an event, in id order.
 const std::vector<SoundEventEntry>& SoundEventTable();
 
 void AudioInit();

@@ -23,6 +23,8 @@ bool JoysticksRunning()
 
 bool ReadButton(const Gamepad& pad, int b)
 {
+    if (pad.simulated)
+        return pad.simulatedInput.buttons[b];
     if (pad.controller != nullptr) {
         const SDL_GameControllerButton button = MappedButtons[b];
         return button != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(pad.controller, button) != 0;
@@ -34,6 +36,8 @@ bool ReadButton(const Gamepad& pad, int b)
 
 int32_t ReadAxis(const Gamepad& pad, int a)
 {
+    if (pad.simulated)
+        return pad.simulatedInput.axes[a];
     // SDL's controller axes are numbered as the game reads them.
     if (pad.controller != nullptr)
         return SDL_GameControllerGetAxis(pad.controller, static_cast<SDL_GameControllerAxis>(a));
@@ -117,15 +121,12 @@ void Gamepad::UpdateButtons()
 {
     for (int b = 0; b < ButtonCount; ++b) {
         previousButtons[b] = buttons[b];
-        if (!simulated)
-            buttons[b] = ReadButton(*this, b);
+        buttons[b] = ReadButton(*this, b);
     }
 }
 
 void Gamepad::SampleAxes()
 {
-    if (simulated)
-        return;
     for (int a = 0; a < AxisCount; ++a)
         axes[a] = ReadAxis(*this, a);
 }

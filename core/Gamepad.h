@@ -9,8 +9,8 @@
 //   class Gamepad
 //     int32_t index; SDL_Joystick* joystick; SDL_GameController* controller
 //     int32_t axes[6]; bool buttons[16]; bool previousButtons[16]
-//     bool simulated              test seam: counts as connected; sampling keeps axes and
-//                                 buttons as written, only rolling buttons into previousButtons
+//     bool simulated              test seam: counts as connected and is sampled from
+//     SimulatedInput simulatedInput   these values instead of a device
 //     bool HasController() const  a device is open at this index (or simulated)
 //     void UpdateButtons()        previous := current, current := the device's (false without one)
 //     void SampleAxes()           axes := the device's (0 without one)
@@ -26,6 +26,12 @@
 
 #include <array>
 #include <cstdint>
+
+// What a simulated pad's device would report.
+struct SimulatedInput {
+    int32_t axes[6] = {};
+    bool buttons[16] = {};
+};
 
 struct StickValue {
     float x = 0.0f;
@@ -74,6 +80,7 @@ public:
     bool buttons[ButtonCount] = {};
     bool previousButtons[ButtonCount] = {};
     bool simulated = false;
+    SimulatedInput simulatedInput;
 
 private:
     void Close();

@@ -10,6 +10,9 @@
 #include "core/Mouse.h"
 #include "core/System.h"
 #include "game/Registration.h"
+#include "gameplay/match/Arena.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "menus/MenuSystem.h"
@@ -40,7 +43,7 @@ bool StartUp()
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
     // The logo screen starts the sound loader and the picture preload.
     CreateLogoScreen();
-    // Gameplay: CreateBackground();
+    CreateBackground();
     return true;
 }
 
@@ -92,21 +95,24 @@ void RunPausedStages()
     objects.RebuildTransforms();
     objects.DestroyDeadObjects();
     PausedCollisionPass();
-    // Gameplay: controller check: "segmentmanager"'s SegmentManager joystick count == SDL_NumJoysticks() -> clear its flag, PopPause("Controller unplugged"), Gamepad::OpenAll();
+    if (JoystickCountRestored()) {
+        PopPause("Controller unplugged");
+        Gamepad::OpenAll();
+    }
 }
 
 void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
         if (!ScoreBoardsShown) {
-            // Gameplay: show the Sprite of every ScoreBoardObjects entry that has one;
+            SetScoreBoardsVisible(true);
             ScoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
     } else if (ScoreBoardsShown) {
-        // Gameplay: hide the Sprite of every ScoreBoardObjects entry that has one;
+        SetScoreBoardsVisible(false);
         ScoreBoardsShown = false;
     }
 }
@@ -139,7 +145,7 @@ void RunFrame()
     UpdateAudio();
     System::PollEvents();
     UpdateMenuInput();
-    // Gameplay: UpdateSlowMotion();
+    UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
     const bool paused = Paused;
@@ -153,8 +159,8 @@ void RunFrame()
 
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    // Gameplay: Graphics::DrawSprite(BackgroundObject);
-    // Particles: Graphics::DrawParticles();
+    Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();

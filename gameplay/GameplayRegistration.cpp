@@ -1,7 +1,15 @@
 // The one table of gameplay scripts.
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/actors/Follow.h"
+#include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/GameTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/scoring/PointMovment.h"
+#include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
@@ -11,9 +19,18 @@ namespace {
 
 const ScriptEntry GameplayScripts[] = {
     {DeathTimer::Key, CreateDeathTimer},
+    {PointMovment::Key, CreatePointMovment},
+    {ScoreScript::Key, CreateScoreScript},
+    {Follow::Key, CreateFollow},
     {CharacterController::Key, CreateCharacterController},
     {ForceCurrency::Key, CreateForceCurrency},
     {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
+    {SegmentManager::Key, CreateSegmentManager},
+    {ObjectiveManager::Key, CreateObjectiveManager},
+    {GameTimer::Key, CreateGameTimer},
+    {LerpVecAnimator::Key, CreateLerpVecAnimator},
+    {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
+    {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
 };
 
 }  // namespace
@@ -21,4 +38,6 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
+    // The section keys of level files, in their fixed order.
+    RegisterObjectiveTypes();
 }

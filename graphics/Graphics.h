@@ -60,6 +60,8 @@ public:
     static void DrawSprite(GameObject* object);
     // One object's SpriteText, if it has an active one.
     static void DrawText(GameObject* object);
+    // Every emitter of ParticleEmitterList, one instanced draw each.
+    static void DrawParticles();
 
     // Texture cache: loads "Texture/<name>", replacing any entry.
     static void LoadTexture(std::string name);

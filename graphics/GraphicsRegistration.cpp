@@ -1,9 +1,10 @@
-// Registers "Sprite" with the component factory and the camera scripts, and
-// gives the permanent camera object its Camera and scripts.
+// Registers "Sprite" with the component factory, the camera scripts and the
+// particle emitters, and gives the permanent camera object its Camera and scripts.
 #include "graphics/GraphicsRegistration.h"
 
 #include "graphics/Camera.h"
 #include "graphics/CameraScripts.h"
+#include "graphics/ParticleEmitter.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
@@ -13,6 +14,8 @@
 namespace {
 
 const ScriptEntry GraphicsScripts[] = {
+    {ParticleEmitter::Key, CreateParticleEmitter},
+    {BasicParticleEmitter::Key, CreateBasicParticleEmitter},
     {CameraCenterer::Key, CreateCameraCenterer},
     {ScreenShake::Key, CreateScreenShake},
 };

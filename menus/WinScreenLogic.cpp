@@ -8,6 +8,7 @@
 #include "gameplay/match/Arena.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/RankedScores.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "menus/Menus.h"

@@ -1,6 +1,7 @@
 // Level and archetype files: reading them into objects and writing objects out.
 #include "objects/LevelFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -95,20 +96,33 @@ void ReadLevel(LevelLoad& load)
     }
 }
 
+// Names of the files being read by the loads in progress, outermost first.
+std::vector<std::string>& OpenLoads()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
 }  // namespace
 
 std::vector<GameObject*> LoadLevel(const char* fileName)
 {
     LevelLoad load;
-    if (fileName == nullptr || !load.reader.Open(fileName) || load.reader.IsEmpty()) {
+    std::vector<std::string>& open = OpenLoads();
+    // A file that a load further out is still reading would load itself
+    // again and again (a segment naming its own level): refused like a missing one.
+    const bool nested = fileName != nullptr && std::find(open.begin(), open.end(), fileName) != open.end();
+    if (fileName == nullptr || nested || !load.reader.Open(fileName) || load.reader.IsEmpty()) {
         std::printf("CAN'T FIND YO LEVEL, YA DON GOOFED!\n");
         std::fflush(stdout);
         return {};
     }
     ObjectManager& manager = GetObjectManager();
+    open.emplace_back(fileName);
     manager.BeginLoad();
     ReadLevel(load);
     manager.EndLoad();
+    open.pop_back();
     return load.result;
 }
 

@@ -6,7 +6,8 @@
 //       in the file are ignored) and returns them in file order; may be empty.
 //       A missing or empty file prints "CAN'T FIND YO LEVEL, YA DON GOOFED!".
 //       Safe to call from a script's Update or Initialize, from a destructor
-//       during the sweep and from inside another load.
+//       during the sweep and from inside another load. A file that an outer
+//       load is still reading is refused with the same line (no recursion).
 //   void SaveLevel(const char* fileName)
 //       writes the force-generator holder (when physics has made one) and every
 //       listed object that is not Core; a file that cannot be written is

@@ -25,6 +25,7 @@ public:
     Vec3 forceTotal;     // gathered from generators, applied and cleared each sub-step
     float damping = 1.0f;
     float savedDamping = 0.0f;  // slow motion parks the damping here
+    bool hasSavedDamping = false;  // whether savedDamping holds one (a damping of 0 is one too)
     float inverseMass = 1.0f;   // 0 is immovable
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need.
-# Pass "bench" to add the benchmark-only peers.
+# Pass "bench" to add the benchmark-only peers, "fuzz" for the fuzzing compiler.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,9 @@ packages=(
   xvfb xdotool x11-utils imagemagick sox
   fonts-comfortaa
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [ "${1:-}" = "bench" ]; then
   packages+=(libbox2d-dev libchipmunk-dev)
 fi

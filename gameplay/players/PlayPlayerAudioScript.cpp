@@ -9,6 +9,7 @@
 #include "physics/RigidBody.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,26 +23,33 @@ bool IsAnyOf(const std::string& name, std::initializer_list<const char*> names)
 
 } // namespace
 
+std::vector<int> PlayerContactSounds(const std::string& name)
+{
+    std::vector<int> sounds;
+    if (IsPlayerName(name))
+        sounds.push_back(PlayerCollisionSoundId);
+    if (name == "barnicle")
+        sounds.push_back(BarnacleSoundId);
+    if (name == "whale")
+        sounds.push_back(WhaleLaughSoundId);
+    if (IsAnyOf(name, {"fish1", "Nameless"}))
+        sounds.push_back(FishLargeSoundId);
+    if (name == "fish2")
+        sounds.push_back(FishSmallSoundId);
+    if (IsAnyOf(name, {"chain1", "chain2", "chain3", "chain4"}))
+        sounds.push_back(ChainHitSoundId);
+    if (name == "goldfish")
+        sounds.push_back(GoldenFishSoundId);
+    return sounds;
+}
+
 void PlayPlayerAudioScript::OnCollision(VornPhysics::Contact& contact)
 {
     // A bodiless collider has no name: nothing to sound.
     if (contact.bodyB == nullptr || contact.bodyB->owner == nullptr)
         return;
-    const std::string& name = contact.bodyB->owner->name;
-    if (IsPlayerName(name))
-        PlaySound(PlayerCollisionSoundId, SoundKindEffect);
-    if (name == "barnicle")
-        PlaySound(BarnacleSoundId, SoundKindEffect);
-    if (name == "whale")
-        PlaySound(WhaleLaughSoundId, SoundKindEffect);
-    if (IsAnyOf(name, {"fish1", "Nameless"}))
-        PlaySound(FishLargeSoundId, SoundKindEffect);
-    if (name == "fish2")
-        PlaySound(FishSmallSoundId, SoundKindEffect);
-    if (IsAnyOf(name, {"chain1", "chain2", "chain3", "chain4"}))
-        PlaySound(ChainHitSoundId, SoundKindEffect);
-    if (name == "goldfish")
-        PlaySound(GoldenFishSoundId, SoundKindEffect);
+    for (const int sound : PlayerContactSounds(contact.bodyB->owner->name))
+        PlaySound(sound, SoundKindEffect);
 }
 
 void PlayPlayerAudioScript::ShowInEditor()

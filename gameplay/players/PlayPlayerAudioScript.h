@@ -4,10 +4,13 @@
 //   class PlayPlayerAudioScript : Script (key "ppa")
 //     OnCollision(contact)   plays every sound whose row matches body B's owner name
 //   Script* CreatePlayPlayerAudioScript()
-//   constexpr int BarnacleSoundId = 16
+//   std::vector<int> PlayerContactSounds(const std::string& otherName)   the ids, in table order
 #pragma once
 
 #include "objects/Script.h"
+
+#include <string>
+#include <vector>
 
 constexpr int PlayerCollisionSoundId = 8;
 constexpr int BarnacleSoundId = 16;
@@ -27,3 +30,4 @@ public:
 };
 
 Script* CreatePlayPlayerAudioScript();
+std::vector<int> PlayerContactSounds(const std::string& otherName);

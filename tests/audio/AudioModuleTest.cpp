@@ -74,13 +74,14 @@ TEST(AudioStartUp, InitAndLoaderRegisterEverySoundWithoutErrors)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     const AudioState& audio = GetAudioState();
-    EXPECT_EQ(SoundEventTable().size(), 28u);
+    EXPECT_EQ(SoundEventTable().size(), 29u);
     for (const SoundEventEntry& entry : SoundEventTable()) {
         const auto found = audio.descriptions.find(entry.id);
         ASSERT_NE(found, audio.descriptions.end()) << entry.name;
         EXPECT_NE(found->second.engine, nullptr) << entry.name;
     }
-    EXPECT_EQ(audio.descriptions.count(16), 0u);
+    // The barnacle's knock has its own event.
+    EXPECT_EQ(audio.descriptions.count(16), 1u);
     EXPECT_EQ(audio.musicInstances.size(), 4u);
     for (const int id : {0, 1, 2, 5}) {
         EXPECT_EQ(State(audio.musicInstances.at(id)), PlaybackState::Stopped) << id;
@@ -139,7 +140,7 @@ TEST(AudioStartUp, FramesGoOnWhileTheLoaderWorks)
         JoinSoundLoader();
     });
     EXPECT_EQ(GetAudioState().buses.size(), 2u);
-    EXPECT_EQ(GetAudioState().descriptions.size(), 28u);
+    EXPECT_EQ(GetAudioState().descriptions.size(), 29u);
 }
 
 TEST(AudioStartUp, NoSoundDeviceRunsSilentAndQuiet)
@@ -226,7 +227,7 @@ TEST_F(AudioModule, UnregisteredIdPrintsEachFailedStep)
 {
     const int before = Voices();
     testing::internal::CaptureStdout();
-    PlaySound(16, SoundKindEffect);
+    PlaySound(17, SoundKindEffect);
     const std::string line = ErrorLine(Result::InvalidHandle);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line + line);
     EXPECT_EQ(Voices(), before);

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SoundBanks, EverySoundIdResolvesInBothBanks)
 {
-    EXPECT_EQ(master.events.size(), 28u);
+    EXPECT_EQ(master.events.size(), 29u);
     EXPECT_EQ(stringSet.count("bus:/SFX"), 1u);
     EXPECT_EQ(stringSet.count("bus:/Music"), 1u);
     for (const SoundEventEntry& entry : SoundEventTable()) {
@@ -59,7 +59,6 @@ TEST_F(SoundBanks, EverySoundIdResolvesInBothBanks)
         ASSERT_EQ(events.count(path), 1u) << path;
         EXPECT_EQ(stringSet.count(path), 1u) << path;
         EXPECT_EQ(events[path].bus, entry.kind == SoundKindMusic ? "bus:/Music" : "bus:/SFX") << path;
-        EXPECT_NE(entry.id, 16);
     }
 }
 
@@ -102,7 +101,7 @@ TEST_F(SoundBanks, EverySampleIsAudibleAndFitsItsEvent)
             EXPECT_LE(seconds, 2.05f) << event.sampleFile;
         }
     }
-    EXPECT_EQ(effects, 24);
+    EXPECT_EQ(effects, 25);
     EXPECT_GT(shortEffects, effects / 2) << "most effects are short";
     EXPECT_NEAR(Seconds(Samples(events["event:/SFX/Objectives/Win"])), 2.0f, 0.05f);
 }

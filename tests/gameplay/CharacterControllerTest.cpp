@@ -97,15 +97,15 @@ TEST_F(PlayersTest, TheStickAimsAndARestingStickKeepsTheLastAim)
 
     Gamepad& pad = Gamepads()[1];
     // Stick (0.2, 0.1): 0.05 is within the rest circle of 0.25.
-    pad.axes[Gamepad::LeftX] = 2000 + static_cast<int32_t>(0.2f * 30767.0f);
-    pad.axes[Gamepad::LeftY] = -(2000 + static_cast<int32_t>(0.1f * 30767.0f));
+    pad.simulatedInput.axes[Gamepad::LeftX] = 2000 + static_cast<int32_t>(0.2f * 30767.0f);
+    pad.simulatedInput.axes[Gamepad::LeftY] = -(2000 + static_cast<int32_t>(0.1f * 30767.0f));
     Frame();
     ExpectVec(player->aim, 1, 0, 0);
 
-    pad.axes[Gamepad::LeftX] = 2000 + 9230;  // 0.3
-    pad.axes[Gamepad::LeftY] = 0;
+    pad.simulatedInput.axes[Gamepad::LeftX] = 2000 + 9230;  // 0.3
+    pad.simulatedInput.axes[Gamepad::LeftY] = 0;
     Frame();
-    pad.axes[Gamepad::LeftX] = 0;
+    pad.simulatedInput.axes[Gamepad::LeftX] = 0;
     Frame();
     ExpectVec(player->aim, 9230.0f / 30767.0f, 0, 0);
     ExpectVec(player->lastAim, 9230.0f / 30767.0f, 0, 0);
@@ -228,12 +228,12 @@ TEST_F(PlayersTest, AFullChargeTakesFortyFiveMeterUpdates)
     Connect(1);
     Frame();
     Gamepad& pad = Gamepads()[1];
-    pad.axes[Gamepad::RightTrigger] = 15383;  // 0.49998: no charge
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 15383;  // 0.49998: no charge
     Frame();
     EXPECT_FALSE(player->triggerLatch);
     EXPECT_EQ(CountSprites("BlueBox.png"), 0);
 
-    pad.axes[Gamepad::RightTrigger] = 15384;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 15384;
     Frame();  // T0
     ASSERT_TRUE(player->triggerLatch);
     GameObject* bar = FindSprite("BlueBox.png");
@@ -271,11 +271,11 @@ TEST_F(PlayersTest, ReleaseLaunchesAlongTheStickWithTheCharge)
     Connect(1);
     Frame();
     Gamepad& pad = Gamepads()[1];
-    pad.axes[Gamepad::LeftX] = -32768;
-    pad.axes[Gamepad::RightTrigger] = 32767;
+    pad.simulatedInput.axes[Gamepad::LeftX] = -32768;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 32767;
     for (int i = 0; i < 50; ++i)
         Frame();
-    pad.axes[Gamepad::RightTrigger] = 0;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 0;
     Frame();
     ExpectVec(BodyOf(player)->velocity, -10.000325f, 0.0f, 0.0f, 1e-4f);
     EXPECT_EQ(CountSprites("BlueBox.png"), 0);
@@ -292,10 +292,10 @@ TEST_F(PlayersTest, ReleaseWithACentredStickUsesTheLastAimUnnormalised)
     Frame();
     player->lastAim = Vec3(0.3f, 0.4f, 0.0f);
     Gamepad& pad = Gamepads()[1];
-    pad.axes[Gamepad::RightTrigger] = 32767;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 32767;
     for (int i = 0; i < 50; ++i)
         Frame();
-    pad.axes[Gamepad::RightTrigger] = 0;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 0;
     Frame();
     ExpectVec(BodyOf(player)->velocity, 3.0f, 4.0f, 0.0f, 1e-4f);
 }
@@ -306,7 +306,7 @@ TEST_F(PlayersTest, ALockMidChargeDropsItSilentlyWithoutLaunch)
     Connect(1);
     Frame();
     Gamepad& pad = Gamepads()[1];
-    pad.axes[Gamepad::RightTrigger] = 32767;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 32767;
     for (int i = 0; i < 10; ++i)
         Frame();
     ASSERT_TRUE(ChargeSoundPlaying(1));
@@ -318,7 +318,7 @@ TEST_F(PlayersTest, ALockMidChargeDropsItSilentlyWithoutLaunch)
     EXPECT_FALSE(ChargeSoundPlaying(1));
     // The meter went on with its charge; nothing was sent to it.
     EXPECT_GT(MeterOf(1)->force, meterForce);
-    pad.axes[Gamepad::RightTrigger] = 0;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 0;
     Frame();
     player->inputLocked = false;
     Frame();
@@ -330,7 +330,7 @@ TEST_F(PlayersTest, APlayerDestroyedMidChargeStopsItsSoundAndIndicators)
     CharacterController* player = MakePlayer(1, Vec3(2.0f, 2.0f, 0.0f));
     Connect(1);
     Frame();
-    Gamepads()[1].axes[Gamepad::RightTrigger] = 32767;
+    Gamepads()[1].simulatedInput.axes[Gamepad::RightTrigger] = 32767;
     Frame();
     ASSERT_TRUE(ChargeSoundPlaying(1));
     const uint32_t playerId = player->owner->id;
@@ -359,7 +359,7 @@ TEST_F(PlayersTest, APadUnpluggedMidChargeAbandonsTheCharge)
     CharacterController* player = MakePlayer(1, Vec3(2.0f, 2.0f, 0.0f));
     Connect(1);
     Frame();
-    Gamepads()[1].axes[Gamepad::RightTrigger] = 32767;
+    Gamepads()[1].simulatedInput.axes[Gamepad::RightTrigger] = 32767;
     for (int i = 0; i < 5; ++i)
         Frame();
     ASSERT_TRUE(ChargeSoundPlaying(1));

@@ -37,13 +37,15 @@ inline void ReleaseAllKeys()
     Input::Update();
 }
 
-// Pads as a test writes them: no SDL device behind them.
+// Pads with no SDL device behind them; a test connects one as simulated and
+// writes its simulatedInput.
 inline void ResetPads()
 {
     for (Gamepad& pad : Gamepads()) {
         pad.simulated = false;
         pad.joystick = nullptr;
         pad.controller = nullptr;
+        pad.simulatedInput = SimulatedInput{};
         for (int a = 0; a < Gamepad::AxisCount; ++a)
             pad.axes[a] = 0;
         for (int b = 0; b < Gamepad::ButtonCount; ++b)
@@ -95,8 +97,8 @@ protected:
         RegisterSoundEvents();
     }
 
-    static std::string PlayerName(int32_t index) { return "Player" + std::to_string(index + 1); }
-    static std::string MeterName(int32_t index) { return "P" + std::to_string(index + 1) + "Force"; }
+    static std::string PlayerName(int32_t index) { return std::string("Player") + static_cast<char>('1' + index); }
+    static std::string MeterName(int32_t index) { return std::string("P") + static_cast<char>('1' + index) + "Force"; }
 
     // A player as the arena makes one: a sphere of radius 0.5, restitution 3,
     // its controller, then its meter object (after it in the list) at (-999, 0, 0).
@@ -152,8 +154,7 @@ protected:
     {
         Gamepad& pad = Gamepads()[index];
         pad.simulated = false;
-        for (int a = 0; a < Gamepad::AxisCount; ++a)
-            pad.axes[a] = 0;
+        pad.simulatedInput = SimulatedInput{};
     }
     static std::vector<std::pair<int32_t, bool>>& PendingKeys()
     {

@@ -305,6 +305,24 @@ Sound ChainHit()
     return s;
 }
 
+// Barnacle hit: a hollow shell knock with a short crunch.
+Sound BarnacleHit()
+{
+    Sound s(0.18f);
+    const float shellRatios[4] = {1.0f, 1.58f, 2.41f, 3.3f};
+    const float shellDecays[4] = {0.05f, 0.035f, 0.025f, 0.015f};
+    AddBell(s, 0.0f, 340.0f, 1.0f, shellRatios, shellDecays, 4);
+    Noise noise(16);
+    Filter crunch;
+    crunch.Set(1800.0f, 0.8f);
+    for (int i = 0; i < static_cast<int>(0.03f * SampleRate); ++i) {
+        crunch.Process(noise.White());
+        s.samples[i] += 0.6f * crunch.band * (1.0f - i / (0.03f * SampleRate));
+    }
+    Finish(s, 0.8f);
+    return s;
+}
+
 // Large fish: a big low bloop.
 Sound FishLarge()
 {
@@ -434,6 +452,7 @@ const std::vector<Recipe>& EffectRecipes()
         {"sfx_win.wav", Win},
         {"sfx_golden_fish.wav", GoldenFish},
         {"sfx_chain_hit.wav", ChainHit},
+        {"sfx_barnacle_hit.wav", BarnacleHit},
         {"sfx_fish_large.wav", FishLarge},
         {"sfx_fish_small.wav", FishSmall},
         {"sfx_puffer_exhale.wav", PufferExhale},

@@ -7,6 +7,11 @@
 #include "game/MainLoop.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/SlowMotion.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/ScriptBox.h"
 #include "support/ScriptedEvents.h"
 
 #include <GL/glew.h>
@@ -117,6 +122,46 @@ TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
     EXPECT_TRUE(ScoreBoardsShown);
     EXPECT_EQ(GameClock, clock + 0.004f);
     EXPECT_EQ(LoopStats.physicsSteps, 30u);
+}
+
+TEST_F(FrameLoop, SlowMotionShapesTheStepBeforeTheObjectsRun)
+{
+    StartSlowMotion(2.5f, 0.5f, 0.5f);
+    RunFrame();
+    EXPECT_NEAR(GameClock, 0.008211f, 1e-6f);  // this frame's step, already shaped
+
+    // Paused frames still run the phases, and the effect can end meanwhile.
+    PushPause("PauseMenu");
+    RunFrames(205);
+    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_EQ(TimeStep, NominalTimeStep);
+    PopPause("PauseMenu");
+}
+
+TEST_F(FrameLoop, PausedFrameLiftsTheUnpluggedPauseWhenThePadsAreBack)
+{
+    ObjectManager& objects = GetObjectManager();
+    GameObject* episode = objects.GetObject(objects.CreateObject());
+    episode->name = "segmentmanager";
+    auto* segments = new SegmentManager();
+    episode->AddComponent(new ScriptBox())->AddScript(segments);
+    segments->joystickCount = SDL_NumJoysticks();
+    segments->controllerLost = true;
+
+    PushPause("Controller unplugged");
+    RunFrame();  // paused: the counts agree
+    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_FALSE(segments->controllerLost);
+
+    // A count that does not agree keeps the pause.
+    segments->joystickCount = SDL_NumJoysticks() + 1;
+    PushPause("Controller unplugged");
+    RunFrames(2);
+    EXPECT_EQ(PauseReasons.size(), 1u);
+    episode->alive = false;
+    PauseReasons.clear();
+    Paused = false;
+    RunFrame();
 }
 
 TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)

@@ -1,0 +1,42 @@
+// Follow: riding on another object.
+#include "gameplay/actors/Follow.h"
+
+#include "objects/EditorVars.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+
+Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_) {}
+
+void Follow::Update(float dt)
+{
+    (void)dt;
+    firstUpdate = true;
+    if (owner == nullptr)
+        return;
+    const GameObject* followed = GetObjectManager().GetObject(followedId);
+    if (followed == nullptr) {
+        owner->alive = false;
+        return;
+    }
+    owner->GetComponent<Transform>()->position = followed->GetComponent<Transform>()->position + offset;
+}
+
+void Follow::OnCollision(VornPhysics::Contact& contact)
+{
+    (void)contact;
+    // Whale: if the owner is alive and the followed object has a "bosshealth"
+    // script, pass the contact to its TakeHit.
+}
+
+void Follow::ShowInEditor()
+{
+    EditorVars::PushGroup("follow");
+    EditorVars::AddUIntVar("ID to follow", &followedId);
+    EditorVars::PopGroup();
+}
+
+Script* CreateFollow()
+{
+    return new Follow();
+}

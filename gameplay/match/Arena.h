@@ -1,0 +1,57 @@
+// The arena every match is played in, and starting or restarting a game:
+// four level files give the scenery, code adds the score texts with their
+// pullers, the four players with their force meters and the match clock.
+// Also the globals other parts of the game read from the arena.
+//
+// API:
+//   constexpr int ScorePlayerCount = 4
+//   const char* const ScoreTextNames[4]     "ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"
+//   GameObject* BackgroundObject            made by CreateBackground; not in the object list
+//   VornPhysics::WobblyPuller* ScorePullers[4]   by player index; replaced by every BuildArena
+//                                           (generators live for the whole run)
+//   std::vector<ObjectRef> ScoreBoardObjects the objects of "scorebacks"; replaced by every BuildArena
+//   bool GameStarted                        set by RestartGame, cleared by the win screen
+//   bool DemoMode (DemoMode.h)               toggled by "p"
+//   void SetScoreBoardsVisible(bool)        shows or hides the Sprite of every score board still there
+//   void CreateBackground()                 once at start-up
+//   void StartGame()                        close menus, kill everything, BuildArena, "level1", background picture
+//   void RestartGame()                      kill everything, StartGame, GameStarted, close menus
+//   void BuildArena()                       the arena in creation order (a second call builds a second one)
+//   void CreatePlayer(index, name, meterName, image, scoreTextName, position)
+//   void ToggleDemoMode()                   on: restart; off: nothing else
+//   void SetCloseAllMenusHook(void (*)())   the menus' "close every menu"; null: none
+#pragma once
+
+#include "core/Vec3.h"
+#include "gameplay/match/DemoMode.h"
+#include "objects/ObjectRef.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameObject;
+namespace VornPhysics {
+class WobblyPuller;
+}
+
+constexpr int ScorePlayerCount = 4;
+extern const char* const ScoreTextNames[ScorePlayerCount];
+
+extern GameObject* BackgroundObject;
+extern VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount];
+extern std::vector<ObjectRef> ScoreBoardObjects;
+extern bool GameStarted;
+
+void SetScoreBoardsVisible(bool visible);
+
+void CreateBackground();
+void StartGame();
+void RestartGame();
+void BuildArena();
+void CreatePlayer(int32_t index, const std::string& name, const std::string& meterName, const std::string& image,
+                  const std::string& scoreTextName, const Vec3& position);
+void ToggleDemoMode();
+
+using CloseAllMenusHook = void (*)();
+void SetCloseAllMenusHook(CloseAllMenusHook hook);

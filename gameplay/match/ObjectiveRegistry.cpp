@@ -1,0 +1,70 @@
+// The objective registry and the game's one table of objectives.
+#include "gameplay/match/ObjectiveRegistry.h"
+
+#include <utility>
+
+#include "gameplay/match/HitObjects.h"
+#include "gameplay/match/NullObjective.h"
+
+namespace {
+
+// Built on first use; entries stay in registration order.
+std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
+{
+    static std::vector<std::pair<std::string, ObjectiveCreator>> entries;
+    return entries;
+}
+
+// Every objective, in the order the game registers them. Each minigame adds
+// its row at its place.
+const ObjectiveEntry ObjectiveTable[] = {
+    // "CannonFall"
+    {HitObjects::Key, CreateHitObjects},
+    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners", "WhaleBoss", "lotbb"
+    {NullObjective::Key, CreateNullObjective},
+};
+
+}  // namespace
+
+void RegisterObjective(const std::string& key, ObjectiveCreator creator)
+{
+    for (auto& entry : Entries()) {
+        if (entry.first == key) {
+            entry.second = creator;
+            return;
+        }
+    }
+    Entries().emplace_back(key, creator);
+}
+
+ObjectiveCreator FindObjectiveCreator(const std::string& key)
+{
+    for (const auto& entry : Entries()) {
+        if (entry.first == key) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+Objective* CreateObjective(const std::string& key)
+{
+    ObjectiveCreator creator = FindObjectiveCreator(key);
+    return creator != nullptr ? creator() : nullptr;
+}
+
+std::vector<std::string> RegisteredObjectiveKeys()
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : Entries()) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+void RegisterObjectiveTypes()
+{
+    for (const ObjectiveEntry& entry : ObjectiveTable) {
+        RegisterObjective(entry.key, entry.create);
+    }
+}

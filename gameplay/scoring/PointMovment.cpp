@@ -1,0 +1,125 @@
+// PointMovment: the states of a point bubble's flight and its one payment.
+#include "gameplay/scoring/PointMovment.h"
+
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "gameplay/match/Arena.h"
+#include "gameplay/scoring/ScoreScript.h"
+#include "objects/EditorVars.h"
+#include "objects/GameObject.h"
+#include "objects/Message.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "physics/RigidBody.h"
+#include "physics/WobblyPuller.h"
+
+#include <cmath>
+
+namespace {
+
+enum BubbleState : int32_t { FlyOut = 0, Pause = 1, AttachPuller = 2, Pulled = 3 };
+
+// Within this squared distance of its score text a bubble has arrived.
+constexpr float ArrivalDistanceSquared = 0.1f;
+
+bool IsScoringPlayer(int32_t player)
+{
+    return player >= 0 && player < ScorePlayerCount;
+}
+
+GameObject* FindById(int32_t id)
+{
+    return id < 0 ? nullptr : GetObjectManager().GetObject(static_cast<uint32_t>(id));
+}
+
+}  // namespace
+
+PointMovment::PointMovment() : stateStart(GameClock) {}
+
+PointMovment::~PointMovment()
+{
+    PlaySound(PointBubbleSoundId, SoundKindEffect);
+    if (!IsScoringPlayer(player))
+        return;
+    SentPointsPayload payload{points, player};
+    Message message(SentPointsMessage);
+    message.data = &payload;
+    // The receiver is sent to only while it exists and has a ScriptBox.
+    SendMessageToObject(FindById(receiverId), message);
+}
+
+void PointMovment::Update(float dt)
+{
+    (void)dt;  // the states run on the game clock
+    if (owner == nullptr)
+        return;
+    if (!targetResolved) {
+        const GameObject* target =
+            IsScoringPlayer(player) ? GetObjectManager().FindObjectByName(ScoreTextNames[player]) : nullptr;
+        targetId = target != nullptr ? static_cast<int32_t>(target->id) : UnresolvedId;
+        targetResolved = true;
+    }
+    const GameObject* target = FindById(targetId);
+    if (target == nullptr)
+        return;
+
+    const Vec3 position = owner->GetComponent<Transform>()->position;
+    const Vec3 toTarget = target->GetComponent<Transform>()->position - position;
+    if (toTarget.LengthSquared() < ArrivalDistanceSquared) {
+        owner->alive = false;
+        return;
+    }
+    const Vec3 direction =
+        launchAngle != StraightToTarget ? Vec3(std::cos(launchAngle), std::sin(launchAngle), 0.0f) : toTarget;
+
+    if (auto* body = owner->GetComponent<VornPhysics::RigidBody>()) {
+        switch (state) {
+        case FlyOut: {
+            const float length = direction.Length();
+            body->velocity = length > 0.0f ? direction * (1.0f / length) : direction;
+            break;
+        }
+        case Pause:
+            body->velocity = Vec3();
+            break;
+        case AttachPuller:
+            if (ScorePullers[player] != nullptr)
+                body->generators.push_back(ScorePullers[player]);
+            break;
+        default:
+            break;  // the puller alone moves the bubble
+        }
+    }
+
+    if (GameClock >= stateStart + stateDuration) {
+        stateStart = GameClock;
+        switch (state) {
+        case FlyOut:
+            state = Pause;
+            stateDuration = 0.3f;
+            break;
+        case Pause:
+            state = AttachPuller;
+            stateDuration = 0.0f;
+            break;
+        case AttachPuller:
+            state = Pulled;
+            stateDuration = 9999999.0f;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void PointMovment::ShowInEditor()
+{
+    EditorVars::PushGroup("pointmovment");
+    EditorVars::AddFloatVar("state duration", &stateDuration, true);
+    EditorVars::PopGroup();
+}
+
+Script* CreatePointMovment()
+{
+    return new PointMovment();
+}
