@@ -8,6 +8,7 @@
 #include "core/System.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/players/CharacterController.h"
+#include "gameplay/scoring/ScoreScript.h"
 #include "graphics/SpriteText.h"
 #include "menus/WinScreenLogic.h"
 #include "objects/ScriptBox.h"
@@ -152,33 +153,87 @@ TEST_F(WinScreen, ClearingKeepsCoreObjectsItselfAndTheFader)
     EXPECT_TRUE(ScoreBoardObjects.empty());
 }
 
-TEST_F(WinScreen, RankingPicturesAndScores)
+// The ranking objects LayoutResults made, in creation order.
+struct RankingShown {
+    std::vector<const GameObject*> pictures;
+    std::vector<const GameObject*> texts;
+};
+
+RankingShown FindRanking(uint32_t firstId)
 {
-    Start();
-    RunToState(2);
-    // Picture objects in rank order: sizes and columns, turned half a turn.
+    RankingShown shown;
+    for (uint32_t id = firstId; id <= GetObjectManager().GetLastId(); ++id) {
+        const GameObject* object = GetObjectManager().GetObject(id);
+        if (object == nullptr || !object->name.empty())
+            continue;
+        if (object->GetComponent<Sprite>() != nullptr)
+            shown.pictures.push_back(object);
+        else if (object->GetComponent<SpriteText>() != nullptr)
+            shown.texts.push_back(object);
+    }
+    return shown;
+}
+
+void AddScoreText(int index, int32_t score)
+{
+    GameObject* text = Named(ScoreTextNames[index], true);
+    auto* script = new ScoreScript("label");
+    text->AddComponent(new ScriptBox())->AddScript(script);
+    text->AddComponent(new SpriteText());
+    script->score = score;
+}
+
+TEST_F(WinScreen, RankingOrderAndPlaceWithTies)
+{
+    struct Case {
+        std::vector<std::pair<int, int32_t>> scores;  // (player index, score) of the texts present
+        std::vector<const char*> images;
+        std::vector<const char*> texts;
+    };
+    const Case cases[] = {
+        {{{0, 5}, {1, 7}, {2, 7}, {3, 2}}, {"wp.png", "bp.png", "rp.png", "gp.png"}, {"7", "7", "5", "2"}},
+        {{{0, 0}, {2, 3}}, {"bp.png", "rp.png", "wp.png", "gp.png"}, {"3", "0", "-1337", "-1337"}},
+    };
     const float sizes[] = {6.0f, 3.0f, 1.5f, 1.0f};
-    int pictures = 0;
-    std::vector<std::string> texts;
-    for (GameObject* object : GetObjectManager().GetObjects()) {
-        if (const Sprite* sprite = object->GetComponent<Sprite>(); sprite != nullptr && object->name.empty() &&
-                                                                  object->id != script_->fader.Id()) {
-            const Transform* transform = object->GetComponent<Transform>();
-            ASSERT_LT(pictures, 4);
-            EXPECT_FLOAT_EQ(transform->position.x, -10.0f + 7.0f * pictures);
-            EXPECT_FLOAT_EQ(transform->position.y, 0.0f);
-            EXPECT_FLOAT_EQ(transform->graphicsScale.x, sizes[pictures]);
-            EXPECT_NEAR(transform->orientation.k, 1.0f, 1e-6f);
-            ++pictures;
+    for (const Case& c : cases) {
+        Reset();
+        GameClock = 0.0f;
+        updates_ = 0;
+        for (const auto& [index, score] : c.scores)
+            AddScoreText(index, score);
+        Start();
+        RunToState(1);
+        const uint32_t firstNew = GetObjectManager().GetLastId() + 1;
+        RunToState(2);
+        const RankingShown shown = FindRanking(firstNew);
+        ASSERT_EQ(shown.pictures.size(), 4u);
+        ASSERT_EQ(shown.texts.size(), 5u);
+        for (size_t rank = 0; rank < 4; ++rank) {
+            const float x = -10.0f + 7.0f * static_cast<float>(rank);
+            const Transform* picture = shown.pictures[rank]->GetComponent<Transform>();
+            EXPECT_EQ(shown.pictures[rank]->GetComponent<Sprite>()->texturePath, c.images[rank]);
+            EXPECT_FLOAT_EQ(picture->position.x, x);
+            EXPECT_FLOAT_EQ(picture->position.y, 0.0f);
+            EXPECT_FLOAT_EQ(picture->graphicsScale.x, sizes[rank]);
+            EXPECT_FLOAT_EQ(picture->graphicsScale.y, sizes[rank]);
+            EXPECT_NEAR(picture->orientation.k, 1.0f, 1e-6f);
+            const Transform* text = shown.texts[rank]->GetComponent<Transform>();
+            EXPECT_EQ(shown.texts[rank]->GetComponent<SpriteText>()->text, c.texts[rank]);
+            EXPECT_FLOAT_EQ(text->position.x, x - 1.0f);
+            EXPECT_FLOAT_EQ(text->position.y, -9.0f);
+            EXPECT_FLOAT_EQ(text->graphicsScale.x, 0.02f);
         }
-        if (const SpriteText* text = object->GetComponent<SpriteText>()) {
-            texts.push_back(text->text);
-            EXPECT_FLOAT_EQ(object->GetComponent<Transform>()->graphicsScale.x, 0.02f);
+        const Transform* last = shown.texts[4]->GetComponent<Transform>();
+        EXPECT_EQ(shown.texts[4]->GetComponent<SpriteText>()->text, "");
+        EXPECT_FLOAT_EQ(last->position.y, -11.0f);
+
+        // The score texts go dark when the stage fades back in.
+        RunToState(4);
+        for (const auto& [index, score] : c.scores) {
+            (void)score;
+            EXPECT_FALSE(GetObjectManager().FindObjectByName(ScoreTextNames[index])->GetComponent<SpriteText>()->active);
         }
     }
-    EXPECT_EQ(pictures, 4);
-    ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts.back(), "");
 }
 
 TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
