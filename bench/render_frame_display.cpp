@@ -56,7 +56,7 @@ void AddBlobTexture(const char* name)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
-    Graphics::textures[name] = texture;
+    Graphics::StoreTexture(name, texture);
 }
 
 void BuildScene()

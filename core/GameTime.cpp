@@ -7,20 +7,40 @@ float TimeStep = NominalTimeStep;
 float GameClock = 0.0f;
 float PhysicsSubStepTime = 0.0f;
 
-std::vector<std::string> PauseReasons;
-bool Paused = false;
+namespace {
+
+std::vector<std::string>& Reasons()
+{
+    static std::vector<std::string> reasons;
+    return reasons;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GetPauseReasons()
+{
+    return Reasons();
+}
+
+bool IsPaused()
+{
+    return !Reasons().empty();
+}
 
 void PushPause(const std::string& reason)
 {
-    PauseReasons.push_back(reason);
-    Paused = true;
+    Reasons().push_back(reason);
 }
 
 void PopPause(const std::string& reason)
 {
-    auto it = std::find(PauseReasons.begin(), PauseReasons.end(), reason);
-    if (it != PauseReasons.end())
-        PauseReasons.erase(it);
-    if (PauseReasons.empty())
-        Paused = false;
+    std::vector<std::string>& reasons = Reasons();
+    auto it = std::find(reasons.begin(), reasons.end(), reason);
+    if (it != reasons.end())
+        reasons.erase(it);
+}
+
+void ClearPauseReasons()
+{
+    Reasons().clear();
 }

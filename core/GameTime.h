@@ -15,9 +15,15 @@ extern float PhysicsSubStepTime;
 constexpr float OneThird = 0.33333334f;
 constexpr int PhysicsSubStepsPerFrame = 15;
 
-// Reasons the game is paused; the game is paused while any remain.
-extern std::vector<std::string> PauseReasons;
-extern bool Paused;
+// Reasons the game is paused, in the order pushed; an equal text may stand
+// more than once. Only PushPause and PopPause change the list.
+const std::vector<std::string>& GetPauseReasons();
+// The game is paused while any reason remains.
+bool IsPaused();
 
+// Appends the reason (also when an equal one is there).
 void PushPause(const std::string& reason);
+// Removes the first equal reason, if any.
 void PopPause(const std::string& reason);
+// Empties the list (tests, and a fresh start).
+void ClearPauseReasons();

@@ -16,6 +16,9 @@ uint8_t MouseButtons::previousLeft = 0;
 uint8_t MouseButtons::previousRight = 0;
 uint8_t MouseButtons::previousMiddle = 0;
 
+uint8_t PickerButtons::current = 0;
+uint8_t PickerButtons::previous = 0;
+
 WorldPoint MouseWorldPosition;
 
 void SetMouseX(int32_t windowWidth, int32_t windowX, int32_t mouseX)
@@ -82,4 +85,40 @@ void UpdateMouseState()
     MouseButtons::previousLeft = MouseButtons::left;
     MouseButtons::previousRight = MouseButtons::right;
     MouseButtons::previousMiddle = MouseButtons::middle;
+}
+
+void HandleMouseEvent(int32_t kind)
+{
+    static const uint8_t bits[] = {0, PickerButtons::Left, PickerButtons::Left, PickerButtons::Middle,
+                                   PickerButtons::Middle, PickerButtons::Right, PickerButtons::Right};
+    if (kind < 1 || kind > 6)
+        return;
+    const uint8_t bit = bits[kind];
+    const bool pressed = kind % 2 == 0;
+    if (pressed)
+        PickerButtons::current |= bit;
+    else
+        PickerButtons::current &= static_cast<uint8_t>(~bit);
+}
+
+int32_t PickerEventKind(const SDL_Event& event)
+{
+    if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP)
+        return 0;
+    const int32_t pressed = event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
+    switch (event.button.button) {
+    case SDL_BUTTON_LEFT:
+        return 1 + pressed;
+    case SDL_BUTTON_MIDDLE:
+        return 3 + pressed;
+    case SDL_BUTTON_RIGHT:
+        return 5 + pressed;
+    default:
+        return 0;
+    }
+}
+
+bool IsPickerLeftTriggered()
+{
+    return (PickerButtons::current & PickerButtons::Left) != 0 && (PickerButtons::previous & PickerButtons::Left) == 0;
 }

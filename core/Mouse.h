@@ -27,6 +27,26 @@ struct MouseButtons {
     static uint8_t previousMiddle;
 };
 
+// The mouse picker's own pair of button states, as bits: 1 left, 2 right,
+// 4 middle. Both start clear; the pump copies current to previous at its
+// start and then applies each button event the editor did not take.
+struct PickerButtons {
+    static constexpr uint8_t Left = 1;
+    static constexpr uint8_t Right = 2;
+    static constexpr uint8_t Middle = 4;
+    static uint8_t current;
+    static uint8_t previous;
+};
+
+// Applies one button event to PickerButtons::current: 1 left released, 2 left
+// pressed, 3 middle released, 4 middle pressed, 5 right released, 6 right
+// pressed; other kinds change nothing.
+void HandleMouseEvent(int32_t kind);
+// The kind HandleMouseEvent takes for an SDL button event, or 0.
+int32_t PickerEventKind(const SDL_Event& event);
+// Whether the left button went down in this frame's pump, for the picker.
+bool IsPickerLeftTriggered();
+
 // The mouse on the world plane z = 0, computed once per frame by the main loop.
 struct WorldPoint {
     float x = 0.0f;

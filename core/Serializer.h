@@ -45,10 +45,16 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    // Replaces the file, writes "{" and sets the depth to 1; false when the file cannot be created.
+    // Starts a save of the file: writes "{" and sets the depth to 1. A new or
+    // regular file is written under a temporary name beside it (name +
+    // ".saving") and replaces the old one only in Close; anything else that is
+    // not a folder (a device) is written in place. False when the file cannot
+    // be created, and for a folder.
     bool Open(const std::string& fileName);
-    // Writes "}" without tabs and closes the file.
-    void Close();
+    // Writes "}" without tabs, flushes and closes; the temporary file then
+    // takes the name. True only when every line reached the file; on failure
+    // the temporary file is removed and an old file of the name is unchanged.
+    bool Close();
     bool IsOpen() const { return file.is_open(); }
 
     // "<id>: {" at the current depth, then one level deeper.
@@ -74,8 +80,12 @@ private:
     void WriteIndent();
     void WriteValueLine(const std::string& key, const std::string& value);
 
+    // Closes without finishing: the temporary file goes, the old one stays.
+    void Discard();
+
     std::ofstream file;
     std::string fileName;
+    std::string writtenName;  // the temporary name, or fileName when written in place
     uint8_t depth = 0;
 };
 

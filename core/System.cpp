@@ -27,6 +27,7 @@ uint32_t System::fpsCap = 60;
 uint32_t System::fps = 0;
 System::ResizeHandler System::resizeHandler = nullptr;
 System::EventFilter System::eventFilter = nullptr;
+System::InputFilters System::inputFilters;
 
 namespace {
 
@@ -125,7 +126,7 @@ void System::PollEvents()
 {
     Input::Update();
     SampleGamepads();
-    // Menus: the mouse object's MouseComponent previous button bits := current bits;
+    PickerButtons::previous = PickerButtons::current;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     UpdateMouseState();
@@ -148,7 +149,8 @@ void System::HandleEvent(const SDL_Event& e)
         break;
     case SDL_KEYDOWN: {
         const int32_t key = e.key.keysym.sym;
-        // Editor: if (TwKeyPressed(key, e.key.keysym.mod)) return;
+        if (inputFilters.keyPressed != nullptr && inputFilters.keyPressed(key, e.key.keysym.mod))
+            return;
         if (KeyBinding* binding = Input::FindKeyDownBinding(key))
             binding->Dispatch();
         Input::SetKeyState(key, true);
@@ -158,7 +160,8 @@ void System::HandleEvent(const SDL_Event& e)
         Input::SetKeyState(e.key.keysym.sym, false);
         break;
     case SDL_MOUSEMOTION: {
-        // Editor: TwMouseMotion(e.motion.x, e.motion.y);
+        if (inputFilters.mouseMotion != nullptr)
+            inputFilters.mouseMotion(e.motion.x, e.motion.y);
         int windowX = MouseState::windowX;
         int windowY = MouseState::windowY;
         if (window)
@@ -169,8 +172,10 @@ void System::HandleEvent(const SDL_Event& e)
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        // Editor: left button: if (TwMouseButton(pressed or released, TW_MOUSE_LEFT)) return;
-        // Menus: set (down) or clear (up) the MouseComponent's current button bit: left 0, right 1, middle 2;
+        if (e.button.button == SDL_BUTTON_LEFT && inputFilters.leftButton != nullptr &&
+            inputFilters.leftButton(e.type == SDL_MOUSEBUTTONDOWN))
+            return;
+        HandleMouseEvent(PickerEventKind(e));
         break;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
@@ -254,4 +259,9 @@ void System::SetResizeHandler(ResizeHandler handler)
 void System::SetEventFilter(EventFilter filter)
 {
     eventFilter = filter;
+}
+
+void System::SetInputFilters(const InputFilters& filters)
+{
+    inputFilters = filters;
 }

@@ -17,6 +17,14 @@ public:
     // Offered every polled event first; true when it took the event, which
     // then reaches nothing else.
     using EventFilter = bool (*)(const SDL_Event& event);
+    // The editor's later say over keys and the mouse: a key-down or left-button
+    // filter that returns true takes the event; the motion listener is told
+    // every mouse position. Null members are skipped.
+    struct InputFilters {
+        bool (*keyPressed)(int32_t key, uint16_t modifiers) = nullptr;
+        void (*mouseMotion)(int32_t x, int32_t y) = nullptr;
+        bool (*leftButton)(bool pressed) = nullptr;
+    };
 
     static uint8_t running;
     static SDL_Window* window;
@@ -50,6 +58,7 @@ public:
     // Null removes the handler or filter.
     static void SetResizeHandler(ResizeHandler handler);
     static void SetEventFilter(EventFilter filter);
+    static void SetInputFilters(const InputFilters& filters);
 
 private:
     static void OnWindowEvent(const SDL_WindowEvent& windowEvent);
@@ -57,4 +66,5 @@ private:
 
     static ResizeHandler resizeHandler;
     static EventFilter eventFilter;
+    static InputFilters inputFilters;
 };

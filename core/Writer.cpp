@@ -1,23 +1,40 @@
 // Writer: saves indented text lines, one tab per depth.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Serializer.h"
 
 Writer::~Writer()
 {
-    if (file.is_open()) {
-        file.close();
-        TextFileCache::Drop(fileName);
+    Discard();
+}
+
+void Writer::Discard()
+{
+    if (!file.is_open()) {
+        return;
     }
+    file.close();
+    if (writtenName != fileName) {
+        std::remove(writtenName.c_str());
+    }
+    TextFileCache::Drop(fileName);
+    depth = 0;
 }
 
 bool Writer::Open(const std::string& name)
 {
-    if (file.is_open()) {
-        file.close();
-        TextFileCache::Drop(fileName);
+    Discard();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    if (std::filesystem::is_directory(status)) {
+        return false;
     }
-    file.open(name, std::ios::out | std::ios::trunc);
+    // Only a regular file is replaced by renaming: a device keeps its node.
+    const bool inPlace = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    writtenName = inPlace ? name : name + ".saving";
+    file.open(writtenName, std::ios::out | std::ios::trunc);
     if (!file.is_open()) {
         return false;
     }
@@ -29,16 +46,28 @@ bool Writer::Open(const std::string& name)
     return true;
 }
 
-void Writer::Close()
+bool Writer::Close()
 {
     if (!file.is_open()) {
-        return;
+        return false;
     }
     file << "}\n";
+    file.flush();
+    bool written = file.good();
     file.close();
+    written = written && !file.fail();
+    if (writtenName != fileName) {
+        if (written) {
+            written = std::rename(writtenName.c_str(), fileName.c_str()) == 0;
+        }
+        if (!written) {
+            std::remove(writtenName.c_str());
+        }
+    }
     // A reader may have cached a half-written text meanwhile.
     TextFileCache::Drop(fileName);
     depth = 0;
+    return written;
 }
 
 void Writer::WriteIndent()

@@ -9,6 +9,7 @@
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "editor/Editor.h"
 #include "game/Registration.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/SegmentManager.h"
@@ -27,6 +28,17 @@
 FrameStats LoopStats;
 bool ScoreBoardsShown = true;
 
+void StartEditor()
+{
+    GetEditor().Init();
+    System::SetEventFilter(Editor::TakesEvent);
+    System::InputFilters filters;
+    filters.keyPressed = Editor::TakesKey;
+    filters.mouseMotion = Editor::OnMouseMotion;
+    filters.leftButton = Editor::TakesLeftButton;
+    System::SetInputFilters(filters);
+}
+
 bool StartUp()
 {
     // The registries and the permanent mouse and camera objects, in one fixed order.
@@ -35,7 +47,7 @@ bool StartUp()
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
-    // Editor: Editor::Init(system); System::SetEventFilter(the editor's filter);
+    StartEditor();
     AudioInit();
     // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
     // A desktop full-screen window may already have the desktop's size.
@@ -148,7 +160,7 @@ void RunFrame()
     UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.
-    const bool paused = Paused;
+    const bool paused = IsPaused();
     if (!paused)
         RunUnpausedStages();
     else

@@ -18,6 +18,8 @@ extern FrameStats LoopStats;
 // visibility changes only on the first frame after a pause or a resume.
 extern bool ScoreBoardsShown;
 
+// The editor's bars, and its place first in the event pump.
+void StartEditor();
 // Starts every service in order. False when the window could not be had.
 bool StartUp();
 // Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.

@@ -93,7 +93,7 @@ void ScreenShake::ResetShake()
 
 void ScreenShake::Update(float dt)
 {
-    if (!ShakeActive || dt == 0.0f || Paused)
+    if (!ShakeActive || dt == 0.0f || IsPaused())
         return;
     const float rx = static_cast<float>(Random()) / static_cast<float>(RandomMax);
     const float ry = static_cast<float>(Random()) / static_cast<float>(RandomMax);

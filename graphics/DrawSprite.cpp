@@ -42,7 +42,8 @@ void Graphics::DrawSprite(GameObject* object)
     glBindTexture(GL_TEXTURE_2D, GetTexture(sprite->texturePath));
     glUniform4f(glGetUniformLocation(program, "spriteColor"), sprite->r, sprite->g, sprite->b, sprite->a);
 
-    glBindVertexArray(meshes[sprite->meshType].vao);
+    const Mesh* mesh = FindMesh(sprite->meshType);
+    glBindVertexArray(mesh != nullptr ? mesh->vao : 0);
     switch (sprite->meshType) {
     case MeshCircle:
         glDrawArrays(GL_LINE_LOOP, 0, CircleVertexCount);

@@ -44,7 +44,10 @@ void Graphics::DrawText(GameObject* object)
     glUniform4f(glGetUniformLocation(program, "spriteColor"), spriteText->r, spriteText->g, spriteText->b,
                 spriteText->a);
 
-    const Font& font = fonts[spriteText->font];
+    // A font never loaded draws nothing.
+    static const Font NoFont{};
+    const Font* found = FindFont(spriteText->font);
+    const Font& font = found != nullptr ? *found : NoFont;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, font.atlasTexture);
 

@@ -63,12 +63,66 @@ bool GlAvailable()
 
 GLuint Graphics::GetProgram(const std::string& name)
 {
-    return programs[name];
+    const auto found = programs.find(name);
+    return found == programs.end() ? 0 : found->second;
 }
 
 GLuint Graphics::GetTexture(const std::string& name)
 {
-    return textures[name];
+    const auto found = textures.find(name);
+    return found == textures.end() ? 0 : found->second;
+}
+
+const Mesh* Graphics::FindMesh(int type)
+{
+    const auto found = meshes.find(type);
+    return found == meshes.end() ? nullptr : &found->second;
+}
+
+const Font* Graphics::FindFont(const std::string& file)
+{
+    const auto found = fonts.find(file);
+    return found == fonts.end() ? nullptr : &found->second;
+}
+
+bool Graphics::HasProgram(const std::string& name)
+{
+    return programs.count(name) != 0;
+}
+
+bool Graphics::HasTexture(const std::string& name)
+{
+    return textures.count(name) != 0;
+}
+
+size_t Graphics::ProgramCount()
+{
+    return programs.size();
+}
+
+size_t Graphics::TextureCount()
+{
+    return textures.size();
+}
+
+size_t Graphics::MeshCount()
+{
+    return meshes.size();
+}
+
+size_t Graphics::FontCount()
+{
+    return fonts.size();
+}
+
+void Graphics::StoreTexture(const std::string& name, GLuint texture)
+{
+    textures[name] = texture;
+}
+
+void Graphics::ForgetTextures()
+{
+    textures.clear();
 }
 
 void Graphics::BeginFrame()
@@ -101,7 +155,8 @@ void Graphics::DrawScreen()
     if (program != 0)
         glUniform1f(glGetUniformLocation(program, "gTime"), gTime);
 
-    glBindVertexArray(meshes[MeshScreenQuad].vao);
+    const Mesh* quad = FindMesh(MeshScreenQuad);
+    glBindVertexArray(quad != nullptr ? quad->vao : 0);
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frameTexture);

@@ -31,10 +31,6 @@ public:
     static GLuint depthStencilBuffer;
     // Program of the screen pass: "screen", later "wave".
     static std::string screenProgram;
-    static std::unordered_map<std::string, GLuint> textures;
-    static std::unordered_map<int, Mesh> meshes;
-    static std::unordered_map<std::string, GLuint> programs;
-    static std::unordered_map<std::string, Font> fonts;
     // Wave centre in screen terms (0..1 on x and y).
     static Vec3 cPoint;
     // The letterboxed viewport in the window; the framebuffer has its size.
@@ -75,13 +71,37 @@ public:
     // row-major `model` matrix as "model".
     static void UseSceneProgram(GLuint program, const float model[16]);
 
-    // Lookups by name; a missing name yields 0 (and is entered with 0).
+    // Lookups that only read: they never add an entry. A missing name
+    // yields 0, a missing mesh or font null.
     static GLuint GetProgram(const std::string& name);
     static GLuint GetTexture(const std::string& name);
+    static const Mesh* FindMesh(int type);
+    static const Font* FindFont(const std::string& file);
+    static bool HasProgram(const std::string& name);
+    static bool HasTexture(const std::string& name);
+    static size_t ProgramCount();
+    static size_t TextureCount();
+    static size_t MeshCount();
+    static size_t FontCount();
+    // Enters a texture made outside the loader (tests, benchmarks); the cache
+    // then owns it.
+    static void StoreTexture(const std::string& name, GLuint texture);
+    // Forgets every texture entry without deleting any GL texture (tests
+    // that stored made-up names).
+    static void ForgetTextures();
 
     // Gives back GL objects while a context is current, then FreeType, and
     // empties the tables. Safe to call more than once.
     static void Shutdown();
+
+private:
+    friend void LoadShaderProgram(std::string name, std::string vertexFile, std::string fragmentFile);
+
+    // The caches, by name (meshes by MeshType).
+    static std::unordered_map<std::string, GLuint> textures;
+    static std::unordered_map<int, Mesh> meshes;
+    static std::unordered_map<std::string, GLuint> programs;
+    static std::unordered_map<std::string, Font> fonts;
 };
 
 // Whether GL calls can be made: a context is current and GLEW is loaded.

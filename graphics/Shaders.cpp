@@ -86,12 +86,17 @@ void LoadShaderProgram(std::string name, std::string vertexFile, std::string fra
     }
 
     const GLuint program = glCreateProgram();
-    Graphics::programs[name] = program;
     glAttachShader(program, fragmentShader);
     glAttachShader(program, vertexShader);
     glLinkProgram(program);
-    if (CheckProgramLinked(program)) {
-        glDeleteShader(fragmentShader);
-        glDeleteShader(vertexShader);
+    // Linked or not, the shaders are no longer needed; a program that did not
+    // link goes too, and its name then selects no program.
+    glDeleteShader(fragmentShader);
+    glDeleteShader(vertexShader);
+    if (!CheckProgramLinked(program)) {
+        glDeleteProgram(program);
+        Graphics::programs.erase(name);
+        return;
     }
+    Graphics::programs[name] = program;
 }

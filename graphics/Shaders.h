@@ -6,7 +6,8 @@
 #include <string>
 
 // Builds a program from two files and stores it in the program table under
-// its name (before linking, so a program that fails to link stays stored).
+// its name. A stage that fails to compile or a program that fails to link
+// prints its log, is deleted with its shaders and leaves no entry.
 void LoadShaderProgram(std::string name, std::string vertexFile, std::string fragmentFile);
 // The whole text of "Graphics/GLSL/<file>", or "" with a message when missing.
 std::string ReadShaderSource(const std::string& file);

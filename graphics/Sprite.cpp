@@ -3,6 +3,7 @@
 
 #include "core/Serializer.h"
 #include "graphics/Graphics.h"
+#include "objects/EditorVars.h"
 
 namespace {
 
@@ -71,7 +72,17 @@ void Sprite::Deserialize(Reader& reader)
 
 void Sprite::ShowInEditor()
 {
-    // Editor: PushGroup("Sprite"); float fields "row", "columns", "start frame", "end frame",
-    // "r", "g", "b", "a" (writable, step 0.01); bool "visibility"; writable string
-    // "Sprite Name" bound to texturePath on "VornEditor"; PopGroup().
+    EditorVars::PushGroup("Sprite");
+    EditorVars::AddFloatVar("row", &row, true);
+    EditorVars::AddFloatVar("columns", &columns, true);
+    EditorVars::AddFloatVar("start frame", &startFrame, true);
+    EditorVars::AddFloatVar("end frame", &endFrame, true);
+    EditorVars::AddFloatVar("r", &r, true);
+    EditorVars::AddFloatVar("g", &g, true);
+    EditorVars::AddFloatVar("b", &b, true);
+    EditorVars::AddFloatVar("a", &a, true);
+    EditorVars::AddBoolVar("visibility", &visibility);
+    // Naming another picture loads nothing; the editor's "Load Texture" does.
+    EditorVars::AddStringVar("Sprite Name", &texturePath, true);
+    EditorVars::PopGroup();
 }

@@ -11,6 +11,9 @@
 //     virtual void OnMessage(Message&)
 //     virtual void OnTrigger(TriggerPair&)
 //     virtual void OnCollision(VornPhysics::Contact&)    receiving body first
+//     virtual void OnRetired()     taken out of its object while in use (ObjectManager.h):
+//                                  leave every global list now; the destructor runs at the
+//                                  next sweep
 //     ComponentType GetType() const
 //     GameObject* owner                                  set when stored in an object
 // All virtual operations do nothing by default. A subclass declares
@@ -43,6 +46,7 @@ public:
     virtual void OnMessage(Message& message) { (void)message; }
     virtual void OnTrigger(TriggerPair& pair) { (void)pair; }
     virtual void OnCollision(VornPhysics::Contact& contact) { (void)contact; }
+    virtual void OnRetired() {}
 
     ComponentType GetType() const { return type_; }
 

@@ -72,4 +72,16 @@ void AddStringVar(const char* label, std::string* value, bool writable, const ch
         CurrentSink->AddStringVar(label, value, writable, bar);
 }
 
+void AddButton(const char* label, EditorButtonCallback callback, void* clientData)
+{
+    if (CurrentSink != nullptr)
+        CurrentSink->AddButton(label, callback, clientData);
+}
+
+void Refresh()
+{
+    if (CurrentSink != nullptr)
+        CurrentSink->Refresh();
+}
+
 }  // namespace EditorVars

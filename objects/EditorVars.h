@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+// A button's action; clientData is what the button was added with.
+using EditorButtonCallback = void (*)(void* clientData);
+
 class EditorVarSink {
 public:
     virtual ~EditorVarSink() = default;
@@ -19,6 +22,8 @@ public:
     virtual void AddBoolVar(const char* label, bool* value) = 0;
     virtual void AddDir3fVar(const char* label, float* xyz, bool writable) = 0;
     virtual void AddStringVar(const char* label, std::string* value, bool writable, const char* bar) = 0;
+    virtual void AddButton(const char* label, EditorButtonCallback callback, void* clientData) = 0;
+    virtual void Refresh() = 0;
 };
 
 // The sink in use (null: none); the editor sets it once.
@@ -38,5 +43,9 @@ void AddBoolVar(const char* label, bool* value);
 void AddDir3fVar(const char* label, float* xyz, bool writable);
 void AddWritableDir3fVar(const char* label, float* xyz);
 void AddStringVar(const char* label, std::string* value, bool writable, const char* bar = nullptr);
+// A button on the object bar, in the innermost open group, labelled as named.
+void AddButton(const char* label, EditorButtonCallback callback, void* clientData);
+// Shows the selected objects again (after a button changed what they hold).
+void Refresh();
 
 }  // namespace EditorVars

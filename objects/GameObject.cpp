@@ -3,6 +3,7 @@
 
 #include "core/Serializer.h"
 #include "objects/ComponentFactory.h"
+#include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 
@@ -13,6 +14,7 @@ GameObject::GameObject()
 
 GameObject::~GameObject()
 {
+    GetObjectManager().FreeRetiredComponentsOf(this);
     // Each slot is emptied before its component is deleted, so destructors
     // that look at their owner find only components still alive.
     for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
@@ -32,8 +34,9 @@ Component* GameObject::AddComponent(Component* component)
     components_[slot] = component;
     component->owner = this;
     if (replaced != nullptr && replaced != component) {
-        // The old one goes at once; its destructor takes it out of any global list.
-        delete replaced;
+        // Deleted at once, or kept until the next sweep while a walk, a physics
+        // pass, a load or a message may still be running in it.
+        GetObjectManager().RetireComponent(replaced);
     }
     return component;
 }
@@ -55,7 +58,7 @@ void GameObject::RemoveComponent(ComponentType type)
     const size_t slot = static_cast<size_t>(type);
     Component* removed = components_[slot];
     components_[slot] = nullptr;
-    delete removed;
+    GetObjectManager().RetireComponent(removed);
 }
 
 void GameObject::Update(float dt)

@@ -7,7 +7,8 @@
 //     GameObject()                         empty name, alive, not Core, a Transform at the origin
 //     ~GameObject()                        deletes the components in component order
 //     T* AddComponent<T>(T*)               stores under T's kind, owner = this; a component of
-//     Component* AddComponent(Component*)  the same kind already there is replaced and deleted
+//     Component* AddComponent(Component*)  the same kind already there is replaced and retired
+//                                          (deleted at once unless the ObjectManager is held)
 //     Component* AddComponent(const char* typeName)   through a ComponentFactory; null if unknown
 //     T* GetComponent<T>() const           null when absent
 //     Component* GetComponent(ComponentType) const
@@ -42,7 +43,7 @@ public:
     }
     Component* AddComponent(Component* component);
     Component* AddComponent(const char* typeName);
-    // Deletes the component of that kind, if any; the Transform stays.
+    // Takes out and retires the component of that kind, if any; the Transform stays.
     void RemoveComponent(ComponentType type);
 
     template <class T>

@@ -96,6 +96,13 @@ void ReadLevel(LevelLoad& load)
     }
 }
 
+bool ReportUnsaved(const char* fileName)
+{
+    std::printf("Could not save the level \"%s\"\n", fileName != nullptr ? fileName : "");
+    std::fflush(stdout);
+    return false;
+}
+
 // Names of the files being read by the loads in progress, outermost first.
 std::vector<std::string>& OpenLoads()
 {
@@ -117,23 +124,21 @@ std::vector<GameObject*> LoadLevel(const char* fileName)
         std::fflush(stdout);
         return {};
     }
-    ObjectManager& manager = GetObjectManager();
     open.emplace_back(fileName);
-    manager.BeginLoad();
-    ReadLevel(load);
-    manager.EndLoad();
+    {
+        // No sweep deletes the object being filled.
+        const ObjectHold hold;
+        ReadLevel(load);
+    }
     open.pop_back();
     return load.result;
 }
 
-void SaveLevel(const char* fileName)
+bool SaveLevel(const char* fileName)
 {
-    if (fileName == nullptr) {
-        return;
-    }
     Writer writer;
-    if (!writer.Open(fileName)) {
-        return;
+    if (fileName == nullptr || !writer.Open(fileName)) {
+        return ReportUnsaved(fileName);
     }
     const ForceGeneratorSaveHooks& hooks = SaveHooks();
     GameObject* holder = hooks.existingHolder != nullptr ? hooks.existingHolder() : nullptr;
@@ -155,7 +160,10 @@ void SaveLevel(const char* fileName)
         object->Serialize(writer);
         writer.EndBlock();
     }
-    writer.Close();
+    if (!writer.Close()) {
+        return ReportUnsaved(fileName);
+    }
+    return true;
 }
 
 void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks& hooks)

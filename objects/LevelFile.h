@@ -8,10 +8,13 @@
 //       Safe to call from a script's Update or Initialize, from a destructor
 //       during the sweep and from inside another load. A file that an outer
 //       load is still reading is refused with the same line (no recursion).
-//   void SaveLevel(const char* fileName)
+//   bool SaveLevel(const char* fileName)
 //       writes the force-generator holder (when physics has made one) and every
-//       listed object that is not Core; a file that cannot be written is
-//       skipped without a report.
+//       listed object that is not Core. The text goes to a temporary file that
+//       replaces the old one only when complete (Writer::Open). True when the
+//       whole file was written; otherwise prints
+//       Could not save the level "<name>"
+//       and returns false, leaving an old file of that name as it was.
 //
 //   Seam for the physics code, which owns the force-generator holder:
 //   struct ForceGeneratorSaveHooks {
@@ -29,7 +32,7 @@
 class GameObject;
 
 std::vector<GameObject*> LoadLevel(const char* fileName);
-void SaveLevel(const char* fileName);
+bool SaveLevel(const char* fileName);
 
 struct ForceGeneratorSaveHooks {
     GameObject* (*existingHolder)() = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 
 Message::Message(std::string name) : name_(name.empty() ? std::string("DefaultName") : std::move(name)) {}
@@ -13,6 +14,8 @@ void SendMessageToObject(GameObject* target, Message& message)
     if (target == nullptr) {
         return;
     }
+    // A handler may replace the box or end the object: both wait for the sweep.
+    const ObjectHold hold;
     if (ScriptBox* scripts = target->GetComponent<ScriptBox>()) {
         scripts->OnMessage(message);
     }

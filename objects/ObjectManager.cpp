@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
@@ -68,17 +69,17 @@ GameObject* ObjectManager::FindObjectByName(const char* name) const
 
 void ObjectManager::UpdateObjects(float dt)
 {
-    ++walkDepth_;
+    const ObjectHold hold;
     // By position, re-reading the size: objects appended during the walk are
     // updated in it.
     for (size_t i = 0; i < objects_.size(); ++i) {
         objects_[i]->Update(dt);
     }
-    --walkDepth_;
 }
 
 void ObjectManager::RebuildTransforms()
 {
+    const ObjectHold hold;
     for (size_t i = 0; i < objects_.size(); ++i) {
         if (Transform* transform = objects_[i]->GetComponent<Transform>()) {
             transform->Update(0.0f);
@@ -88,10 +89,11 @@ void ObjectManager::RebuildTransforms()
 
 void ObjectManager::DestroyDeadObjects()
 {
-    if (sweeping_ || walkDepth_ > 0 || loadDepth_ > 0) {
+    if (IsHeld()) {
         return;
     }
     sweeping_ = true;
+    FreeRetiredComponents();
     size_t i = 0;
     while (i < objects_.size()) {
         GameObject* object = objects_[i];
@@ -105,12 +107,53 @@ void ObjectManager::DestroyDeadObjects()
         objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
         delete object;
     }
+    FreeRetiredComponents();
     sweeping_ = false;
+}
+
+void ObjectManager::RetireComponent(Component* component)
+{
+    if (component == nullptr) {
+        return;
+    }
+    if (!IsHeld()) {
+        delete component;
+        return;
+    }
+    // Its caller may still be running in it: out of every global list now,
+    // freed by the next sweep.
+    component->OnRetired();
+    retired_.push_back(component);
+}
+
+void ObjectManager::FreeRetiredComponents()
+{
+    // Destructors may retire more; each is taken off the list before it goes.
+    while (!retired_.empty()) {
+        Component* component = retired_.back();
+        retired_.pop_back();
+        delete component;
+    }
+}
+
+void ObjectManager::FreeRetiredComponentsOf(const GameObject* object)
+{
+    // Their owner is going: nothing can be running in them any more.
+    for (size_t i = 0; i < retired_.size();) {
+        Component* component = retired_[i];
+        if (component->owner == object) {
+            retired_.erase(retired_.begin() + static_cast<std::ptrdiff_t>(i));
+            delete component;
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
 }
 
 void ObjectManager::SortIfNeeded()
 {
-    if (!needsSort_ || walkDepth_ > 0 || sweeping_) {
+    if (!needsSort_ || IsHeld()) {
         return;
     }
     std::stable_sort(objects_.begin(), objects_.end(), CompareObjectDepth);
@@ -119,6 +162,7 @@ void ObjectManager::SortIfNeeded()
 
 void ObjectManager::UpdatePermanentObjects(float dt)
 {
+    const ObjectHold hold;
     mouseObject_->Update(dt);
     cameraObject_->Update(dt);
 }

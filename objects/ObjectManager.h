@@ -24,15 +24,27 @@
 //     void DestroyDeadObjects()        the sweep (below)
 //     void SortIfNeeded()              stable sort by Transform z when objects were added
 //     void UpdatePermanentObjects(float dt)   the mouse object, then the camera object
+//   Holds and retired components:
+//     void Hold(); void Release()      one general counter, taken (through ObjectHold) by the
+//                                      object walks, the physics step and paused pass, level
+//                                      loads and message dispatch; pairs must match
+//     bool IsHeld() const              a hold is taken or the sweep runs
+//     void RetireComponent(Component*) a component its object gave up (replaced or removed):
+//                                      deleted at once when nothing holds the manager, else
+//                                      told OnRetired() and kept until the next sweep
+//     void FreeRetiredComponentsOf(const GameObject*)   the object's destructor calls it
+//     size_t RetiredCount() const
+//   class ObjectHold                   takes a hold for its lifetime
 //   bool CompareObjectDepth(const GameObject*, const GameObject*)   a's z < b's z
 //
 // The sweep goes through the list by position: a dead object leaves the id
 // map and the list and is then deleted. Its destructors may append objects,
 // load levels or mark further objects dead; dead objects later in the list go
 // in the same pass, earlier ones at the next sweep. A sweep asked for while
-// the object walk, a level load or another sweep is running does nothing
-// (the main loop sweeps every frame), so no object is deleted under a caller
-// that still holds it.
+// a hold is taken or another sweep is running does nothing (the main loop
+// sweeps every frame), so no object is deleted under a caller that still
+// holds it. Components retired under a hold are freed first in the sweep (and
+// again at its end, for those its destructors retired).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +52,7 @@
 #include <unordered_map>
 #include <vector>
 
+class Component;
 class GameObject;
 
 class ObjectManager {
@@ -71,10 +84,12 @@ public:
     void SortIfNeeded();
     void UpdatePermanentObjects(float dt);
 
-    // Held by LoadLevel while it reads, so a sweep cannot delete the object
-    // being filled. Pairs must match.
-    void BeginLoad() { ++loadDepth_; }
-    void EndLoad() { --loadDepth_; }
+    void Hold() { ++holdDepth_; }
+    void Release() { --holdDepth_; }
+    bool IsHeld() const { return holdDepth_ > 0 || sweeping_; }
+    void RetireComponent(Component* component);
+    void FreeRetiredComponentsOf(const GameObject* object);
+    size_t RetiredCount() const { return retired_.size(); }
 
 private:
     GameObject* mouseObject_ = nullptr;
@@ -84,11 +99,22 @@ private:
     uint32_t lastId_ = 0;
     bool needsSort_ = false;
 
-    int walkDepth_ = 0;
-    int loadDepth_ = 0;
+    void FreeRetiredComponents();
+
+    int holdDepth_ = 0;
     bool sweeping_ = false;
+    std::vector<Component*> retired_;
 };
 
 ObjectManager& GetObjectManager();
+
+// Nothing is swept and no component is deleted under the holder while it lives.
+class ObjectHold {
+public:
+    ObjectHold() { GetObjectManager().Hold(); }
+    ~ObjectHold() { GetObjectManager().Release(); }
+    ObjectHold(const ObjectHold&) = delete;
+    ObjectHold& operator=(const ObjectHold&) = delete;
+};
 
 bool CompareObjectDepth(const GameObject* a, const GameObject* b);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/Script.h"
 #include "objects/ScriptRegistry.h"
 #include "objects/SkipBlock.h"
@@ -53,10 +54,11 @@ void ScriptBox::OnCollision(VornPhysics::Contact& contact)
 
 void ScriptBox::ShowInEditor()
 {
-    // Editor: open the group "ScriptBox" here and close it with PopGroup at the end.
+    EditorVars::PushGroup("ScriptBox");
     for (size_t i = 0; i < scripts.size(); ++i) {
         scripts[i]->ShowInEditor();
     }
+    EditorVars::PopGroup();
 }
 
 void ScriptBox::Serialize(Writer& writer)

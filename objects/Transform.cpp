@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 
 Transform::Transform() : Component(ComponentType::Transform) {}
 
@@ -44,8 +45,10 @@ void Transform::Deserialize(Reader& reader)
 
 void Transform::ShowInEditor()
 {
-    // Editor: group "Transform" with "position" and "graphicsScale" as
-    // writable direction variables (AddDir3fVar), then PopGroup.
+    EditorVars::PushGroup("Transform");
+    EditorVars::AddDir3fVar("position", &position.x, true);
+    EditorVars::AddDir3fVar("graphicsScale", &graphicsScale.x, true);
+    EditorVars::PopGroup();
 }
 
 void Transform::GetModelMatrix(float out[16]) const

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 
 namespace VornPhysics {
@@ -125,11 +126,23 @@ void BoxCollider::Deserialize(Reader& reader)
     halfExtents.z = std::max(halfExtents.z, 0.0f);
 }
 
+void Collider::ShowCommonInEditor()
+{
+    EditorVars::AddFloatVar("broad phase size", &broadPhaseSize, false);
+    EditorVars::AddFloatVar("restitution", &restitution, true);
+    EditorVars::AddBoolVar("isGhost", &ghost);
+    // Groups outside 0..14 are clamped wherever they are used.
+    EditorVars::AddUIntVar("collision group", reinterpret_cast<uint32_t*>(&collisionGroup));
+}
+
 void BoxCollider::ShowInEditor()
 {
-    // Editor entries: group "BoxCollider"; "broad phase size" (read-only),
-    // "restitution", "isGhost", "collision group", "x size", "y size",
-    // "z size" (the half extents). Wired when the editor lands.
+    EditorVars::PushGroup("BoxCollider");
+    ShowCommonInEditor();
+    EditorVars::AddFloatVar("x size", &halfExtents.x, true);
+    EditorVars::AddFloatVar("y size", &halfExtents.y, true);
+    EditorVars::AddFloatVar("z size", &halfExtents.z, true);
+    EditorVars::PopGroup();
 }
 
 // ---- Sphere
@@ -181,9 +194,10 @@ void SphereCollider::Deserialize(Reader& reader)
 
 void SphereCollider::ShowInEditor()
 {
-    // Editor entries: group "SphereCollider"; "broad phase size" (read-only),
-    // "restitution", "isGhost", "collision group", "radius". Wired when the
-    // editor lands.
+    EditorVars::PushGroup("SphereCollider");
+    ShowCommonInEditor();
+    EditorVars::AddFloatVar("radius", &radius, true);
+    EditorVars::PopGroup();
 }
 
 // ---- Makers

@@ -38,6 +38,8 @@ public:
     virtual int32_t GetShapeType() const = 0;
     // Takes the collider out of its global list for good: it no longer collides.
     virtual void LeaveColliderList() = 0;
+    // Replaced or removed while in use: it collides no more, freed at the sweep.
+    void OnRetired() override { LeaveColliderList(); }
     // Whether the collider is in its global list (parts and retired ones are not).
     bool InColliderList() const { return listed; }
     void SetCollisionGroup(int32_t group);
@@ -45,6 +47,9 @@ public:
 protected:
     void SerializeCommon(Writer& writer) const;
     void DeserializeCommon(Reader& reader);
+    // The entries every kind shows: broad phase size (read-only), restitution,
+    // ghost flag and collision group.
+    void ShowCommonInEditor();
 
     bool listed = false;
 };

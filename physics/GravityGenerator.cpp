@@ -2,6 +2,7 @@
 #include "physics/GravityGenerator.h"
 
 #include "core/GameTime.h"
+#include "objects/EditorVars.h"
 #include "physics/RigidBody.h"
 
 namespace VornPhysics {
@@ -28,8 +29,9 @@ void GravityGenerator::Deserialize(Reader& reader)
 
 void GravityGenerator::ShowInEditor()
 {
-    // Editor entries: group "Gravity Generator" with "Gravity" (writable
-    // direction). Wired when the editor lands.
+    EditorVars::PushGroup("Gravity Generator");
+    EditorVars::AddDir3fVar("Gravity", &gravity.x, true);
+    EditorVars::PopGroup();
 }
 
 }  // namespace VornPhysics

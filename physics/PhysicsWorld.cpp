@@ -39,15 +39,6 @@ void RebuildListedTransforms()
     }
 }
 
-// Results hold object pointers until they are delivered: a sweep asked for by
-// a handler waits for the next frame's, as it does during a level load.
-struct SweepHold {
-    SweepHold() { GetObjectManager().BeginLoad(); }
-    ~SweepHold() { GetObjectManager().EndLoad(); }
-    SweepHold(const SweepHold&) = delete;
-    SweepHold& operator=(const SweepHold&) = delete;
-};
-
 bool HasMousePicker(const GameObject* object)
 {
     return object != nullptr && object->GetComponent(ComponentType::MouseComponent) != nullptr;
@@ -57,7 +48,9 @@ bool HasMousePicker(const GameObject* object)
 
 void PhysicsStep()
 {
-    const SweepHold hold;
+    // Results hold object pointers until they are delivered: a sweep asked for
+    // by a handler waits for the next frame's, and replaced components wait too.
+    const ObjectHold hold;
     ContactList().clear();
     TriggerPairList().clear();
 
@@ -77,7 +70,7 @@ void PhysicsStep()
 
 void PausedCollisionPass()
 {
-    const SweepHold hold;
+    const ObjectHold hold;
     TriggerPairList().clear();
     ContactList().clear();
     DetectCollisions();

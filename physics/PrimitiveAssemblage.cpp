@@ -36,9 +36,8 @@ void PrimitiveAssemblage::LeaveColliderList()
 
 void PrimitiveAssemblage::ShowInEditor()
 {
-    // Editor entries, in the group already open: "broad phase size"
-    // (read-only), "restitution", "isGhost", "collision group". Wired when the
-    // editor lands.
+    // In whatever group is open.
+    ShowCommonInEditor();
 }
 
 void PrimitiveAssemblage::AddBoxPart(Vec3 size, Vec3 offset, float angle)

@@ -5,6 +5,9 @@
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
 #include "physics/ForceGenerator.h"
 #include "physics/InlineMath.h"
 #include "physics/PhysicsWorld.h"
@@ -34,8 +37,18 @@ RigidBody::RigidBody(const Vec3& velocity_, const Vec3& acceleration_, bool rota
 
 RigidBody::~RigidBody()
 {
+    LeaveContacts();
+}
+
+void RigidBody::OnRetired()
+{
+    LeaveContacts();
+}
+
+void RigidBody::LeaveContacts()
+{
     // A handler may replace a body while contacts are delivered: the records
-    // still to come then see that side as missing, never a freed body.
+    // still to come then see that side as missing, never a gone body.
     for (Contact& contact : ContactList()) {
         if (contact.bodyA == this) {
             contact.bodyA = nullptr;
@@ -175,14 +188,25 @@ void RigidBody::Deserialize(Reader& reader)
 
 void RigidBody::ShowInEditor()
 {
-    // Editor entries: group "RigidBody"; "Rotation" (angle about z from the
-    // orientation, writable but bound to a shared copy); "angular velocity",
-    // "rotation locked", "velocity", "acceleration", "forceTotal" (read-only),
-    // "damping", "inverseMass"; then each generator's ShowInEditor. Wired when
-    // the editor lands.
+    // One value shared by every body shown: editing it turns no body.
+    static float shownRotation = 0.0f;
+    EditorVars::PushGroup("RigidBody");
+    if (owner != nullptr) {
+        const Quaternion& q = owner->GetComponent<Transform>()->orientation;
+        shownRotation = std::atan2(2.0f * (q.i * q.j + q.r * q.k), 1.0f - 2.0f * (q.j * q.j + q.k * q.k));
+    }
+    EditorVars::AddFloatVar("Rotation", &shownRotation, true);
+    EditorVars::AddDir3fVar("angular velocity", &angularVelocity.x, true);
+    EditorVars::AddBoolVar("rotation locked", &rotationLocked_);
+    EditorVars::AddDir3fVar("velocity", &velocity.x, true);
+    EditorVars::AddDir3fVar("acceleration", &acceleration.x, true);
+    EditorVars::AddDir3fVar("forceTotal", &forceTotal.x, false);
+    EditorVars::AddFloatVar("damping", &damping, true);
+    EditorVars::AddFloatVar("inverseMass", &inverseMass, true);
     for (ForceGenerator* generator : generators) {
         generator->ShowInEditor();
     }
+    EditorVars::PopGroup();
 }
 
 }  // namespace VornPhysics

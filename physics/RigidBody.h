@@ -46,6 +46,8 @@ public:
     RigidBody(const Vec3& velocity, const Vec3& acceleration, bool rotationLocked,
               const Vec3& angularVelocity, float mass);
     ~RigidBody() override;
+    // Replaced while in use: out of the contact records now, freed at the sweep.
+    void OnRetired() override;
 
     // One physics sub-step of this body.
     void Integrate();
@@ -55,6 +57,10 @@ public:
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;
+
+private:
+    // Clears this body from the contact records.
+    void LeaveContacts();
 };
 
 }  // namespace VornPhysics

@@ -3,6 +3,7 @@
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/ObjectManager.h"
 #include "physics/Pose.h"
 #include "physics/RigidBody.h"
@@ -76,9 +77,15 @@ void Spring::Deserialize(Reader& reader)
 
 void Spring::ShowInEditor()
 {
-    // Editor entries: group "Spring Generator" with "springConstant_",
-    // "restLength_", "breakLength_", "breakIfOverLength_", "breakable_" and
-    // "base id " (unsigned). Wired when the editor lands.
+    EditorVars::PushGroup("Spring Generator");
+    EditorVars::AddFloatVar("springConstant_", &springConstant_, true);
+    EditorVars::AddFloatVar("restLength_", &restLength_, true);
+    EditorVars::AddFloatVar("breakLength_", &breakLength_, true);
+    EditorVars::AddBoolVar("breakIfOverLength_", &breakIfOverLength_);
+    EditorVars::AddBoolVar("breakable_", &breakable_);
+    // The id's bits as an unsigned number (no base reads as a large value).
+    EditorVars::AddUIntVar("base id ", reinterpret_cast<uint32_t*>(&baseId));
+    EditorVars::PopGroup();
 }
 
 }  // namespace VornPhysics

@@ -3,6 +3,7 @@
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/ObjectManager.h"
 #include "physics/Pose.h"
 #include "physics/RigidBody.h"
@@ -93,9 +94,13 @@ void WobblyPuller::Deserialize(Reader& reader)
 
 void WobblyPuller::ShowInEditor()
 {
-    // Editor entries: group "Wobbly Generator" with "forwardPower",
-    // "_sidewaysPower", "_sidewaysPeriod", "_lastWobbleTime" and
-    // "_wobbleBackwards". Wired when the editor lands.
+    EditorVars::PushGroup("Wobbly Generator");
+    EditorVars::AddFloatVar("forwardPower", &forwardPower, true);
+    EditorVars::AddFloatVar("_sidewaysPower", &_sidewaysPower, true);
+    EditorVars::AddFloatVar("_sidewaysPeriod", &_sidewaysPeriod, true);
+    EditorVars::AddFloatVar("_lastWobbleTime", &_lastWobbleTime, true);
+    EditorVars::AddBoolVar("_wobbleBackwards", &_wobbleBackwards);
+    EditorVars::PopGroup();
 }
 
 }  // namespace VornPhysics

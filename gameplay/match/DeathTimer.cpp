@@ -2,6 +2,7 @@
 #include "gameplay/match/DeathTimer.h"
 
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 
 DeathTimer::DeathTimer(float endTime_) : endTime(endTime_) {}
@@ -23,7 +24,10 @@ void DeathTimer::Update(float dt)
 
 void DeathTimer::ShowInEditor()
 {
-    // Editor: group "DeathTimer" with the floats "timer" and "end time".
+    EditorVars::PushGroup(Key);
+    EditorVars::AddFloatVar("timer", &timer, true);
+    EditorVars::AddFloatVar("end time", &endTime, true);
+    EditorVars::PopGroup();
 }
 
 void DeathTimer::Serialize(Writer& writer)

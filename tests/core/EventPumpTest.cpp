@@ -22,8 +22,7 @@ struct EventPump : ::testing::Test {
     void SetUp() override
     {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         System::running = 1;
         System::fullscreen = 1;
         System::PollEvents();
@@ -37,19 +36,19 @@ TEST_F(EventPump, FocusLostTwiceNeedsTwoGains)
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     System::PollEvents();
-    ASSERT_EQ(PauseReasons.size(), 2u);
-    EXPECT_EQ(PauseReasons[0], "FocusLost");
-    EXPECT_TRUE(Paused);
+    ASSERT_EQ(GetPauseReasons().size(), 2u);
+    EXPECT_EQ(GetPauseReasons()[0], "FocusLost");
+    EXPECT_TRUE(IsPaused());
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     System::PollEvents();
-    EXPECT_EQ(PauseReasons.size(), 1u);
-    EXPECT_TRUE(Paused);
+    EXPECT_EQ(GetPauseReasons().size(), 1u);
+    EXPECT_TRUE(IsPaused());
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     System::PollEvents();
-    EXPECT_TRUE(PauseReasons.empty());
-    EXPECT_FALSE(Paused);
+    EXPECT_TRUE(GetPauseReasons().empty());
+    EXPECT_FALSE(IsPaused());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Focus Lost\nFocus Lost\nFocus GAINED\nFocus GAINED\n");
 }
 
@@ -61,9 +60,9 @@ TEST_F(EventPump, FocusGainLeavesOtherReasons)
     testing::internal::CaptureStdout();
     System::PollEvents();
     testing::internal::GetCapturedStdout();
-    ASSERT_EQ(PauseReasons.size(), 1u);
-    EXPECT_EQ(PauseReasons[0], "PauseMenu");
-    EXPECT_TRUE(Paused);
+    ASSERT_EQ(GetPauseReasons().size(), 1u);
+    EXPECT_EQ(GetPauseReasons()[0], "PauseMenu");
+    EXPECT_TRUE(IsPaused());
 }
 
 int repeatCalls = 0;

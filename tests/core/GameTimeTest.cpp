@@ -8,8 +8,7 @@ namespace {
 struct PauseFixture : ::testing::Test {
     void SetUp() override
     {
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
     }
 };
 
@@ -18,18 +17,18 @@ TEST_F(PauseFixture, EqualReasonsNeedOnePopEach)
     PushPause("FocusLost");
     PushPause("FocusLost");
     PopPause("FocusLost");
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     PopPause("FocusLost");
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(PauseFixture, PopOfAbsentReasonChangesNothing)
 {
     PushPause("PauseMenu");
     PopPause("Controller unplugged");
-    EXPECT_TRUE(Paused);
-    ASSERT_EQ(PauseReasons.size(), 1u);
-    EXPECT_EQ(PauseReasons[0], "PauseMenu");
+    EXPECT_TRUE(IsPaused());
+    ASSERT_EQ(GetPauseReasons().size(), 1u);
+    EXPECT_EQ(GetPauseReasons()[0], "PauseMenu");
 }
 
 TEST_F(PauseFixture, PopRemovesFirstEqualOnly)
@@ -38,9 +37,9 @@ TEST_F(PauseFixture, PopRemovesFirstEqualOnly)
     PushPause("B");
     PushPause("A");
     PopPause("A");
-    ASSERT_EQ(PauseReasons.size(), 2u);
-    EXPECT_EQ(PauseReasons[0], "B");
-    EXPECT_EQ(PauseReasons[1], "A");
+    ASSERT_EQ(GetPauseReasons().size(), 2u);
+    EXPECT_EQ(GetPauseReasons()[0], "B");
+    EXPECT_EQ(GetPauseReasons()[1], "A");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "core/Serializer.h"
 #include "support/TempDirHelper.h"
@@ -92,6 +93,49 @@ TEST_F(SerializerFixture, EndBlockNeverGoesBelowDepthZero)
     writer.WriteInt("a", 1);
     writer.Close();
     EXPECT_EQ(ReadTestFile(file), "{\n}\n}\na: 1\n}\n");
+}
+
+TEST_F(SerializerFixture, WriterReplacesTheOldFileOnlyWhenClosedWhole)
+{
+    const std::string file = dir.File("level");
+    WriteTestFile(file, "old");
+    {
+        Writer writer;
+        ASSERT_TRUE(writer.Open(file));
+        writer.WriteInt("n", 1);
+        // Until Close the old text stays under the name.
+        EXPECT_EQ(ReadTestFile(file), "old");
+    }
+    // Dropped without Close: nothing replaced, no temporary file left.
+    EXPECT_EQ(ReadTestFile(file), "old");
+    EXPECT_FALSE(std::filesystem::exists(file + ".saving"));
+
+    Writer writer;
+    ASSERT_TRUE(writer.Open(file));
+    writer.WriteInt("n", 2);
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadTestFile(file), "{\n\tn: 2\n}\n");
+    EXPECT_FALSE(std::filesystem::exists(file + ".saving"));
+    // Closing twice: nothing more to write.
+    EXPECT_FALSE(writer.Close());
+}
+
+TEST_F(SerializerFixture, WriterCloseReportsAFullDevice)
+{
+    Writer writer;
+    ASSERT_TRUE(writer.Open("/dev/full"));
+    for (int i = 0; i < 2000; ++i)
+        writer.WriteString("line", "text that never reaches the disk");
+    EXPECT_FALSE(writer.Close());
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST_F(SerializerFixture, WriterOpenRefusesAFolder)
+{
+    Writer writer;
+    EXPECT_FALSE(writer.Open(dir.Path()));
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
 }
 
 TEST_F(SerializerFixture, WriterOpenFailsWithoutWriting)

@@ -29,7 +29,8 @@ struct Expected {
 };
 
 // The renderer's preload list in its order, then the logo screen's loading
-// text, the toggle button's default and the editor's default box.
+// text, the toggle button's default and the editor's default box, then the
+// stage pieces' pictures that level files name.
 const Expected kPictures[] = {
     {"crown.png", 1, 1, Plain},
     {"chainfront.png", 4, 1, Plain},
@@ -78,9 +79,9 @@ const Expected kPictures[] = {
     {"Muted.png", 2, 1, Light},
     {"ToggleFullScreen.png", 2, 1, Plain},
     {"Unmuted.png", 2, 1, Light},
-    {"RedBox.png", 1, 1, Plain},
+    {"RedBox.png", 1, 1, Light},
     {"BlueBox.png", 1, 1, Light},
-    {"redtriangle.png", 1, 1, Plain},
+    {"redtriangle.png", 1, 1, Light},
     {"bluetriangle.png", 1, 1, Light},
     {"RED_OCTOPUS_ANIMATION.png", 4, 1, Plain},
     {"RED_OCTOPUS.png", 1, 1, Plain},
@@ -105,6 +106,9 @@ const Expected kPictures[] = {
     {"loadingtext.png", 4, 1, Plain},
     {"tspc.png", 2, 1, Light},
     {"tstc.png", 1, 1, Plain},
+    {"ship.png", 1, 2, Plain},
+    {"shadow.png", 1, 1, Light},
+    {"vortex.png", 1, 1, Plain},
 };
 
 // Test names and failure messages show the file name.
@@ -266,9 +270,9 @@ std::string PictureName(const ::testing::TestParamInfo<Expected>& info)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, TextureSet, ::testing::ValuesIn(kPictures), PictureName);
 
-TEST(TextureSetList, HoldsThePreloadListAndTheThreeOthers)
+TEST(TextureSetList, HoldsThePreloadListAndTheOthers)
 {
-    EXPECT_EQ(sizeof kPictures / sizeof kPictures[0], 74u);
+    EXPECT_EQ(sizeof kPictures / sizeof kPictures[0], 77u);
 }
 
 // Orientation checks for the pictures whose direction the code relies on.
@@ -316,8 +320,9 @@ TEST(TextureSetShapes, PieChunkIsOneWedgeFromTheCentreUpAndToTheLeft)
     EXPECT_NEAR(visible / circle, 1.0 / 9.0, 0.03);
 }
 
-// Centroid of the near-white pixels (eye whites), in world terms: x right, y up,
-// from the picture's centre. Returns false when there are none.
+// Centroid of the pure white pixels (eye whites), in world terms: x right, y up,
+// from the picture's centre. Returns false when there are none. Bodies stay
+// below this white, the white player's too.
 bool WhiteCentroid(const Pixels& p, double* x, double* y)
 {
     double sx = 0.0;
@@ -326,7 +331,7 @@ bool WhiteCentroid(const Pixels& p, double* x, double* y)
     for (int py = 0; py < p.height; ++py) {
         for (int px = 0; px < p.width; ++px) {
             const unsigned char* c = p.At(px, py);
-            if (c[3] > 200 && c[0] > 235 && c[1] > 235 && c[2] > 235) {
+            if (c[3] > 200 && c[0] > 250 && c[1] > 250 && c[2] > 250) {
                 sx += px + 0.5 - p.width / 2.0;
                 sy += p.height / 2.0 - (py + 0.5);
                 ++n;
@@ -345,14 +350,57 @@ bool WhiteCentroid(const Pixels& p, double* x, double* y)
 // (where the eyes are) must point 40 degrees below +x in the picture.
 TEST(TextureSetShapes, PlayersLookFortyDegreesBelowTheRight)
 {
-    for (const char* name : {"rp.png", "bp.png", "gp.png"}) {
+    for (const char* name : {"rp.png", "wp.png", "bp.png", "gp.png"}) {
         const Pixels p = Decode(TexturePath(name));
         ASSERT_FALSE(p.rgba.empty()) << name;
         double x = 0.0;
         double y = 0.0;
         ASSERT_TRUE(WhiteCentroid(p, &x, &y)) << name;
         const double degrees = std::atan2(y, x) * 180.0 / 3.14159265;
-        EXPECT_NEAR(degrees, -40.0, 15.0) << name;
+        EXPECT_NEAR(degrees, -40.0, 10.0) << name;
+        // The eyes sit well forward of the middle, where the head is.
+        EXPECT_GT(std::hypot(x, y), p.width * 0.1) << name;
+    }
+}
+
+// Seen from above the ship's bow is at the top of the picture: the hull is
+// pointed there and broad at the stern.
+TEST(TextureSetShapes, ShipBowPointsUp)
+{
+    const Pixels p = Decode(TexturePath("ship.png"));
+    ASSERT_FALSE(p.rgba.empty());
+    const size_t nearBow = VisibleInRow(p, p.height * 6 / 100);
+    const size_t nearStern = VisibleInRow(p, p.height * 94 / 100);
+    EXPECT_GT(nearBow, 0u);
+    EXPECT_GT(nearStern, nearBow * 2);
+}
+
+// The falling ball's shadow is round and soft: opaque in the middle, fading
+// steadily to clear at the rim the same way in every direction, and pale so
+// that its sprite colour sets its darkness.
+TEST(TextureSetShapes, ShadowIsARoundSoftFade)
+{
+    const Pixels p = Decode(TexturePath("shadow.png"));
+    ASSERT_FALSE(p.rgba.empty());
+    const double c = p.width / 2.0;
+    const double radii[] = {0.0, 0.2, 0.4, 0.55, 0.7, 0.85, 1.0};
+    for (int direction = 0; direction < 8; ++direction) {
+        const double a = direction * 3.14159265 / 4.0;
+        int previous = 256;
+        for (double r : radii) {
+            const double d = std::min(r * c, c - 1.0);
+            const unsigned char* px = p.At(int(c + std::cos(a) * d), int(c + std::sin(a) * d));
+            EXPECT_LE(int(px[3]), previous) << "direction " << direction << ", radius " << r;
+            previous = px[3];
+            if (r <= 0.2) {
+                EXPECT_GE(int(px[3]), 240) << "direction " << direction;
+            }
+            if (r >= 0.55 && r <= 0.7) {
+                EXPECT_GT(int(px[3]), 16) << "the edge is hard, direction " << direction;
+                EXPECT_LT(int(px[3]), 240) << "the edge is hard, direction " << direction;
+            }
+        }
+        EXPECT_LT(previous, 8) << "direction " << direction;
     }
 }
 

@@ -69,8 +69,7 @@ protected:
         ReleaseAllKeys();
         PendingKeys().clear();
         DemoMode = false;
-        Paused = false;
-        PauseReasons.clear();
+        ClearPauseReasons();
         SeedRandom(10);
         ScreenShake::ResetShake();
         Graphics::gTime = 0.0f;

@@ -24,14 +24,14 @@ protected:
         InitObjectSystem();
         Clear();
         ScreenShake::ResetShake();
-        Paused = false;
+        ClearPauseReasons();
         camera()->offset = Vec3();
     }
     void TearDown() override
     {
         Clear();
         ScreenShake::ResetShake();
-        Paused = false;
+        ClearPauseReasons();
         // The camera object lives for the whole program: leave it centred.
         centerer()->smoothedOffset = Vec3();
         camera()->offset = Vec3();
@@ -96,7 +96,7 @@ TEST_F(CameraScripts, TheCameraEyeMovesByTheSmoothedOffset)
     EXPECT_NEAR(camera()->eye.y, 0.0014142f, 1e-6f);
     EXPECT_EQ(camera()->eye.z, 19.0f);
     // Paused frames centre too.
-    Paused = true;
+    PushPause("test");
     GetObjectManager().UpdatePermanentObjects(NominalTimeStep);
     EXPECT_NEAR(camera()->eye.x, 0.0188090f, 1e-6f);
 }
@@ -147,11 +147,11 @@ TEST_F(CameraScripts, AShakeLastsThreeFramesAndStartsOnlyWhenUnpaused)
     ScreenShake::Start(Vec3(3, 4, 0), 0.1f, 0.001f, 0.02f);
     EXPECT_EQ(ScreenShake::ShakeDirection, Vec3(0.6f, 0.8f, 0.0f));
     SeedRandom(10);
-    Paused = true;
+    PushPause("test");
     shake.Update(0.0085f);
     shake.Update(0.0f);
     EXPECT_EQ(camera()->offset, Vec3());
-    Paused = false;
+    ClearPauseReasons();
     shake.Update(0.0f);
     // Nothing was drawn while paused or without a step.
     EXPECT_EQ(Random(), 71);

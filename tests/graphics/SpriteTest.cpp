@@ -84,7 +84,7 @@ TEST(Sprite, EmptyNamesAreSavedAsNullStringAndReadBackEmpty)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Loading Texture\n");
     EXPECT_EQ(loaded.shaderName, "");
     EXPECT_EQ(loaded.texturePath, "");
-    Graphics::textures.clear();
+    Graphics::ForgetTextures();
 }
 
 TEST(Sprite, SavedValuesReadBackInOrder)
@@ -98,7 +98,7 @@ TEST(Sprite, SavedValuesReadBackInOrder)
     saved.visibility = false;
     saved.shaderName = "debug";
     saved.texturePath = "crown.png";
-    Graphics::textures["crown.png"] = 42;  // already cached: no load
+    Graphics::StoreTexture("crown.png", 42);  // already cached: no load
     SaveSprite(saved, dir.File("sprite"));
 
     testing::internal::CaptureStdout();
@@ -112,8 +112,8 @@ TEST(Sprite, SavedValuesReadBackInOrder)
     EXPECT_FALSE(loaded.visibility);
     EXPECT_EQ(loaded.shaderName, "debug");
     EXPECT_EQ(loaded.texturePath, "crown.png");
-    EXPECT_EQ(Graphics::textures["crown.png"], 42u);
-    Graphics::textures.clear();
+    EXPECT_EQ(Graphics::GetTexture("crown.png"), 42u);
+    Graphics::ForgetTextures();
 }
 
 TEST(Sprite, UncachedTextureIsLoadedOnRead)
@@ -128,9 +128,9 @@ TEST(Sprite, UncachedTextureIsLoadedOnRead)
     Sprite loaded;
     LoadSprite(loaded, dir.File("sprite"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Loading Texturefish1.png\n");
-    EXPECT_EQ(Graphics::textures.count("fish1.png"), 1u);
+    EXPECT_TRUE(Graphics::HasTexture("fish1.png"));
     EXPECT_EQ(Graphics::GetTexture("fish1.png"), 0u);
-    Graphics::textures.clear();
+    Graphics::ForgetTextures();
 }
 
 TEST(Sprite, DrawingWithoutARendererDoesNothing)

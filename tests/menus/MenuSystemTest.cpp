@@ -23,7 +23,7 @@ TEST_F(MenuStack, PauseMenuOpensInFrontWithItsFirstButtonHighlighted)
     Menu* menu = Current();
     ASSERT_NE(menu, nullptr);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 2.0f);
-    EXPECT_EQ(PauseReasons, std::vector<std::string>{"PauseMenu"});
+    EXPECT_EQ(GetPauseReasons(), std::vector<std::string>{"PauseMenu"});
     EXPECT_EQ(Voices(), voices + 1);
 
     const Transform* background = ObjectOf(menu->backgroundId)->GetComponent<Transform>();
@@ -64,7 +64,7 @@ TEST_F(MenuStack, ConfirmSitsOneLayerUpAndStartsOnCancel)
     EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->objectId).z, 3.5f);
     EXPECT_EQ(SelectedImage(), "Cancel.png");
     EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->objectId).x, 2.5f);
-    EXPECT_EQ(PauseReasons, std::vector<std::string>{"PauseMenu"});
+    EXPECT_EQ(GetPauseReasons(), std::vector<std::string>{"PauseMenu"});
     // The highlight of the new menu (24) and the activation (8).
     EXPECT_EQ(Voices(), voices + 2);
 
@@ -145,11 +145,11 @@ TEST_F(MenuStack, EscClosesOnlyTheTopMenu)
     TogglePauseMenu();
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->selected, 3u);
-    EXPECT_EQ(Paused, true);
+    EXPECT_TRUE(IsPaused());
     TogglePauseMenu();
     EXPECT_EQ(Current(), nullptr);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 1.0f);
-    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_TRUE(GetPauseReasons().empty());
 }
 
 TEST_F(MenuStack, ClosedMenusLeaveNoObjectsBehind)
@@ -160,7 +160,7 @@ TEST_F(MenuStack, ClosedMenusLeaveNoObjectsBehind)
     CloseAllMenus();
     GetObjectManager().DestroyDeadObjects();
     EXPECT_EQ(GetObjectManager().ObjectCount(), 0u);
-    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_TRUE(GetPauseReasons().empty());
 }
 
 TEST_F(MenuStack, QuitThroughConfirmEndsTheLoopWithTheMenusOpen)
@@ -185,7 +185,7 @@ TEST_F(MenuStack, ClosingWithNothingOpen)
     PushPause("PauseMenu");
     PopMenu();
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 0.0f);
-    EXPECT_EQ(PauseReasons, std::vector<std::string>{"PauseMenu"});
+    EXPECT_EQ(GetPauseReasons(), std::vector<std::string>{"PauseMenu"});
 }
 
 TEST_F(MenuStack, MenuWithoutBackgroundWorksAndCloses)
@@ -354,7 +354,7 @@ TEST_F(MenuStack, StartOpensAndClosesOnlyWhileAGameRuns)
     UpdatePadMenuInput(1, start);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 1.0f);
-    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_TRUE(GetPauseReasons().empty());
     GameStarted = false;
 }
 

@@ -100,8 +100,7 @@ protected:
     {
         CloseAllMenus();
         GetMenuManager().depth = 1.0f;
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         ClearObjectList();
         Input::Update();
         Input::Update();

@@ -165,7 +165,7 @@ TEST_F(BrokenMenus, MenuWhoseBuildingClosesTheStackIsDropped)
     OpenInfoMenu(panel.c_str());
     EXPECT_EQ(Current(), nullptr);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 1.0f);
-    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_TRUE(GetPauseReasons().empty());
     // Nothing of either menu is left alive.
     for (GameObject* object : GetObjectManager().GetObjects())
         EXPECT_FALSE(object->alive) << object->name;

@@ -26,7 +26,7 @@ void Frame()
 {
     UpdateMenuInput();
     ObjectManager& objects = GetObjectManager();
-    if (!Paused) {
+    if (!IsPaused()) {
         objects.UpdateObjects(TimeStep);
         objects.DestroyDeadObjects();
         GameClock += TimeStep;
@@ -245,14 +245,14 @@ TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
     EXPECT_TRUE(EndMenuShown);
     EXPECT_EQ(SelectedImage(), "Restart.png");
     EXPECT_FLOAT_EQ(PositionOf(Current()->buttons[0]->objectId).x, 2.5f);
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     sound::PlaybackState music = sound::PlaybackState::Playing;
     GetAudioState().currentMusic.GetState(&music);
     EXPECT_EQ(music, sound::PlaybackState::Stopping);
 
     FrameWithKeys({SDLK_ESCAPE});
     EXPECT_EQ(GetMenuManager().current, nullptr);
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(IsPaused());
     Frame();
     EXPECT_FALSE(EndMenuShown);
     FrameWithKeys({SDLK_SPACE});

@@ -1,5 +1,6 @@
 // Level and archetype files: the loader's edge cases, nested loads, and
 // saving then loading back.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -319,12 +320,51 @@ TEST_F(LevelFileTest, SavingOverALoadedNameIsReadBackFresh)
     EXPECT_EQ(loaded[0]->name, "after");
 }
 
-TEST_F(LevelFileTest, UnwritableFileIsSkippedQuietly)
+TEST_F(LevelFileTest, UnwritableTargetsReportOneLineAndKeepTheOldFile)
 {
+    TestTempDir dir;
     MakeObject("anything");
+    // A folder, a missing folder, a full device, and a regular file whose
+    // temporary name is taken by a folder so the save cannot start.
+    const std::string folder = dir.File("afolder");
+    std::filesystem::create_directory(folder);
+    WriteTestFile(folder + "/inside", "kept");
+    const std::string blocked = dir.File("blocked.level");
+    WriteTestFile(blocked, "old text");
+    std::filesystem::create_directory(blocked + ".saving");
+    struct Case {
+        std::string target;
+        std::string oldText;  // "" when there is no readable old file
+    };
+    const Case cases[] = {
+        {folder, ""},
+        {dir.File("missing/level"), ""},
+        {"/dev/full", ""},
+        {blocked, "old text"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(SaveLevel(c.target.c_str())) << c.target;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not save the level \"" + c.target + "\"\n");
+        if (!c.oldText.empty()) {
+            EXPECT_EQ(ReadTestFile(c.target), c.oldText);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(ReadTestFile(folder + "/inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists("/dev/full.saving"));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".saving"));
+
+    // A writable name: true, nothing printed, no temporary file left.
+    const std::string good = dir.File("good.level");
+    WriteTestFile(good, "old text");
     testing::internal::CaptureStdout();
-    SaveLevel("/nonexistent-dir/level");
+    EXPECT_TRUE(SaveLevel(good.c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(ReadTestFile(good).find("Name: anything"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(good + ".saving"));
 }
 
 namespace {

@@ -15,76 +15,78 @@ OUTLINE = 5.0  # outline width in logical pixels on a 256-pixel sprite
 
 # Octopus ---------------------------------------------------------------------
 
-def _tentacle(cv, x, y, heading, length, w0, w1, curl, color, outline, ow):
+def _tentacle(cv, x, y, heading, length, w0, w1, wave, curl, color, outline, ow):
+    """A fat tentacle from (x, y): a gentle S-wave along its length and a curled tip."""
     pts, widths = [(x, y)], [w0]
-    steps = 28
+    steps = 30
     h = heading
     for i in range(1, steps + 1):
         t = i / steps
-        h += curl * (0.15 + 2.6 * t ** 3) / steps
+        h += (wave * math.cos(t * math.pi * 1.6) + curl * 3.2 * t ** 4) / steps
         x += math.cos(h) * length / steps
         y += math.sin(h) * length / steps
         pts.append((x, y))
-        widths.append(lerp(w0, w1, t ** 0.8))
-    poly = stroke_polygon(pts, widths)
-    cv.polygon(poly, fill=color, outline=outline, width=ow)
+        widths.append(lerp(w0, w1, t ** 0.7))
+    cv.polygon(stroke_polygon(pts, widths), fill=color, outline=outline, width=ow)
     return pts, widths
+
+
+# Tentacles trailing behind the head: (angle from straight back in degrees,
+# length and base width as parts of the figure's size).
+TENTACLES = [(-34, 0.60, 0.31), (34, 0.60, 0.31), (-17, 0.70, 0.33), (17, 0.70, 0.33), (0, 0.78, 0.34)]
 
 
 def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=P.INK):
     """An octopus seen from above, head towards facing_deg (counter-clockwise on screen).
 
-    size is the radius of the whole figure; eyelid 0 is open, 1 is shut.
+    size is the radius of the whole figure; eyelid 0 is open, 1 is shut. Drawn
+    for about 50 pixels across: a big round head with a face at its front and
+    five fat tentacles trailing behind, all in a thick outline.
     """
     layer = cv.new_layer()
     s = size
-    # A thick outline and chunky limbs keep the figure readable at the size
-    # the game shows players (about 50 pixels across).
-    ow = 8.0 * s / 118.0
-    mx, my = cx + 0.14 * s, cy
-    mrx, mry = 0.50 * s, 0.46 * s
-    dark = shade(body, -0.14)
+    ow = 9.0 * s / 118.0
+    hx, hy = cx + 0.28 * s, cy
+    hrx, hry = 0.44 * s, 0.43 * s
+    arm = shade(body, -0.13)
 
-    # Eight tentacles fanning out behind and beside the head, tips curling.
-    offsets = [-100, -72, -44, -15, 15, 44, 72, 100]
-    order = [0, 7, 1, 6, 2, 5, 3, 4]  # outer ones first, so the middle ones lie on top
-    for k in order:
-        off = offsets[k]
-        phi = math.radians(180 + off * 0.85)
-        bx = mx + math.cos(phi) * mrx * 0.45
-        by = my + math.sin(phi) * mry * 0.55
-        curl = (-1.0 if off < 0 else 1.0) * (1.5 + 0.4 * (k % 2))
-        length = s * (0.74 - 0.14 * abs(off) / 100.0)
-        heading = math.radians(180 + off * 1.05)
-        pts, widths = _tentacle(layer, bx, by, heading, length, 0.30 * s, 0.11 * s, curl,
-                                dark if k % 2 else body, ink, ow)
-        # Pale suckers along the tentacle.
-        for i in range(10, len(pts) - 3, 5):
-            px, py = pts[i]
-            layer.circle(px, py, widths[i] * 0.17, fill=spots)
+    for angle, length, width in TENTACLES:
+        side = 1.0 if angle > 0 else -1.0 if angle < 0 else 0.4
+        a = math.radians(180 + angle * 0.9)
+        bx = hx + math.cos(a) * hrx * 0.45
+        by = hy + math.sin(a) * hry * 0.6
+        pts, widths = _tentacle(layer, bx, by, math.radians(180 + angle), length * s, width * s, 0.15 * s,
+                                -side * 0.35, side * 1.1, arm, ink, ow)
+        # A pale sucker near the tip shows which way the tentacle curls.
+        px, py = pts[-8]
+        layer.circle(px, py, widths[-8] * 0.22, fill=spots)
 
-    # Head (mantle) with a soft highlight and spots.
-    layer.ellipse(mx, my, mrx, mry, fill=body, outline=ink, width=ow)
-    shine = layer.radial_gradient(mx - 0.08 * s, my - 0.16 * s, mrx * 0.9, (255, 255, 255, 120), (255, 255, 255, 0))
-    layer.paint(layer.ellipse_mask(mx, my, mrx - ow, mry - ow), shine)
-    for ox, oy, r in ((-0.24, -0.18, 0.06), (-0.30, 0.08, 0.045), (-0.14, 0.24, 0.055), (0.0, -0.28, 0.04)):
-        layer.circle(mx + ox * s, my + oy * s, r * s, fill=spots)
+    # Head with a soft highlight and a few spots towards its back.
+    layer.ellipse(hx, hy, hrx, hry, fill=body, outline=ink, width=ow)
+    shine = layer.radial_gradient(hx - 0.12 * s, hy - 0.14 * s, hrx * 0.95, (255, 255, 255, 110),
+                                  (255, 255, 255, 0))
+    layer.paint(layer.ellipse_mask(hx, hy, hrx - ow, hry - ow), shine)
+    for ox, oy, r in ((-0.26, -0.14, 0.065), (-0.28, 0.13, 0.05), (-0.10, 0.27, 0.045)):
+        layer.circle(hx + ox * s, hy + oy * s, r * s, fill=spots)
 
-    # Eyes at the front of the head, looking ahead.
+    # Face at the front of the head: two big eyes looking ahead and a smile in front of them.
     for side in (-1, 1):
-        ex, ey = mx + 0.24 * s, my + side * 0.20 * s
-        er = 0.14 * s
+        ex, ey = hx + 0.14 * s, hy + side * 0.185 * s
+        er = 0.15 * s
         if eyelid >= 0.95:
-            lid = ellipse_points(ex, ey, er * 0.9, er * 0.9, n=16, a0=-70, a1=70)
+            lid = ellipse_points(ex, ey, er * 0.85, er * 0.85, n=16, a0=-70, a1=70)
             layer.polyline(lid, ink, ow * 0.9)
             continue
-        open_ry = er * (1.0 - 0.75 * eyelid)
-        layer.ellipse(ex, ey, er, open_ry, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        pr = min(0.075 * s, open_ry * 0.8)
-        layer.circle(ex + 0.045 * s, ey, pr, fill=ink)
-        layer.circle(ex + 0.06 * s, ey - pr * 0.4, pr * 0.35, fill=(255, 255, 255))
+        open_rx = er * (1.0 - 0.75 * eyelid)
+        layer.ellipse(ex, ey, open_rx, er, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
+        pr = min(0.078 * s, open_rx * 0.75)
+        layer.circle(ex + 0.055 * s * (1.0 - eyelid), ey, pr, fill=ink)
+        layer.circle(ex + 0.075 * s * (1.0 - eyelid), ey - pr * 0.45, pr * 0.38, fill=(255, 255, 255))
+    smile = ellipse_points(hx + 0.28 * s, hy, 0.07 * s, 0.09 * s, n=16, a0=-70, a1=70)
+    layer.polyline(smile, ink, ow * 0.75)
 
     cv.composite(layer.rotated(facing_deg, cx, cy) if facing_deg else layer)
+    cv.note("decoration", (cx - s, cy - s, cx + s, cy + s), "octopus")
 
 
 def octopus_sprite(cv, color_key, facing_deg):
@@ -204,88 +206,175 @@ def pufferfish_strip(cv, frames=4):
 
 # Whale -----------------------------------------------------------------------
 
+# Where the four barnacles ride, as parts of the picture's width and height
+# (from the top left). The set is symmetric both ways, so one list of world
+# offsets fits the whale whichever way it swims: drawn 3 x 8 and turned a
+# quarter, these are the offsets (+-1.2, +-0.6) from its centre.
+WHALE_SEATS = [(0.30, 0.35), (0.70, 0.35), (0.30, 0.65), (0.70, 0.65)]
+
+
+def _whale_half_width(t):
+    """Half the body's width (part of the picture's width) at row t (0 top, 1 bottom):
+    a round dome of a head, a slight neck, a heavy middle and a tapering tail stock."""
+    if t <= 0.02:
+        return 0.0
+    if t < 0.22:
+        u = (0.22 - t) / 0.20
+        return 0.45 * math.sqrt(max(0.0, 1.0 - u * u))
+    if t < 0.34:
+        return 0.45
+    if t < 0.46:
+        return lerp(0.45, 0.365, (t - 0.34) / 0.12)
+    if t < 0.66:
+        return lerp(0.365, 0.355, (t - 0.46) / 0.20)
+    u = min(1.0, (t - 0.66) / 0.19)
+    return lerp(0.355, 0.085, u ** 1.3)
+
+
 def whale(cv):
-    """The whale from above: head at the top, flukes at the bottom."""
+    """The whale boss from above: a big blunt head at the top with a grin, eyes
+    and a blowhole, a heavy body with four crusty seats for its barnacles, and
+    flukes at the bottom."""
     W, H = cv.w, cv.h
     cx = W / 2
     ow = OUTLINE * W / 256.0
     ink = P.INK
-    dark = shade(P.WHALE, -0.12)
-    # Flukes: two swept lobes with a notch.
-    fy = H * 0.86
-    fluke = [(cx, fy - H * 0.02)]
-    for i in range(21):
-        t = i / 20
-        fluke.append((cx + W * 0.48 * t, fy + H * 0.015 + H * 0.05 * t * t - H * 0.025 * math.sin(t * math.pi)))
-    fluke += [(cx + W * 0.44, fy + H * 0.085), (cx + W * 0.12, fy + H * 0.075), (cx, fy + H * 0.055)]
-    fluke += [(2 * cx - x, y) for x, y in reversed(fluke[1:-1])]
-    cv.polygon(fluke, fill=dark, outline=ink, width=ow)
-    # Flippers, swept back.
+    back, flank, light = shade(P.WHALE, -0.10), P.WHALE, P.WHALE_LIGHT
+    dark = shade(P.WHALE, -0.22)
+    # Flukes: two broad swept lobes with a notch in the middle.
+    fy = H * 0.83
+    lobe = [(cx, fy)]
+    for i in range(25):
+        u = i / 24
+        lobe.append((cx + W * 0.49 * u, fy - H * 0.015 + H * 0.10 * u ** 1.6 - H * 0.03 * math.sin(u * math.pi)))
+    lobe += [(cx + W * 0.47, fy + H * 0.115), (cx + W * 0.30, fy + H * 0.125), (cx + W * 0.12, fy + H * 0.15),
+             (cx, fy + H * 0.12)]
+    fluke = lobe + [(2 * cx - x, y) for x, y in reversed(lobe[1:-1])]
+    cv.polygon(fluke, fill=back, outline=ink, width=ow)
+    cv.polyline([(cx, fy + H * 0.02), (cx, fy + H * 0.10)], dark, ow * 0.8)
+    # Flippers, swept back from behind the head.
     for side in (-1, 1):
-        fl = [(cx + side * W * 0.30, H * 0.30), (cx + side * W * 0.47, H * 0.42), (cx + side * W * 0.49, H * 0.47),
-              (cx + side * W * 0.44, H * 0.48), (cx + side * W * 0.27, H * 0.40)]
-        cv.polygon(fl, fill=dark, outline=ink, width=ow)
-    # Body: a broad round head tapering to the tail stock.
-    right = []
-    n = 90
-    for i in range(n + 1):
-        t = i / n
-        if t < 0.16:
-            half = 0.37 * math.sqrt(max(0.0, 1.0 - ((0.16 - t) / 0.16) ** 2))
-        elif t < 0.40:
-            half = 0.37
-        else:
-            u = (t - 0.40) / 0.48
-            half = 0.37 - 0.29 * (u ** 1.3)
-        right.append((cx + W * half, lerp(H * 0.03, H * 0.88, t)))
+        fl = [(cx + side * W * 0.30, H * 0.40), (cx + side * W * 0.43, H * 0.43), (cx + side * W * 0.49, H * 0.49),
+              (cx + side * W * 0.50, H * 0.58), (cx + side * W * 0.47, H * 0.60), (cx + side * W * 0.41, H * 0.57),
+              (cx + side * W * 0.30, H * 0.52)]
+        cv.polygon(fl, fill=back, outline=ink, width=ow)
+    # Body.
+    right = [(cx + W * _whale_half_width(t), H * t) for t in [0.02 + 0.84 * i / 120 for i in range(121)]]
     body = right + [(2 * cx - x, y) for x, y in reversed(right)]
-    cv.polygon(body, fill=P.WHALE)
+    cv.polygon(body, fill=flank)
     m = cv.polygon_mask(body)
-    cv.paint(m, cv.radial_gradient(cx - W * 0.10, H * 0.20, W * 0.75, P.WHALE_LIGHT + (230,), P.WHALE + (0,)))
-    # Ridge bumps along the back and pale scars.
-    for k in range(6):
-        cv.circle(cx, H * (0.50 + k * 0.055), W * 0.028, fill=shade(P.WHALE, -0.22))
-    for ox, oy, r in ((-0.20, 0.30, 0.03), (0.22, 0.36, 0.025), (-0.12, 0.56, 0.022), (0.14, 0.62, 0.02),
-                      (0.05, 0.25, 0.018)):
-        cv.circle(cx + ox * W, H * oy, r * W, fill=P.WHALE_LIGHT)
+    # Darker along the spine, paler towards the flanks: the body reads round and heavy.
+    spine = cv.new_layer()
+    spine.ellipse(cx, H * 0.50, W * 0.22, H * 0.42, fill=back + (255,))
+    spine.blur(W * 0.08)
+    cv.paint(m, spine.img)
+    cv.paint(m, cv.radial_gradient(cx - W * 0.12, H * 0.16, W * 0.6, light + (200,), light + (0,)))
+    # Ridge knobs down the tail stock and a few pale speckles.
+    for k in range(5):
+        cv.circle(cx, H * (0.70 + k * 0.03), W * 0.024, fill=dark)
+    for ox, oy, r in ((-0.14, 0.48, 0.018), (0.16, 0.46, 0.015), (-0.05, 0.56, 0.014), (0.08, 0.76, 0.012),
+                      (-0.20, 0.24, 0.014), (0.22, 0.27, 0.012)):
+        cv.circle(cx + ox * W, H * oy, r * W, fill=light)
+    # The barnacles' seats: rough crusty patches with a pit in the middle and
+    # a few tiny shells round them, so an empty seat still shows.
+    rnd = random.Random(7)
+    crust, pit = (206, 200, 186), (132, 142, 160)
+    for fx, fy_ in WHALE_SEATS:
+        sx, sy, sr = W * fx, H * fy_, W * 0.115
+        rim = []
+        for k in range(20):
+            a = 2 * math.pi * k / 20
+            rr = sr * (0.92 + 0.10 * math.sin(a * 5 + fx * 9) + rnd.uniform(-0.05, 0.05))
+            rim.append((sx + math.cos(a) * rr, sy + math.sin(a) * rr))
+        cv.polygon(rim, fill=crust, outline=shade(P.WHALE, -0.35), width=ow * 0.6)
+        cv.circle(sx, sy, sr * 0.50, fill=pit, outline=shade(crust, -0.3), width=ow * 0.4)
+        for k in range(4):
+            a = 2 * math.pi * (k + rnd.uniform(0, 0.5)) / 4
+            cv.circle(sx + math.cos(a) * sr * 0.75, sy + math.sin(a) * sr * 0.75, sr * 0.15,
+                      fill=shade(crust, 0.1), outline=shade(crust, -0.4), width=ow * 0.3)
     cv.polygon(body, outline=ink, width=ow)
-    # Blowhole, then the eyes set into the sides of the head.
-    cv.ellipse(cx, H * 0.09, W * 0.08, W * 0.03, fill=shade(P.WHALE, -0.5), outline=ink, width=ow * 0.7)
+    # A wide open grin at the front of the head, with a tongue and teeth.
+    mouth_top = [(cx + x * W, H * (0.10 + 0.030 * (x / 0.30) ** 2)) for x in [-0.30 + 0.60 * i / 30 for i in range(31)]]
+    mouth_low = [(cx + x * W, H * (0.058 + 0.072 * (x / 0.30) ** 2)) for x in [0.30 - 0.60 * i / 30 for i in range(31)]]
+    mouth = mouth_low + mouth_top
+    cv.polygon(mouth, fill=(70, 24, 52))
+    mm = cv.polygon_mask(mouth)
+    tongue = cv.new_layer()
+    tongue.ellipse(cx, H * 0.098, W * 0.15, H * 0.03, fill=(236, 96, 120))
+    cv.paint(mm, tongue.img)
+    for k in range(-3, 4):
+        x = cx + k * W * 0.07
+        y = H * (0.058 + 0.072 * ((x - cx) / W / 0.30) ** 2)
+        cv.polygon([(x - W * 0.025, y - H * 0.002), (x + W * 0.025, y - H * 0.002), (x, y + H * 0.014)],
+                   fill=(250, 250, 244))
+    cv.polygon(mouth, outline=ink, width=ow * 0.9)
     for side in (-1, 1):
-        ex, ey = cx + side * W * 0.23, H * 0.115
-        cv.circle(ex, ey, W * 0.07, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        cv.circle(ex + side * W * 0.015, ey - W * 0.012, W * 0.038, fill=ink)
-        cv.circle(ex + side * W * 0.015 + W * 0.012, ey - W * 0.028, W * 0.013, fill=(255, 255, 255))
-    # A happy mouth line across the front of the head.
-    cv.polyline(ellipse_points(cx, H * 0.115, W * 0.14, H * 0.03, n=16, a0=20, a1=160), ink, ow * 0.8)
-
+        x0, y0 = cx + side * W * 0.30, H * 0.13
+        cv.polyline([(x0, y0), (x0 + side * W * 0.03, y0 + H * 0.016)], ink, ow)
+    # Blowhole on top of the head.
+    cv.ellipse(cx, H * 0.235, W * 0.075, H * 0.013, fill=shade(P.WHALE, -0.55), outline=ink, width=ow * 0.7)
+    # Eyes bulging at the sides of the head, under stern brows: this is the boss.
+    for side in (-1, 1):
+        ex, ey = cx + side * W * 0.40, H * 0.19
+        er = W * 0.085
+        cv.circle(ex, ey, er, fill=(255, 255, 255), outline=ink, width=ow * 0.9)
+        cv.circle(ex - side * er * 0.15, ey - er * 0.30, er * 0.48, fill=ink)
+        cv.circle(ex - side * er * 0.30, ey - er * 0.50, er * 0.17, fill=(255, 255, 255))
+        cv.polyline([(ex - side * er * 1.05, ey - er * 1.10), (ex + side * er * 0.45, ey - er * 1.60)], ink,
+                    ow * 1.4)
 
 # Barnacle --------------------------------------------------------------------
 
-def barnacle(cv):
-    """A barnacle seen from above: a ridged volcano of shell plates around a beaked opening."""
-    rnd = random.Random(4)
-    cx, cy, r = cv.w / 2, cv.h / 2, cv.w * 0.44
-    ow = OUTLINE * cv.w / 256.0
-    shell, shell_dark, shell_light = (222, 210, 190), (170, 152, 130), (246, 240, 228)
-    rim = []
-    for k in range(36):
-        a = 2 * math.pi * k / 36
-        rr = r * (0.94 + 0.06 * math.cos(a * 6) + rnd.uniform(-0.02, 0.02))
-        rim.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
-    cv.polygon(rim, fill=shell)
-    cv.paint(cv.polygon_mask(rim), cv.radial_gradient(cx, cy, r, shell_light + (255,), shell_dark + (255,)))
-    # Ridges running down the cone.
-    for k in range(18):
-        a = 2 * math.pi * (k + 0.5) / 18
-        p0 = (cx + math.cos(a) * r * 0.46, cy + math.sin(a) * r * 0.40)
-        p1 = (cx + math.cos(a) * r * 0.90, cy + math.sin(a) * r * 0.90)
-        cv.polyline([p0, p1], shell_dark if k % 2 else shell_light, ow * 0.7)
-    cv.polygon(rim, outline=P.INK, width=ow)
-    # The opening and its two beak plates.
-    cv.ellipse(cx, cy, r * 0.42, r * 0.34, fill=(236, 226, 208), outline=P.INK, width=ow)
-    cv.ellipse(cx, cy, r * 0.30, r * 0.22, fill=(60, 44, 56), outline=P.INK, width=ow * 0.8)
+def _barnacle_cone(cv, cx, cy, r, rnd, ow, plates=6):
+    """One barnacle from above: a cone of chalky wall plates round a diamond opening
+    closed by two beak plates."""
+    chalk, chalk_mid, chalk_dark = (240, 232, 214), (204, 190, 172), (150, 134, 128)
+    turn = rnd.uniform(0, 2 * math.pi)
+    base = []
+    for k in range(plates * 8):
+        a = turn + 2 * math.pi * k / (plates * 8)
+        bump = 0.08 * math.cos(a * plates - turn * plates)  # each plate bulges at its middle
+        base.append((cx + math.cos(a) * r * (0.92 + bump), cy + math.sin(a) * r * (0.92 + bump)))
+    hole_r = r * 0.40
+    # The cone: pale at the lip of the opening, darker down at its base, lit
+    # from the upper left, with fine ribs running down the wall plates.
+    cv.polygon(base, fill=chalk_dark)
+    m = cv.polygon_mask(base)
+    cv.paint(m, cv.radial_gradient(cx, cy, r * 0.95, chalk + (255,), chalk_dark + (255,)))
+    cv.paint(m, cv.radial_gradient(cx - r * 0.45, cy - r * 0.5, r * 1.2, (255, 255, 255, 110), (255, 255, 255, 0)))
+    for k in range(plates * 4):
+        a = turn + 2 * math.pi * (k + 0.25) / (plates * 4)
+        cv.polyline([(cx + math.cos(a) * hole_r * 1.3, cy + math.sin(a) * hole_r * 1.3),
+                     (cx + math.cos(a) * r * 0.86, cy + math.sin(a) * r * 0.86)],
+                    shade(chalk_dark, -0.12) if k % 2 else (255, 250, 240), ow * 0.3)
+    for k in range(plates):
+        a = turn + 2 * math.pi * (k + 0.5) / plates
+        cv.polyline([(cx + math.cos(a) * hole_r * 1.2, cy + math.sin(a) * hole_r * 1.2),
+                     (cx + math.cos(a) * r * 0.92, cy + math.sin(a) * r * 0.92)], P.INK_SOFT, ow * 0.6)
+    cv.polygon(base, outline=P.INK, width=ow)
+    # The opening: a diamond rim, dark inside, with the two beak plates meeting in a slit.
+    along = turn + math.pi / plates
+    ca, sa = math.cos(along), math.sin(along)
+
+    def kite(scale):
+        pts = [(1.0, 0.0), (0.0, 0.62), (-1.0, 0.0), (0.0, -0.62)]
+        return [(cx + (px * ca - py * sa) * hole_r * scale, cy + (px * sa + py * ca) * hole_r * scale)
+                for px, py in pts]
+    cv.polygon(kite(1.25), fill=shade(chalk, -0.05), outline=P.INK, width=ow * 0.8)
+    cv.polygon(kite(0.95), fill=(64, 40, 60), outline=P.INK, width=ow * 0.6)
     for side in (-1, 1):
-        beak = [(cx - r * 0.26, cy), (cx, cy + side * r * 0.17), (cx + r * 0.26, cy)]
-        cv.polygon(beak, fill=(250, 180, 160), outline=P.INK, width=ow * 0.7)
-    cv.polyline([(cx - r * 0.24, cy), (cx + r * 0.24, cy)], P.INK, ow * 0.6)
+        plate = [(cx + ca * hole_r * 0.8, cy + sa * hole_r * 0.8),
+                 (cx - sa * side * hole_r * 0.5, cy + ca * side * hole_r * 0.5),
+                 (cx - ca * hole_r * 0.8, cy - sa * hole_r * 0.8)]
+        plate = [(x - sa * side * ow * 0.35, y + ca * side * ow * 0.35) for x, y in plate]
+        cv.polygon(plate, fill=(250, 196, 176), outline=P.INK, width=ow * 0.5)
+
+
+def barnacle(cv):
+    """A barnacle clump seen from above: one big cone and two small ones on its shoulder."""
+    rnd = random.Random(4)
+    W = cv.w
+    ow = OUTLINE * W / 256.0
+    _barnacle_cone(cv, W * 0.42, W * 0.55, W * 0.36, rnd, ow * 1.2)
+    _barnacle_cone(cv, W * 0.77, W * 0.27, W * 0.15, rnd, ow * 0.9, plates=5)
+    _barnacle_cone(cv, W * 0.84, W * 0.60, W * 0.11, rnd, ow * 0.8, plates=5)

@@ -11,7 +11,7 @@ import random
 from PIL import Image
 
 import palette as P
-from canvas import Canvas, ellipse_points, lerp, mix, shade, star_points
+from canvas import Canvas, ellipse_points, lerp, mix, shade, star_points, stroke_polygon
 
 OUTLINE = 5.0
 
@@ -327,22 +327,28 @@ def sand_particle(cv, seed=7):
 
 # Charge bar, tip and match-clock wedge (tinted) ------------------------------
 
-def charge_box(cv, body=(255, 255, 255), edge=(150, 160, 176)):
-    """A bar that the game stretches along x, so its edges run only along the top and bottom."""
+def charge_box(cv):
+    """A white bar that the game stretches along x and tints: a navy edge along
+    the top and bottom only (stretched ends would smear), a pale body with a
+    shine and a soft shade, all light enough to take the player's colour."""
     W, H = cv.w, cv.h
-    cv.rect(0, H * 0.16, W, H * 0.84, edge)
-    cv.rect(0, H * 0.25, W, H * 0.75, body)
-    cv.rect(0, H * 0.31, W, H * 0.40, mix(body, (255, 255, 255), 0.6))
-    cv.rect(0, H * 0.62, W, H * 0.75, shade(body, -0.12))
+    edge = H * 0.09
+    top, bottom = H * 0.20, H * 0.80
+    cv.rect(0, top, W, bottom, P.INK)
+    cv.rect(0, top + edge, W, bottom - edge, (255, 255, 255))
+    cv.rect(0, top + edge * 1.6, W, top + edge * 2.6, (255, 255, 255))
+    cv.rect(0, bottom - edge * 2.2, W, bottom - edge, (214, 220, 232))
 
 
-def charge_tip(cv, body=(255, 255, 255), edge=(120, 130, 150)):
-    """A triangle pointing up."""
+def charge_tip(cv):
+    """The arrow at the end of the charge bar, pointing up: white with the set's
+    navy outline and a pale shade on one side, for the player's tint."""
     W = cv.w
-    ow = _ow(cv) * 1.3
-    pts = [(W * 0.5, W * 0.10), (W * 0.90, W * 0.86), (W * 0.10, W * 0.86)]
-    cv.polygon(pts, fill=body, outline=edge, width=ow)
-    cv.polygon([(W * 0.5, W * 0.28), (W * 0.62, W * 0.52), (W * 0.38, W * 0.52)], fill=(255, 255, 255))
+    ow = _ow(cv) * 2.2
+    pts = [(W * 0.5, W * 0.12), (W * 0.88, W * 0.84), (W * 0.12, W * 0.84)]
+    cv.polygon(pts, fill=(255, 255, 255))
+    cv.polygon([(W * 0.5, W * 0.12), (W * 0.88, W * 0.84), (W * 0.5, W * 0.84)], fill=(222, 228, 238))
+    cv.polygon(pts, outline=P.INK, width=ow)
 
 
 def pie_chunk(cv):
@@ -365,3 +371,146 @@ def pie_chunk(cv):
     inner = [apex] + ellipse_points(cx, cy, ri, ri, n=32, a0=a0 - delta, a1=a1 + delta)
     cv.polygon(inner, fill=(255, 255, 255))
     cv.paint(cv.polygon_mask(inner), cv.radial_gradient(cx, cy, r, (255, 255, 255, 0), (220, 226, 236, 255)))
+
+
+# Ship, shadow and whirlpool ----------------------------------------------------
+
+# Rows (parts of the height from the top) of the three gun ports on each side:
+# drawn 3 x 8, these sit where a broadside's shots leave, 3 apart along the ship.
+SHIP_GUN_ROWS = (0.125, 0.5, 0.875)
+
+
+def _ship_half_width(t):
+    """Half the hull's width (part of the picture's width) at row t: a pointed
+    bow at the top, straight sides and a broad square stern."""
+    if t < 0.02:
+        return 0.0
+    if t < 0.30:
+        u = (t - 0.02) / 0.28
+        return 0.40 * math.sin(u * math.pi / 2) ** 0.8
+    if t < 0.93:
+        return 0.40
+    return lerp(0.40, 0.36, (t - 0.93) / 0.05)
+
+
+def ship(cv):
+    """A pirate ship seen from above, bow at the top: a wooden hull with a rail,
+    planked deck and a raised stern deck, three guns out of each side, two masts
+    with their sails and a black flag streaming from the main mast."""
+    W, H = cv.w, cv.h
+    cx = W / 2
+    ow = OUTLINE * W / 256.0
+    ink = P.INK
+    rows = [0.02 + 0.96 * i / 120 for i in range(121)]
+    right = [(cx + W * _ship_half_width(t), H * t) for t in rows]
+    hull = right + [(2 * cx - x, y) for x, y in reversed(right)]
+    # Guns first, so the hull's outline runs over their breeches.
+    for t in SHIP_GUN_ROWS:
+        for side in (-1, 1):
+            x0 = cx + side * W * (_ship_half_width(t) - 0.05)
+            x1 = cx + side * W * min(0.49, _ship_half_width(t) + 0.09)
+            cv.rrect(min(x0, x1), H * t - W * 0.04, max(x0, x1), H * t + W * 0.04, W * 0.02, fill=P.IRON_DARK,
+                     outline=ink, width=ow * 0.8)
+    cv.polygon(hull, fill=P.WOOD_DARK, outline=ink, width=ow)
+    # The deck inside the rail, planked lengthwise.
+    rail = W * 0.06
+    deck_right = [(cx + max(0.0, W * _ship_half_width(t) - rail), H * t) for t in rows if H * t > H * 0.02 + rail]
+    deck = deck_right + [(2 * cx - x, y) for x, y in reversed(deck_right)]
+    deck = [(x, min(y, H * 0.98 - rail)) for x, y in deck]
+    cv.polygon(deck, fill=P.WOOD)
+    m = cv.polygon_mask(deck)
+    planks = cv.new_layer()
+    for k in range(-4, 5):
+        x = cx + k * W * 0.09
+        planks.polyline([(x, 0), (x, H)], shade(P.WOOD, -0.18), ow * 0.5)
+    cv.paint(m, planks.img)
+    cv.polygon(deck, outline=shade(P.WOOD_DARK, -0.2), width=ow * 0.6)
+    # Raised stern deck with its rail and the helm.
+    sx0, sx1 = cx - W * 0.30, cx + W * 0.30
+    cv.rrect(sx0, H * 0.80, sx1, H * 0.955, W * 0.04, fill=shade(P.WOOD, 0.08), outline=ink, width=ow * 0.8)
+    cv.circle(cx, H * 0.86, W * 0.07, fill=None, outline=P.WOOD_DARK, width=ow * 1.2)
+    for k in range(8):
+        a = math.radians(k * 45)
+        cv.polyline([(cx, H * 0.86), (cx + math.cos(a) * W * 0.09, H * 0.86 + math.sin(a) * W * 0.09)],
+                    P.WOOD_DARK, ow * 0.6)
+    cv.circle(cx, H * 0.86, W * 0.025, fill=P.WOOD_DARK, outline=ink, width=ow * 0.5)
+    # Hatches and a few barrels on deck.
+    for y in (0.40, 0.62):
+        cv.rrect(cx - W * 0.12, H * y - W * 0.09, cx + W * 0.12, H * y + W * 0.09, W * 0.02,
+                 fill=P.WOOD_DARK, outline=ink, width=ow * 0.6)
+        for k in (-1, 0, 1):
+            cv.polyline([(cx + k * W * 0.06, H * y - W * 0.07), (cx + k * W * 0.06, H * y + W * 0.07)],
+                        shade(P.WOOD_DARK, -0.35), ow * 0.4)
+    for bx, by in ((-0.21, 0.70), (-0.21, 0.745), (0.22, 0.72)):
+        cv.circle(cx + bx * W, H * by, W * 0.055, fill=(170, 110, 56), outline=ink, width=ow * 0.6)
+        cv.circle(cx + bx * W, H * by, W * 0.03, fill=None, outline=P.IRON_DARK, width=ow * 0.4)
+    # Two masts, each with a yard and a sail bellied towards the bow.
+    sail = (244, 236, 214)
+    for y, span in ((0.27, 0.40), (0.53, 0.46)):
+        yy = H * y
+        belly = H * 0.085
+        top = [(cx + W * span * u, yy - belly * (1.0 - u * u)) for u in [-1 + 2 * i / 24 for i in range(25)]]
+        bottom = [(cx + W * span * u, yy + H * 0.012) for u in [1 - 2 * i / 24 for i in range(25)]]
+        cv.polygon(top + bottom, fill=sail, outline=ink, width=ow * 0.8)
+        cv.polyline([(cx - W * span * 0.6, yy - belly * 0.45), (cx + W * span * 0.6, yy - belly * 0.45)],
+                    shade(sail, -0.12), ow * 0.4)
+        cv.rrect(cx - W * (span + 0.03), yy - W * 0.015, cx + W * (span + 0.03), yy + H * 0.012 + W * 0.01,
+                 W * 0.012, fill=P.WOOD_DARK, outline=ink, width=ow * 0.5)
+        cv.circle(cx, yy + H * 0.004, W * 0.045, fill=P.WOOD_DARK, outline=ink, width=ow * 0.6)
+    # The black flag from the main mast, with a white skull.
+    fx, fy = cx, H * 0.525
+    flag = [(fx, fy - W * 0.01), (fx + W * 0.30, fy + H * 0.05), (fx + W * 0.24, fy + H * 0.075),
+            (fx + W * 0.30, fy + H * 0.10), (fx - W * 0.01, fy + H * 0.065)]
+    cv.polygon(flag, fill=(30, 32, 40), outline=ink, width=ow * 0.6)
+    sk = (fx + W * 0.15, fy + H * 0.062)
+    cv.circle(sk[0], sk[1], W * 0.035, fill=(240, 240, 236))
+    for dx in (-0.012, 0.012):
+        cv.circle(sk[0] + dx * W, sk[1] - W * 0.005, W * 0.009, fill=(30, 32, 40))
+    cv.polygon(hull, outline=ink, width=ow)
+
+
+def shadow(cv):
+    """A soft round shadow: white, so the sprite's colour decides how dark it
+    is, with its shape in the alpha (full in the middle, fading out to a clear
+    rim). The middle is a touch grey, a deeper core once tinted."""
+    n = cv.img.size[0]
+    half = n / 2.0
+    data = []
+    for y in range(n):
+        for x in range(n):
+            d = math.hypot(x + 0.5 - half, y + 0.5 - half) / (half * 0.96)
+            u = min(1.0, max(0.0, (d - 0.35) / 0.65))
+            a = 1.0 - u * u * (3 - 2 * u)  # smoothstep from full to clear
+            g = int(round(lerp(196, 255, min(1.0, d / 0.8))))
+            data.append((g, g, g, int(round(255 * a))))
+    img = Image.new("RGBA", (n, n))
+    img.putdata(data)
+    cv.img.alpha_composite(img)
+
+
+def vortex(cv):
+    """A whirlpool seen from above: foam arms spiralling into a dark eye, on
+    water that deepens towards the middle and fades out at the rim so it sits
+    on any floor."""
+    W = cv.w
+    cx = cy = W / 2
+    r = W * 0.48
+    ow = OUTLINE * W / 256.0
+    # Water: clear at the rim, deepening towards the eye.
+    cv.paint(cv.ellipse_mask(cx, cy, r, r), cv.radial_gradient(cx, cy, r, (8, 30, 70, 255), (60, 170, 210, 0)))
+    cv.paint(cv.ellipse_mask(cx, cy, r * 0.8, r * 0.8),
+             cv.radial_gradient(cx, cy, r * 0.8, (10, 40, 90, 200), (40, 130, 190, 0)))
+    arms = 4
+    for k in range(arms):
+        pts, widths = [], []
+        for i in range(60):
+            t = i / 59
+            a = math.radians(k * 360 / arms + t * 300)
+            rr = r * (0.92 - 0.80 * t)
+            pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+            widths.append(W * (0.075 * (1.0 - t) + 0.02) * math.sin(math.pi * min(1.0, t * 1.15 + 0.08)) ** 0.5)
+        poly = stroke_polygon(pts, widths)
+        cv.polygon(poly, fill=(236, 250, 255, 235), outline=P.INK + (200,), width=ow * 0.8)
+        cv.polyline(pts[8:-14], (170, 225, 245), ow * 0.7)
+    cv.circle(cx, cy, r * 0.13, fill=(6, 16, 40), outline=P.INK, width=ow * 0.8)
+    cv.circle(cx - r * 0.04, cy - r * 0.04, r * 0.035, fill=(120, 190, 230, 200))

@@ -91,23 +91,37 @@ def _shell(cv, x, y, r, rot):
         cv.polyline([pts[0], (px, py)], (200, 150, 140), ow * 0.8)
 
 
-def _weed(cv, x, y, length, color, rnd, blades=4):
-    """A clump of sea-grass blades seen from above: wide, wavy, with a pale midrib."""
-    base = rnd.uniform(0, 360)
+def _weed(cv, x, y, length, color, rnd, blades=5, heading=None):
+    """A clump of kelp seen from above: long wavy ribbons streaming one way from
+    a knotted holdfast, with a few round floats at their bases."""
+    heading = rnd.uniform(0, 360) if heading is None else heading
+    ow = length * 0.028
+    floats = []
     for b in range(blades):
-        h = math.radians(base + b * 360 / blades + rnd.uniform(-25, 25))
-        pts = []
-        px, py = x, y
-        blade_len = length * rnd.uniform(0.7, 1.1)
-        for k in range(18):
+        spread = (b - (blades - 1) / 2) / max(1, blades - 1)
+        h = math.radians(heading + spread * 44 + rnd.uniform(-8, 8))
+        blade_len = length * rnd.uniform(0.65, 1.0) * (1.0 - 0.25 * abs(spread))
+        phase, n = rnd.uniform(0, 6.3), 24
+        pts, px, py = [], x, y
+        for k in range(n):
             pts.append((px, py))
-            h += math.sin(k * 0.7 + b) * 0.10
-            px += math.cos(h) * blade_len / 17
-            py += math.sin(h) * blade_len / 17
-        widths = [length * 0.22 * math.sin(math.pi * (0.15 + 0.85 * k / 17)) + length * 0.02 for k in range(18)]
-        poly = stroke_polygon(pts, widths)
-        cv.polygon(poly, fill=color, outline=shade(color, -0.40), width=length * 0.03)
-        cv.polyline(pts[1:-2], shade(color, 0.35), length * 0.025)
+            t = k / (n - 1)
+            bend = math.sin(phase + t * 8.0) * 0.16 * (0.3 + t)
+            px += math.cos(h + bend) * blade_len / (n - 1)
+            py += math.sin(h + bend) * blade_len / (n - 1)
+        # Narrow at the holdfast, widest a third of the way out, pointed at the tip.
+        widths = [length * (0.03 + 0.075 * math.sin(math.pi * min(1.0, (k / (n - 1)) * 1.05) ** 0.8))
+                  for k in range(n)]
+        widths[-1] = length * 0.01
+        tone = shade(color, rnd.uniform(-0.12, 0.10))
+        cv.polygon(stroke_polygon(pts, widths), fill=tone, outline=shade(color, -0.45), width=ow)
+        cv.polyline(pts[2:-3], shade(tone, 0.30), ow * 0.8)
+        if b % 2 == 0:
+            floats.append(pts[3])
+    for fx, fy in floats:
+        cv.circle(fx, fy, length * 0.055, fill=(196, 180, 90), outline=shade(color, -0.45), width=ow * 0.8)
+        cv.circle(fx - length * 0.015, fy - length * 0.015, length * 0.018, fill=(240, 230, 160))
+    cv.circle(x, y, length * 0.06, fill=(110, 90, 60), outline=shade(color, -0.5), width=ow)
 
 
 def _coral(cv, x, y, r, color, rnd):
@@ -174,9 +188,11 @@ def sea_floor(cv, theme):
         x, y = outside_band()
         _rock(deco, x, y, rnd.uniform(0.014, 0.034) * W, rnd, rock_base)
     weed_cols = [(60, 160, 80), (90, 180, 70), (40, 130, 100)]
+    current = 200.0  # every clump of kelp streams roughly the same way
     for _ in range(30):
         x, y = outside_band()
-        _weed(deco, x, y, rnd.uniform(0.03, 0.06) * W, rnd.choice(weed_cols), rnd)
+        _weed(deco, x, y, rnd.uniform(0.045, 0.08) * W, rnd.choice(weed_cols), rnd, rnd.randint(4, 6),
+              current + rnd.uniform(-25, 25))
     coral_cols = [(255, 120, 130), (255, 160, 80), (190, 110, 220), (255, 200, 90)]
     for _ in range(22 if theme == "reef" else 10):
         x, y = outside_band()
@@ -204,7 +220,7 @@ def sea_floor(cv, theme):
 
 # Screens -------------------------------------------------------------------------
 
-def _water(cv, top, bottom, rays=True, seed=3, keep_clear=None):
+def _water(cv, top, bottom, rays=True, seed=3):
     W, H = cv.w, cv.h
     cv.img.alpha_composite(cv.linear_gradient(top, bottom, True))
     rnd = random.Random(seed)
@@ -217,22 +233,41 @@ def _water(cv, top, bottom, rays=True, seed=3, keep_clear=None):
                           fill=(255, 255, 255, 26))
         layer.blur(12)
         cv.composite(layer)
-    for _ in range(60):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
-        if keep_clear and keep_clear[0] < x < keep_clear[2] and keep_clear[1] < y < keep_clear[3]:
+
+
+def scatter_bubbles(cv, rnd, count, region=None, pad=0.0, sizes=(0.003, 0.012), ring=(220, 245, 255, 120),
+                    width=None, shine=True):
+    """Small bubbles rising through the water, each where nothing else was
+    noted: never over a word, a decoration or across a frame line. Call it
+    after everything else is drawn."""
+    W, H = cv.w, cv.h
+    x0, y0, x1, y1 = region or (0, 0, W, H)
+    placed = 0
+    for _ in range(count * 30):
+        if placed == count:
+            break
+        r = rnd.uniform(*sizes) * W
+        w = max(1.5, r * 0.18) if width is None else width
+        x, y = rnd.uniform(x0 + r + w, x1 - r - w), rnd.uniform(y0 + r + w, y1 - r - w)
+        box = (x - r - w, y - r - w, x + r + w, y + r + w)
+        if not cv.is_clear(box, pad):
             continue
-        r = rnd.uniform(0.003, 0.012) * W
-        cv.ring(x, y, r, max(1.5, r * 0.18), (220, 245, 255, 120))
-        cv.circle(x - r * 0.35, y - r * 0.35, r * 0.2, fill=(255, 255, 255, 150))
+        cv.ring(x, y, r, w, ring)
+        if shine:
+            cv.circle(x - r * 0.35, y - r * 0.35, r * 0.2, fill=(255, 255, 255, 150))
+        cv.note("decoration", box, "bubble")
+        placed += 1
 
 
 def logo_screen(cv):
     W, H = cv.w, cv.h
-    _water(cv, (16, 40, 84), (6, 16, 38), rays=False, seed=8, keep_clear=(W * 0.25, H * 0.10, W * 0.75, H * 0.85))
+    _water(cv, (16, 40, 84), (6, 16, 38), rays=False, seed=8)
     # The emblem and words stay in the upper part: the loading spinner and
     # text are drawn over the lower third while the game loads.
+    cv.note("slot", (W * 0.42, H * 0.64, W * 0.63, H * 0.84), "loading spinner and text")
     cx, cy = W / 2, H * 0.29
     r = H * 0.15
+    cv.note("decoration", (cx - r * 1.06, cy - r * 1.06, cx + r * 1.06, cy + r * 1.06), "emblem")
     # Emblem: a gold disc with a whirl of three swirling arms.
     cv.circle(cx, cy, r * 1.06, fill=P.INK)
     cv.circle(cx, cy, r, fill=(255, 200, 60))
@@ -249,6 +284,7 @@ def logo_screen(cv):
     cv.circle(cx, cy, r * 0.14, fill=P.INK)
     cv.text(cx, H * 0.53, "QUENLOR", H * 0.14, (255, 255, 255), stroke=H * 0.008, stroke_fill=(60, 110, 180))
     cv.text(cx, H * 0.615, "G  A  M  E  S", H * 0.042, (150, 200, 240))
+    scatter_bubbles(cv, random.Random(8), 60, pad=H * 0.02)
 
 
 def _gamepad(cv, cx, cy, s):
@@ -281,7 +317,7 @@ def _gamepad(cv, cx, cy, s):
     for (ox, oy), col, t in (((0, 0.08), (60, 190, 90), "A"), ((0.08, 0), (235, 70, 70), "B"),
                              ((-0.08, 0), (60, 120, 240), "X"), ((0, -0.08), (250, 200, 40), "Y")):
         cv.circle(bx + ox * s, by + oy * s, s * 0.045, fill=col, outline=P.INK, width=ow * 0.6)
-        cv.text(bx + ox * s, by + oy * s + s * 0.003, t, s * 0.05, (255, 255, 255))
+        cv.text(bx + ox * s, by + oy * s + s * 0.003, t, s * 0.05, (255, 255, 255), record=False)
     # Triggers.
     for side in (-1, 1):
         cv.rrect(cx + side * s * 0.34 - s * 0.1, cy - s * 0.33, cx + side * s * 0.34 + s * 0.1, cy - s * 0.24,
@@ -294,16 +330,21 @@ def controller_screen(cv):
     cv.text(W / 2, H * 0.16, "CONTROLLER REQUIRED", H * 0.09, (255, 255, 255), stroke=H * 0.008,
             stroke_fill=P.INK, max_width=W * 0.8)
     shadow = cv.new_layer()
-    _gamepad(shadow, W / 2, H * 0.50, H * 0.62)
+    pad_size = H * 0.62
+    _gamepad(shadow, W / 2, H * 0.50, pad_size)
     cv.composite(shadow.drop_shadow(H * 0.01, H * 0.02, H * 0.01, opacity=0.4))
+    cv.note("decoration", (W / 2 - pad_size * 0.52, H * 0.50 - pad_size * 0.35, W / 2 + pad_size * 0.54,
+                           H * 0.50 + pad_size * 0.44), "gamepad")
     cv.text(W / 2, H * 0.82, "Plug in a gamepad for each player", H * 0.05, (255, 255, 255), stroke=H * 0.005,
             stroke_fill=P.INK)
     cv.text(W / 2, H * 0.89, "Player 1 can also use the keyboard", H * 0.038, (200, 236, 250))
+    scatter_bubbles(cv, random.Random(4), 60, pad=H * 0.02)
 
 
 def title_screen(cv):
     W, H = cv.w, cv.h
     _water(cv, (50, 180, 220), (10, 60, 130), seed=9)
+    bubbles_rnd = random.Random(9)
     # Sand at the bottom edge.
     floor = [(0, H * 0.86)] + [(x, H * 0.86 + math.sin(x / W * 9) * H * 0.02) for x in
                               [W * k / 40 for k in range(41)]] + [(W, H), (0, H)]
@@ -318,7 +359,7 @@ def title_screen(cv):
         elif k % 3 == 1:
             _shell(cv, x, y, H * 0.022, rnd.uniform(-0.5, 0.5))
         else:
-            _weed(cv, x, y + H * 0.02, H * 0.08, (60, 160, 80), rnd, 3)
+            _weed(cv, x, y + H * 0.03, H * 0.10, (60, 160, 80), rnd, 3, -90.0)
     # A swirl behind the title.
     cx, cy = W / 2, H * 0.38
     swirl = cv.new_layer()
@@ -333,11 +374,11 @@ def title_screen(cv):
     swirl.blur(2)
     cv.composite(swirl)
     # Four octopus players around the title.
-    spots = [("red", 0.10, 0.26, -30), ("white", 0.90, 0.26, 210), ("blue", 0.14, 0.66, 20),
+    spots = [("red", 0.085, 0.22, -30), ("white", 0.915, 0.22, 210), ("blue", 0.14, 0.66, 20),
              ("yellow", 0.86, 0.66, 160)]
     players = cv.new_layer()
     for key, x, y, facing in spots:
-        art_creatures.draw_octopus(players, W * x, H * y, H * 0.13, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
+        art_creatures.draw_octopus(players, W * x, H * y, H * 0.12, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
     cv.composite(players.drop_shadow(H * 0.01, H * 0.02, H * 0.012, opacity=0.3))
     # Title lettering.
     shadow = cv.new_layer()
@@ -352,4 +393,6 @@ def title_screen(cv):
     py = H * 0.74
     cv.rrect(W * 0.33, py - H * 0.05, W * 0.67, py + H * 0.05, H * 0.05, fill=P.INK)
     cv.rrect(W * 0.335, py - H * 0.042, W * 0.665, py + H * 0.042, H * 0.042, fill=(255, 255, 255))
+    cv.note("plate", (W * 0.33, py - H * 0.05, W * 0.67, py + H * 0.05), "prompt")
     cv.text(W / 2, py + H * 0.004, "Press A / Enter to start", H * 0.045, P.INK, max_width=W * 0.31)
+    scatter_bubbles(cv, bubbles_rnd, 60, region=(0, 0, W, H * 0.84), pad=H * 0.015)

@@ -9,6 +9,7 @@ import random
 
 import art_creatures
 import palette as P
+from art_scenes import scatter_bubbles
 from canvas import shade, star_points, stroke_polygon
 
 BUTTON_TEXT = {
@@ -45,6 +46,7 @@ def _button_frame(cv):
     inner = (box[0] + ow, box[1] + ow, box[2] - ow, box[3] - ow)
     cv.paint(cv.rrect_mask(*inner, r - ow), cv.linear_gradient(P.BUTTON_TOP, P.BUTTON_BOTTOM, True, inner[1],
                                                                  inner[3]))
+    cv.note("frame", inner, "button edge", radius=r - ow)
     # Glossy upper band.
     gloss = (inner[0] + ow, inner[1] + ow * 0.6, inner[2] - ow, (inner[1] + inner[3]) / 2)
     cv.rrect(*gloss, (gloss[3] - gloss[1]) / 2, fill=(255, 255, 255, 150))
@@ -85,7 +87,24 @@ def label(cv, text):
 
 # Panels (3:4) ----------------------------------------------------------------
 
-def _panel(cv, title=None, bubbles=True):
+# Where the menus put their buttons and labels on a 12 x 16 panel, as parts of
+# its width and height from the top left: the pause menu's column of buttons,
+# the options menu's labels and toggles, the confirm and end menus' pair, and
+# the information panels' Cancel button. Pictures keep out of these.
+PAUSE_COLUMN = (1 / 3, 1 / 16, 2 / 3, 15 / 16)
+OPTION_ROWS = (1 / 6, 3 / 16, 5 / 6, 11 / 16)
+BUTTON_PAIR = (1 / 8, 7 / 16, 7 / 8, 9 / 16)
+INFO_CANCEL = (1 / 3, 13 / 16, 2 / 3, 15 / 16)
+
+
+def _slot(cv, part, what):
+    W, H = cv.w, cv.h
+    cv.note("slot", (part[0] * W, part[1] * H, part[2] * W, part[3] * H), what)
+
+
+def _panel(cv, title=None):
+    """The deep-sea panel: a navy border, a pale frame line and sea grass in the
+    bottom corners, all inside the line. Returns the area inside the line."""
     W, H = cv.w, cv.h
     m, r = W * 0.03, W * 0.08
     ow = W * 0.014
@@ -94,40 +113,52 @@ def _panel(cv, title=None, bubbles=True):
     cv.paint(cv.rrect_mask(*inner, r - ow), cv.linear_gradient(P.PANEL_TOP, P.PANEL_BOTTOM, True))
     cv.rrect(inner[0] + ow, inner[1] + ow, inner[2] - ow, inner[3] - ow, r - 2 * ow, outline=P.PANEL_EDGE,
              width=ow * 0.6)
-    # Sea grass at the bottom corners and small bubbles rising up the edges.
-    rnd = random.Random(5)
-    for side in (0.10, 0.90):
+    edge = ow * 2.3
+    inside = (m + edge, m + edge, W - m - edge, H - m - edge)
+    cv.note("frame", inside, "panel frame line", radius=r - edge)
+    # Sea grass growing from just above the frame line in the bottom corners.
+    for side in (0.14, 0.86):
         for k in range(3):
             x = W * (side + (k - 1) * 0.028)
             tall = H * (0.07 + 0.03 * ((k + 1) % 3))
-            pts = [(x + math.sin(t * 0.9 + k * 2) * W * 0.010, H * 0.965 - tall * t / 8) for t in range(9)]
+            base = inside[3] - H * 0.012
+            pts = [(x + math.sin(t * 0.9 + k * 2) * W * 0.010, base - tall * t / 8) for t in range(9)]
             widths = [W * 0.022 * (1 - t / 10) for t in range(9)]
-            cv.polygon(stroke_polygon(pts, widths), fill=(60, 170, 120), outline=(20, 80, 70), width=W * 0.004)
-    for _ in range(22 if bubbles else 0):
-        x = rnd.choice((rnd.uniform(W * 0.075, W * 0.12), rnd.uniform(W * 0.88, W * 0.925)))
-        y = rnd.uniform(H * 0.18, H * 0.86)
-        rr = rnd.uniform(W * 0.006, W * 0.014)
-        cv.ring(x, y, rr, W * 0.0035, (170, 230, 250, 150))
+            blade = stroke_polygon(pts, widths)
+            cv.polygon(blade, fill=(60, 170, 120), outline=(20, 80, 70), width=W * 0.004)
+            xs, ys = [p[0] for p in blade], [p[1] for p in blade]
+            cv.note("decoration", (min(xs) - W * 0.002, min(ys) - W * 0.002, max(xs) + W * 0.002,
+                                   max(ys) + W * 0.002), "sea grass")
     if title:
-        cv.text(W / 2, H * 0.085, title, H * 0.06, (255, 255, 255), stroke=H * 0.006, stroke_fill=P.INK,
+        cv.text(W / 2, H * 0.11, title, H * 0.052, (255, 255, 255), stroke=H * 0.006, stroke_fill=P.INK,
                 max_width=W * 0.7)
-        cv.polyline([(W * 0.25, H * 0.13), (W * 0.75, H * 0.13)], P.ACCENT, H * 0.006)
-    return inner
+        cv.polyline([(W * 0.25, H * 0.152), (W * 0.75, H * 0.152)], P.ACCENT, H * 0.006)
+        cv.note("decoration", (W * 0.25 - H * 0.003, H * 0.149, W * 0.75 + H * 0.003, H * 0.155), "underline")
+    return inside
+
+
+def _edge_bubbles(cv, seed, count):
+    """Small bubbles rising up the panel's side margins, clear of every word and icon."""
+    W, H = cv.w, cv.h
+    rnd = random.Random(seed)
+    for x0, x1 in ((W * 0.06, W * 0.14), (W * 0.86, W * 0.94)):
+        scatter_bubbles(cv, rnd, count // 2, region=(x0, H * 0.16, x1, H * 0.86), pad=W * 0.012,
+                        sizes=(0.006, 0.014), ring=(170, 230, 250, 150), width=W * 0.0035, shine=False)
 
 
 def pause_panel(cv):
     """The backing of the pause, end, confirm and options menus. Their buttons
-    and labels fill the middle two thirds at any height, so the picture keeps
-    to a name tab at the top and small friends along the side edges."""
+    and labels take the middle of the panel, so the picture keeps to its
+    corners: four small friends inside the frame line, two among the sea grass."""
     W, H = cv.w, cv.h
-    _panel(cv, bubbles=False)
-    cv.rrect(W * 0.32, H * 0.006, W * 0.68, H * 0.056, H * 0.022, fill=P.PANEL_TOP, outline=P.PANEL_EDGE,
-             width=W * 0.008)
-    cv.text(W / 2, H * 0.032, "BRINEWHIRL", H * 0.030, P.ACCENT, stroke=H * 0.003, stroke_fill=P.INK)
+    _panel(cv)
+    for part, what in ((PAUSE_COLUMN, "pause buttons"), (OPTION_ROWS, "options labels and toggles"),
+                       (BUTTON_PAIR, "confirm and end buttons")):
+        _slot(cv, part, what)
     friends = cv.new_layer()
-    for key, x, y, facing in (("red", 0.092, 0.22, 80), ("white", 0.908, 0.36, 100), ("blue", 0.092, 0.58, 70),
-                              ("yellow", 0.908, 0.74, 110)):
-        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.05, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
+    for key, x, y, facing in (("red", 0.185, 0.12, -30), ("white", 0.815, 0.12, 210), ("blue", 0.20, 0.76, 30),
+                              ("yellow", 0.80, 0.76, 150)):
+        art_creatures.draw_octopus(friends, W * x, H * y, W * 0.075, P.PLAYER[key], P.PLAYER_SPOTS[key], facing)
     cv.composite(friends)
 
 
@@ -135,7 +166,9 @@ def _keycap(cv, x, y, s, text):
     ow = s * 0.08
     cv.rrect(x - s / 2, y - s / 2 + s * 0.06, x + s / 2, y + s / 2 + s * 0.06, s * 0.18, fill=(120, 140, 170))
     cv.rrect(x - s / 2, y - s / 2, x + s / 2, y + s / 2, s * 0.18, fill=(245, 248, 255), outline=P.INK, width=ow)
-    cv.text(x, y + s * 0.03, text, s * 0.48, P.INK, max_width=s * 0.8)
+    cv.text(x, y + s * 0.03, text, s * 0.48, P.INK, max_width=s * 0.8, record=False)
+    cv.note("decoration", (x - s / 2 - ow / 2, y - s / 2 - ow / 2, x + s / 2 + ow / 2, y + s / 2 + s * 0.06 + ow / 2),
+            "key " + (text or "arrow"))
 
 
 def _arrow_cap(cv, x, y, s, angle):
@@ -149,6 +182,7 @@ def _arrow_cap(cv, x, y, s, angle):
 
 def _stick_icon(cv, x, y, s):
     ow = s * 0.05
+    cv.note("decoration", (x - s * 0.75, y - s * 0.75, x + s * 0.75, y + s * 0.75), "stick")
     cv.circle(x, y, s * 0.5, fill=(60, 70, 96), outline=P.INK, width=ow)
     cv.circle(x + s * 0.12, y - s * 0.1, s * 0.3, fill=(210, 218, 232), outline=P.INK, width=ow)
     for a in (0, 90, 180, 270):
@@ -165,41 +199,46 @@ def _trigger_icon(cv, x, y, s, text="RT"):
     pts = [(x - s * 0.45, y + s * 0.35), (x - s * 0.45, y - s * 0.05), (x - s * 0.2, y - s * 0.40),
            (x + s * 0.45, y - s * 0.40), (x + s * 0.45, y + s * 0.35)]
     cv.polygon(pts, fill=(210, 218, 232), outline=P.INK, width=ow)
-    cv.text(x + s * 0.02, y, text, s * 0.36, P.INK)
+    cv.text(x + s * 0.02, y, text, s * 0.36, P.INK, record=False)
+    cv.note("decoration", (x - s * 0.48, y - s * 0.43, x + s * 0.48, y + s * 0.38), "trigger")
 
 
 def controls_panel(cv):
     W, H = cv.w, cv.h
     _panel(cv, "HOW TO PLAY")
+    _slot(cv, INFO_CANCEL, "Cancel button")
     white = (255, 255, 255)
     sub = (170, 226, 246)
     x_icon, x_text = W * 0.27, W * 0.43
-    row = H * 0.235
-    cv.text(W / 2, H * 0.175, "GAMEPAD", H * 0.032, sub)
-    cv.text(W / 2, H * 0.775, "Bump the others, grab the bubbles!", H * 0.026, P.ACCENT, max_width=W * 0.8)
-    _stick_icon(cv, x_icon, row, H * 0.085)
-    cv.text(x_text, row, "Left stick aims", H * 0.036, white, anchor="lm", max_width=W * 0.47)
-    row += H * 0.105
-    _trigger_icon(cv, x_icon, row, H * 0.085)
-    cv.text(x_text, row - H * 0.018, "Hold right trigger", H * 0.034, white, anchor="lm", max_width=W * 0.47)
-    cv.text(x_text, row + H * 0.024, "to charge", H * 0.034, white, anchor="lm", max_width=W * 0.47)
-    row += H * 0.095
+    text_width = W * 0.45
+    row = H * 0.245
+    cv.text(W / 2, H * 0.19, "GAMEPAD", H * 0.030, sub)
+    cv.text(W / 2, H * 0.772, "Bump the others, grab the bubbles!", H * 0.026, P.ACCENT, max_width=W * 0.74)
+    _stick_icon(cv, x_icon, row, H * 0.080)
+    cv.text(x_text, row, "Left stick aims", H * 0.036, white, anchor="lm", max_width=text_width)
+    row += H * 0.100
+    _trigger_icon(cv, x_icon, row, H * 0.080)
+    cv.text(x_text, row - H * 0.018, "Hold right trigger", H * 0.034, white, anchor="lm", max_width=text_width)
+    cv.text(x_text, row + H * 0.024, "to charge", H * 0.034, white, anchor="lm", max_width=text_width)
+    row += H * 0.092
     cv.text(x_icon, row, "GO!", H * 0.042, P.ACCENT, stroke=H * 0.004, stroke_fill=P.INK)
-    cv.text(x_text, row, "Release to launch", H * 0.036, white, anchor="lm", max_width=W * 0.47)
+    cv.text(x_text, row, "Release to launch", H * 0.036, white, anchor="lm", max_width=text_width)
 
-    cv.polyline([(W * 0.18, H * 0.51), (W * 0.82, H * 0.51)], (90, 150, 200), H * 0.003)
-    cv.text(W / 2, H * 0.545, "KEYBOARD", H * 0.032, sub)
+    cv.polyline([(W * 0.18, H * 0.505), (W * 0.82, H * 0.505)], (90, 150, 200), H * 0.003)
+    cv.note("decoration", (W * 0.18 - H * 0.002, H * 0.503, W * 0.82 + H * 0.002, H * 0.507), "rule")
+    cv.text(W / 2, H * 0.54, "KEYBOARD", H * 0.030, sub)
     k = H * 0.05
-    ky = H * 0.62
+    ky = H * 0.612
     # W A S D and the arrows launch player one.
     for dx, dy, t in ((0, -1, "W"), (-1, 0, "A"), (0, 0, "S"), (1, 0, "D")):
         _keycap(cv, W * 0.26 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, t)
     for dx, dy, ang in ((0, -1, 0), (-1, 0, -90), (0, 0, 180), (1, 0, 90)):
         _arrow_cap(cv, W * 0.50 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, ang)
-    cv.text(W * 0.74, ky - k * 0.1, "launch", H * 0.032, white, max_width=W * 0.22)
-    cv.text(W * 0.74, ky + k * 0.5, "(player 1)", H * 0.024, sub, max_width=W * 0.22)
-    _keycap(cv, W * 0.27, H * 0.715, k, "Esc")
-    cv.text(W * 0.36, H * 0.715, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
+    cv.text(W * 0.74, ky - k * 0.1, "launch", H * 0.032, white, max_width=W * 0.2)
+    cv.text(W * 0.74, ky + k * 0.5, "(player 1)", H * 0.024, sub, max_width=W * 0.2)
+    _keycap(cv, W * 0.27, H * 0.708, k, "Esc")
+    cv.text(W * 0.36, H * 0.708, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
+    _edge_bubbles(cv, 5, 22)
 
 
 def credits_panel(cv):
@@ -222,13 +261,15 @@ def credits_panel(cv):
         ("", 0, None),
         ("Thanks for playing!", H * 0.036, P.ACCENT),
     ]
-    y = H * 0.20
+    _slot(cv, INFO_CANCEL, "Cancel button")
+    y = H * 0.22
     for text, size, colour in lines:
         if not text:
             y += H * 0.025
             continue
-        cv.text(W / 2, y, text, size, colour, max_width=W * 0.76)
+        cv.text(W / 2, y, text, size, colour, max_width=W * 0.72)
         y += size * 1.45
+    _edge_bubbles(cv, 6, 22)
 
 
 # Banners, plates and prompts ---------------------------------------------------

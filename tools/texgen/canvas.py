@@ -160,6 +160,32 @@ class Canvas:
         self.ss = ss
         self.img = Image.new("RGBA", (int(width * ss), int(height * ss)), (0, 0, 0, 0))
         self.draw = BlendDraw(self.img)
+        # Where the picture put its words, decorations and frame lines, in
+        # logical units: (kind, (x0, y0, x1, y1), what). Frames give the area
+        # inside their line and its corner radius. The layout checks read it.
+        self.layout = []
+
+    # Layout ------------------------------------------------------------
+    def note(self, kind, box, what="", radius=0.0):
+        self.layout.append((kind, tuple(float(v) for v in box), what, float(radius)))
+
+    def text_box(self, x, y, s, size, font="bold", stroke=0, anchor="mm", max_width=None):
+        """The box and letter size a text would take, without drawing it."""
+        f, px = self._fit_font(s, size, font, stroke, anchor, max_width)
+        box = self.draw.textbbox((x * self.ss, y * self.ss), s, font=f, anchor=anchor,
+                                 stroke_width=int(round(stroke * self.ss)))
+        return tuple(v / self.ss for v in box), px
+
+    def is_clear(self, box, pad=0.0):
+        """True when the box, grown by pad, meets no noted text or decoration and stays inside every frame."""
+        x0, y0, x1, y1 = box[0] - pad, box[1] - pad, box[2] + pad, box[3] + pad
+        for kind, b, _, radius in self.layout:
+            if kind == "frame":
+                if not box_in_rounded(box, b, radius, pad):
+                    return False
+            elif x0 < b[2] and b[0] < x1 and y0 < b[3] and b[1] < y1:
+                return False
+        return True
 
     # Coordinates -------------------------------------------------------
     def _p(self, points):
@@ -295,6 +321,8 @@ class Canvas:
 
     # Whole-canvas operations ---------------------------------------------
     def composite(self, other, opacity=1.0):
+        """Lays another canvas of this size over this one; its layout comes along."""
+        self.layout.extend(other.layout)
         src = other.img
         if opacity < 1.0:
             src = src.copy()
@@ -322,6 +350,7 @@ class Canvas:
         out.img = base
         out.img.alpha_composite(self.img)
         out.draw = BlendDraw(out.img)
+        out.layout = list(self.layout)
         return out
 
     def drop_shadow(self, dx, dy, blur, color=(0, 0, 0), opacity=0.35):
@@ -336,6 +365,7 @@ class Canvas:
         out.img = shifted
         out.img.alpha_composite(self.img)
         out.draw = BlendDraw(out.img)
+        out.layout = list(self.layout)
         return out
 
     def blur(self, radius):
@@ -348,17 +378,27 @@ class Canvas:
         self.img.putalpha(ImageChops.multiply(self.img.getchannel("A"), mask))
 
     # Text ----------------------------------------------------------------
-    def text(self, x, y, s, size, fill, font="bold", stroke=0, stroke_fill=None, anchor="mm", max_width=None,
-             spacing=0.0):
-        """Draws a line of text; shrinks it to fit max_width when given. Returns the size used."""
+    def _fit_font(self, s, size, font, stroke, anchor, max_width):
         px = size
         while True:
             f = ImageFont.truetype(palette.FONTS[font], max(4, int(px * self.ss)))
             box = self.draw.textbbox((0, 0), s, font=f, anchor=anchor, stroke_width=int(stroke * self.ss))
             width = (box[2] - box[0]) / self.ss
             if max_width is None or width <= max_width or px <= 6:
-                break
+                return f, px
             px *= max_width / width * 0.98
+
+    def text(self, x, y, s, size, fill, font="bold", stroke=0, stroke_fill=None, anchor="mm", max_width=None,
+             spacing=0.0, record=True):
+        """Draws a line of text; shrinks it to fit max_width when given. Returns the size used.
+
+        The text's box goes into the layout unless record is false (a letter
+        that belongs to an icon or key cap, which is noted as a whole)."""
+        f, px = self._fit_font(s, size, font, stroke, anchor, max_width)
+        if record and s.strip():
+            box = self.draw.textbbox((x * self.ss, y * self.ss), s, font=f, anchor=anchor,
+                                     stroke_width=int(round(stroke * self.ss)))
+            self.note("text", [v / self.ss for v in box], s)
         self.draw.text((x * self.ss, y * self.ss), s, font=f, fill=rgba(fill), anchor=anchor,
                        stroke_width=int(round(stroke * self.ss)),
                        stroke_fill=rgba(stroke_fill) if stroke_fill is not None else None)
@@ -369,6 +409,20 @@ class Canvas:
         """Scales to the texture size and bleeds colour into clear pixels."""
         out = self.img.resize(size, Image.LANCZOS)
         return bleed_edges(out)
+
+
+def box_in_rounded(box, frame, radius, pad=0.0):
+    """True when the box, grown by pad, lies inside the rounded rectangle `frame`."""
+    x0, y0, x1, y1 = frame
+    for px, py in ((box[0] - pad, box[1] - pad), (box[2] + pad, box[1] - pad), (box[0] - pad, box[3] + pad),
+                   (box[2] + pad, box[3] + pad)):
+        if not (x0 <= px <= x1 and y0 <= py <= y1):
+            return False
+        cx = min(max(px, x0 + radius), x1 - radius)
+        cy = min(max(py, y0 + radius), y1 - radius)
+        if math.hypot(px - cx, py - cy) > radius + 1e-6:
+            return False
+    return True
 
 
 _RAMP = []

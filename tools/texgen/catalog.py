@@ -3,8 +3,8 @@ the function that draws it. This table is the one list of names.
 
 Texture sides are powers of two. The drawn size ("logical") carries the
 proportions the game shows the picture at; where they differ from the texture
-(16:9 screens in 2:1, 3:4 panels in 1:1, 3:1 text in 4:1, the 3:8 whale in
-1:2) the picture is squashed into the texture and the game's quad restores it.
+(16:9 screens in 2:1, 3:4 panels in 1:1, 3:1 text in 4:1, the 3:8 whale and
+ship in 1:2) the picture is squashed into the texture and the game's quad restores it.
 """
 
 from collections import namedtuple
@@ -93,9 +93,10 @@ PICTURES = [
     _button("Muted.png"),
     _label("ToggleFullScreen.png"),
     _button("Unmuted.png"),
-    _pic("RedBox.png", SMALL, lambda cv: PR.charge_box(cv, (236, 48, 48), (150, 20, 30))),
+    # The charge bars and tips are tinted in the player's colour, so all four are white.
+    _pic("RedBox.png", SMALL, PR.charge_box),
     _pic("BlueBox.png", SMALL, PR.charge_box),
-    _pic("redtriangle.png", SMALL, lambda cv: PR.charge_tip(cv, (236, 48, 48), (120, 16, 24))),
+    _pic("redtriangle.png", SMALL, PR.charge_tip),
     _pic("bluetriangle.png", SMALL, PR.charge_tip),
     _pic("RED_OCTOPUS_ANIMATION.png", STRIP, lambda cv: C.octopus_blink_strip(cv, "red"), ss=3),
     _pic("RED_OCTOPUS.png", SPRITE, lambda cv: C.octopus_sprite(cv, "red", 90.0)),
@@ -121,6 +122,10 @@ PICTURES = [
     _pic("loadingtext.png", ((512, 128), (384, 128)), U.loading_text, ss=3),
     _pic("tspc.png", BUTTON, U.toggle_placeholder, ss=3),
     _pic("tstc.png", SPRITE, PR.test_box),
+    # Pictures for stage pieces that level files name.
+    _pic("ship.png", ((512, 1024), (384, 1024)), PR.ship, ss=3),
+    _pic("shadow.png", SMALL, PR.shadow, ss=2),
+    _pic("vortex.png", ((512, 512), (512, 512)), PR.vortex, ss=2),
 ]
 
 NAMES = [p.name for p in PICTURES]

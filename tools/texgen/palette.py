@@ -18,15 +18,15 @@ WHITE = (255, 255, 255)
 # softened so they read as paint rather than pure primaries.
 PLAYER = {
     "red": (236, 48, 48),
-    "white": (246, 246, 250),
+    "white": (238, 240, 248),
     "blue": (40, 96, 245),
-    "yellow": (255, 214, 36),
+    "yellow": (255, 196, 0),
 }
 PLAYER_SPOTS = {
     "red": (255, 138, 120),
     "white": (206, 214, 232),
     "blue": (120, 178, 255),
-    "yellow": (255, 246, 170),
+    "yellow": (255, 238, 140),
 }
 
 # Sea and sand.

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """Draws every picture of the game into a folder, plus a contact sheet.
 
-    texgen.py --out data/Texture [--sheet sheet.png] [--only name.png ...]
+    texgen.py --out data/Texture [--sheet sheet.png] [--layout layout.json] [--only name.png ...]
     texgen.py --list        prints the file names, one per line
+
+The layout file lists, per picture, the boxes of its words, decorations and
+frames (logical units), for the layout checks.
 """
 
 import argparse
+import json
 import os
 import sys
 from multiprocessing import Pool
@@ -19,22 +23,37 @@ import palette  # noqa: E402
 from canvas import Canvas  # noqa: E402
 
 
+# Worker processes for drawing; the build shares the machine.
+MAX_WORKERS = 6
+
+
 def render(picture):
+    """Draws a picture: the texture-sized image and its layout."""
     lw, lh = picture.logical
     cv = Canvas(lw, lh, picture.ss)
     picture.draw(cv)
-    return cv.finish(picture.size)
+    return cv.finish(picture.size), cv.layout
 
 
 def write_picture(job):
     name, out_dir = job
     picture = catalog.BY_NAME[name]
-    img = render(picture).convert("RGBA")
+    img, layout = render(picture)
     path = os.path.join(out_dir, name)
     tmp = path + ".tmp"
-    img.save(tmp, format="PNG", compress_level=6)
+    img.convert("RGBA").save(tmp, format="PNG", compress_level=6)
     os.replace(tmp, path)
-    return name
+    return name, layout
+
+
+def write_layout(path, layouts):
+    doc = {"logical": {n: catalog.BY_NAME[n].logical for n in layouts},
+           "pictures": {n: [{"kind": k, "box": b, "what": w, "radius": r} for k, b, w, r in layouts[n]]
+                        for n in layouts}}
+    tmp = path + ".tmp"
+    with open(tmp, "w") as f:
+        json.dump(doc, f, indent=1, sort_keys=True)
+    os.replace(tmp, path)
 
 
 def contact_sheet(out_dir, names, path):
@@ -73,6 +92,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", help="folder the pictures are written to")
     parser.add_argument("--sheet", help="path of the contact sheet to write")
+    parser.add_argument("--layout", help="path of the layout file to write")
     parser.add_argument("--only", nargs="*", help="draw only these pictures")
     parser.add_argument("--list", action="store_true", help="print the picture names and stop")
     args = parser.parse_args()
@@ -96,9 +116,12 @@ def main():
     # Biggest first so the pool finishes together.
     order = sorted(names, key=lambda n: -(catalog.BY_NAME[n].logical[0] * catalog.BY_NAME[n].logical[1] *
                                           catalog.BY_NAME[n].ss ** 2))
-    with Pool(min(len(order), os.cpu_count() or 1)) as pool:
-        for _ in pool.imap_unordered(write_picture, [(n, args.out) for n in order]):
-            pass
+    layouts = {}
+    with Pool(min(len(order), os.cpu_count() or 1, MAX_WORKERS)) as pool:
+        for name, layout in pool.imap_unordered(write_picture, [(n, args.out) for n in order]):
+            layouts[name] = layout
+    if args.layout:
+        write_layout(args.layout, layouts)
     if args.sheet:
         contact_sheet(args.out, catalog.NAMES if not args.only else names, args.sheet)
     print("texgen: wrote %d pictures to %s" % (len(names), args.out))

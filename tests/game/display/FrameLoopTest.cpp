@@ -37,8 +37,7 @@ struct FrameLoop : ::testing::Test {
         ASSERT_NE(System::window, nullptr);
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
         TimeStep = NominalTimeStep;
         GameClock = 0.0f;
         PhysicsSubStepTime = 0.0f;
@@ -49,8 +48,7 @@ struct FrameLoop : ::testing::Test {
     {
         System::running = 1;
         TimeStep = NominalTimeStep;
-        PauseReasons.clear();
-        Paused = false;
+        ClearPauseReasons();
     }
 
     static void RunFrames(int n)
@@ -150,17 +148,16 @@ TEST_F(FrameLoop, PausedFrameLiftsTheUnpluggedPauseWhenThePadsAreBack)
 
     PushPause("Controller unplugged");
     RunFrame();  // paused: the counts agree
-    EXPECT_TRUE(PauseReasons.empty());
+    EXPECT_TRUE(GetPauseReasons().empty());
     EXPECT_FALSE(segments->controllerLost);
 
     // A count that does not agree keeps the pause.
     segments->joystickCount = SDL_NumJoysticks() + 1;
     PushPause("Controller unplugged");
     RunFrames(2);
-    EXPECT_EQ(PauseReasons.size(), 1u);
+    EXPECT_EQ(GetPauseReasons().size(), 1u);
     episode->alive = false;
-    PauseReasons.clear();
-    Paused = false;
+    ClearPauseReasons();
     RunFrame();
 }
 
@@ -172,7 +169,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     RunFrame();
     const std::string lost = testing::internal::GetCapturedStdout();
     EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     EXPECT_EQ(LoopStats.pausedFrames, 1u);
     EXPECT_EQ(GameClock, 0.0f);
 
@@ -181,7 +178,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     RunFrame();
     const std::string gained = testing::internal::GetCapturedStdout();
     EXPECT_NE(gained.find("Focus GAINED\n"), std::string::npos);
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(IsPaused());
     EXPECT_EQ(GameClock, 0.0085f);
 }
 

@@ -1,6 +1,9 @@
 // Texture and font caches and the one-item-per-call preloader, on Mesa.
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteText.h"
+#include "objects/GameObject.h"
 #include "support/GlTestContext.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +48,13 @@ TEST_F(Caches, LoaderTakesSeventyFourCallsThenStaysDone)
     const std::string output = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(output.find("Error trying to load a new font."), std::string::npos);
-    EXPECT_NE(Graphics::fonts["ZuvoVuvavi.ttf"].atlasTexture, 0u);
+    ASSERT_NE(Graphics::FindFont("ZuvoVuvavi.ttf"), nullptr);
+    EXPECT_NE(Graphics::FindFont("ZuvoVuvavi.ttf")->atlasTexture, 0u);
     // The scratch folder has no images: each of the 71 is reported once, in list order.
     EXPECT_EQ(CountOf(output, "Error Loading Texture"), 71u);
     EXPECT_EQ(output.find("Error Loading Texturecrown.png\n"), 0u);
     EXPECT_LT(output.find("Error Loading Texturestartickle.png\n"), output.find("Error Loading Texturesandparticle.png\n"));
-    EXPECT_EQ(Graphics::textures.size(), 71u);
+    EXPECT_EQ(Graphics::TextureCount(), 71u);
     EXPECT_EQ(std::string(TexturePreloadList[5]), "background.png");
     EXPECT_EQ(std::string(TexturePreloadList[70]), "sandparticle.png");
 }
@@ -77,7 +81,7 @@ TEST_F(Caches, MissingTexturePrintsItsNameAndMapsToZero)
     testing::internal::CaptureStdout();
     Graphics::LoadTexture("nothere.png");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Loading Texturenothere.png\n");
-    EXPECT_EQ(Graphics::textures.count("nothere.png"), 1u);
+    EXPECT_TRUE(Graphics::HasTexture("nothere.png"));
     EXPECT_EQ(Graphics::GetTexture("nothere.png"), 0u);
     EXPECT_EQ(Graphics::GetTexture("never loaded.png"), 0u);
 }
@@ -87,7 +91,8 @@ TEST_F(Caches, FontAtlasHoldsThePrintableCharactersSideBySide)
     testing::internal::CaptureStdout();
     Graphics::LoadFont("ZuvoVuvavi.ttf");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    const Font& font = Graphics::fonts["ZuvoVuvavi.ttf"];
+    ASSERT_NE(Graphics::FindFont("ZuvoVuvavi.ttf"), nullptr);
+    const Font& font = *Graphics::FindFont("ZuvoVuvavi.ttf");
     ASSERT_NE(font.face, nullptr);
     ASSERT_GT(font.atlasWidth, 0);
     EXPECT_GT(font.atlasHeight, 60);
@@ -129,7 +134,8 @@ TEST_F(Caches, MissingFontPrintsTheMessageAndDrawsNothing)
     testing::internal::CaptureStdout();
     Graphics::LoadFont("NoSuchFont.ttf");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error trying to load a new font.\n");
-    const Font& font = Graphics::fonts["NoSuchFont.ttf"];
+    ASSERT_NE(Graphics::FindFont("NoSuchFont.ttf"), nullptr);
+    const Font& font = *Graphics::FindFont("NoSuchFont.ttf");
     EXPECT_EQ(font.face, nullptr);
     EXPECT_EQ(font.atlasTexture, 0u);
     EXPECT_EQ(font.glyphs['A'].width, 0.0f);
@@ -153,9 +159,46 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
     EXPECT_EQ(output, "");
     for (const char* name : TexturePreloadList)
         EXPECT_NE(Graphics::GetTexture(name), 0u) << name;
-    EXPECT_NE(Graphics::fonts["ZuvoVuvavi.ttf"].atlasTexture, 0u);
+    ASSERT_NE(Graphics::FindFont("ZuvoVuvavi.ttf"), nullptr);
+    EXPECT_NE(Graphics::FindFont("ZuvoVuvavi.ttf")->atlasTexture, 0u);
     Graphics::Shutdown();
     GlTest::CloseWindow();
 }
 
-} // namespace
+TEST_F(Caches, LookupsWhileDrawingNeverAddEntries)
+{
+    Graphics::Init(320, 180);
+    const size_t programs = Graphics::ProgramCount();
+    const size_t textures = Graphics::TextureCount();
+    const size_t meshes = Graphics::MeshCount();
+    const size_t fonts = Graphics::FontCount();
+
+    GameObject unknownTexture;
+    unknownTexture.AddComponent(new Sprite())->SetTexture("never loaded.png");
+    GameObject unknownMesh;
+    unknownMesh.AddComponent(new Sprite())->meshType = 7;
+    GameObject unknownProgram;
+    unknownProgram.AddComponent(new Sprite())->shaderName = "no such program";
+    GameObject unknownFont;
+    SpriteText* text = unknownFont.AddComponent(new SpriteText());
+    text->font = "NeverLoaded.ttf";
+    text->SetText("hello");
+    Graphics::BeginFrame();
+    for (GameObject* object : {&unknownTexture, &unknownMesh, &unknownProgram})
+        Graphics::DrawSprite(object);
+    Graphics::DrawText(&unknownFont);
+    EXPECT_EQ(Graphics::GetTexture("also never loaded.png"), 0u);
+    EXPECT_EQ(Graphics::GetProgram("also no such program"), 0u);
+    EXPECT_EQ(Graphics::FindMesh(42), nullptr);
+    EXPECT_EQ(Graphics::FindFont("AlsoNeverLoaded.ttf"), nullptr);
+
+    EXPECT_EQ(Graphics::ProgramCount(), programs);
+    EXPECT_EQ(Graphics::TextureCount(), textures);
+    EXPECT_EQ(Graphics::MeshCount(), meshes);
+    EXPECT_EQ(Graphics::FontCount(), fonts);
+    EXPECT_FALSE(Graphics::HasTexture("never loaded.png"));
+    EXPECT_FALSE(Graphics::HasProgram("no such program"));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

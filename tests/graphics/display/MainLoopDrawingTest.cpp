@@ -46,7 +46,7 @@ TEST(MainLoopDrawing, StartUpFrameAndShutDown)
 
     ShutDown();
     EXPECT_FALSE(Graphics::ready);
-    EXPECT_TRUE(Graphics::programs.empty());
+    EXPECT_TRUE(Graphics::ProgramCount() == 0);
     GlTest::LeaveScratchDataDir();
 }
 

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,7 +77,7 @@ TEST_F(RendererInit, UnknownProgramNameSelectsZero)
 {
     Graphics::Init(1280, 720);
     EXPECT_EQ(Graphics::GetProgram("no such program"), 0u);
-    EXPECT_EQ(Graphics::programs.count("no such program"), 1u);
+    EXPECT_FALSE(Graphics::HasProgram("no such program"));
 }
 
 TEST_F(RendererInit, MissingShaderFilePrintsItsNameAndStoresNothing)
@@ -86,6 +88,34 @@ TEST_F(RendererInit, MissingShaderFilePrintsItsNameAndStoresNothing)
     EXPECT_NE(output.find("Could not open file missing_vert.glsl\n"), std::string::npos) << output;
     EXPECT_NE(output.find("Loading Shader Error. "), std::string::npos) << output;
     EXPECT_EQ(Graphics::GetProgram("broken"), 0u);
+}
+
+TEST_F(RendererInit, FailedLinkDeletesItsProgramAndShadersAndStoresNothing)
+{
+    // Both stages compile; the fragment stage calls a function nobody defines.
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::current_path();
+    fs::remove(scratch / "Graphics");  // the link to the shipped shaders
+    fs::create_directories(scratch / "Graphics" / "GLSL");
+    std::ofstream(scratch / "Graphics" / "GLSL" / "v.glsl") << "void main() { gl_Position = vec4(0.0); }\n";
+    std::ofstream(scratch / "Graphics" / "GLSL" / "f.glsl")
+        << "vec4 Missing();\nvoid main() { gl_FragColor = Missing(); }\n";
+
+    // Object names come from one counter on Mesa: the ones made by the load
+    // follow this probe's.
+    const GLuint probe = glCreateProgram();
+    glDeleteProgram(probe);
+    testing::internal::CaptureStdout();
+    LoadShaderProgram("unlinked", "v.glsl", "f.glsl");
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Linking Shader Error. "), std::string::npos) << output;
+    EXPECT_EQ(output.find("Loading Shader Error."), std::string::npos) << output;
+    EXPECT_EQ(Graphics::GetProgram("unlinked"), 0u);
+    EXPECT_FALSE(Graphics::HasProgram("unlinked"));
+    for (GLuint name = probe + 1; name < probe + 8; ++name) {
+        EXPECT_FALSE(glIsProgram(name)) << name;
+        EXPECT_FALSE(glIsShader(name)) << name;
+    }
 }
 
 TEST_F(RendererInit, FailedCompileWithEmptyLogPrintsATerminatedMessage)
@@ -130,8 +160,8 @@ TEST_F(RendererInit, ShutdownWithoutAContextTouchesNoGl)
     Graphics::Init(1280, 720);
     SDL_GL_MakeCurrent(System::window, nullptr);
     Graphics::Shutdown();
-    EXPECT_TRUE(Graphics::programs.empty());
-    EXPECT_TRUE(Graphics::meshes.empty());
+    EXPECT_EQ(Graphics::ProgramCount(), 0u);
+    EXPECT_EQ(Graphics::MeshCount(), 0u);
     EXPECT_EQ(Graphics::fontLibrary, nullptr);
     SDL_GL_MakeCurrent(System::window, System::glContext);
 }
@@ -144,7 +174,8 @@ TEST_F(RendererInit, ShutdownWithTheContextGivesEveryGlObjectBack)
 {
     Graphics::Init(1280, 720);
     const GLuint program = Graphics::GetProgram("default");
-    const GLuint vao = Graphics::meshes[MeshQuad].vao;
+    ASSERT_NE(Graphics::FindMesh(MeshQuad), nullptr);
+    const GLuint vao = Graphics::FindMesh(MeshQuad)->vao;
     const GLuint frameTexture = Graphics::frameTexture;
     ASSERT_TRUE(glIsProgram(program));
     Graphics::Shutdown();

@@ -110,7 +110,7 @@ TEST_F(MenuDraw, HighlightIsDrawnGreenAndFollowsTheKeys)
     Hold(SDLK_ESCAPE);
     Hold(SDLK_ESCAPE);
     EXPECT_EQ(GetMenuManager().current, nullptr);
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(IsPaused());
     EXPECT_LT(GreenShare(0, 4, 2, 1, 2.5f), 0.05);
 }
 
@@ -166,7 +166,7 @@ TEST_F(MenuDraw, FocusLossPausesAndHidesTextAndAMenuKeepsThePause)
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, SDL_GetWindowID(System::window));
     RunFrame();
     RunFrame();
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     EXPECT_EQ(brightPixels(), 0);
     EXPECT_FLOAT_EQ(GameClock, clock);
 
@@ -175,9 +175,9 @@ TEST_F(MenuDraw, FocusLossPausesAndHidesTextAndAMenuKeepsThePause)
     EXPECT_NE(GetMenuManager().current, nullptr);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, SDL_GetWindowID(System::window));
     RunFrame();
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
     Hold(SDLK_ESCAPE);
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(IsPaused());
     RunFrame();
     EXPECT_GT(brightPixels(), 5);
     const std::string output = TakeOutput();

@@ -158,7 +158,7 @@ TEST_F(Screens, HeldEnterSkipsToTheTitleOnceLoadingIsDoneAndTheTitleWaitsForARel
     RunTo(206);
     PushKey(SDLK_ESCAPE, false);
     EXPECT_NE(GetMenuManager().current, nullptr);
-    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(IsPaused());
 }
 
 TEST_F(Screens, ClickSkipsOnlyAfterLoading)

@@ -1,0 +1,408 @@
+// The fourteen buttons pressed through the bar hooks, in a scratch copy of
+// the data folder: saving with autosave copies, loading with the duration
+// record, archetypes, the default objects, components, scripts and kills.
+#include "EditorTestHelpers.h"
+
+#include "core/Serializer.h"
+#include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
+#include "graphics/Sprite.h"
+#include "objects/ComponentFactory.h"
+#include "objects/ScriptBox.h"
+#include "objects/Transform.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
+#include "support/TempDirHelper.h"
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using VornPhysics::BoxCollider;
+using VornPhysics::RigidBody;
+using VornPhysics::SphereCollider;
+
+class EditorButtons : public EditorTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        scratch = std::make_unique<TestTempDir>();
+        std::filesystem::copy(BRINEWHIRL_DATA_DIR, scratch->Path(), std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(std::filesystem::is_directory(scratch->File("autosaves")));
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(scratch->Path());
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(previous);
+        scratch.reset();
+    }
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        TextFileCache::Clear();
+    }
+
+    static void Set(const char* name, const std::string& value)
+    {
+        ASSERT_TRUE(TwTest::SetVar("options", name, value)) << name;
+    }
+    static std::string Autosave(uint32_t counter, const std::string& name)
+    {
+        return ReadTestFile("autosaves/autosave-" + std::to_string(counter) + "-" + name);
+    }
+    // The name of the last object block of a saved level.
+    static std::string LastObjectName(const std::string& text)
+    {
+        const size_t at = text.rfind("\t\tName: ");
+        if (at == std::string::npos)
+            return "";
+        const size_t start = at + 8;
+        return text.substr(start, text.find('\n', start) - start);
+    }
+
+    static std::unique_ptr<TestTempDir> scratch;
+    static std::filesystem::path previous;
+};
+
+std::unique_ptr<TestTempDir> EditorButtons::scratch;
+std::filesystem::path EditorButtons::previous;
+
+GameObject* TimedObject(const std::string& name, float end)
+{
+    ObjectManager& manager = GetObjectManager();
+    GameObject* object = manager.GetObject(manager.CreateObject());
+    object->name = name;
+    object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(end));
+    return object;
+}
+
+TEST_F(EditorButtons, SaveLevelWritesTheFileAndNumberedCopies)
+{
+    TimedObject("rock", 3.0f);
+    GameObject* core = MakeObject("floor");
+    core->Core = true;
+    Set("FileName", "edited");
+    const uint32_t counter = GetEditor().saveCounter;
+    ASSERT_TRUE(Press("Save Level"));
+
+    const std::string saved = ReadTestFile("edited");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(Autosave(counter, "edited"), saved);
+    EXPECT_EQ(LastObjectName(saved), "5.000000");
+    EXPECT_EQ(saved.find("floor"), std::string::npos) << "Core objects are not saved";
+    EXPECT_NE(saved.find("rock"), std::string::npos);
+    // The record is on its way out.
+    const GameObject* record = GetObjectManager().ObjectAt(GetObjectManager().ObjectCount() - 1);
+    EXPECT_EQ(record->name, "5.000000");
+    EXPECT_FALSE(record->alive);
+
+    Set("Level Duration", "7.25");
+    ASSERT_TRUE(Press("Save Level"));
+    EXPECT_EQ(GetEditor().saveCounter, counter + 2);
+    EXPECT_EQ(LastObjectName(Autosave(counter + 1, "edited")), "7.250000");
+    EXPECT_EQ(LastObjectName(ReadTestFile("edited")), "7.250000");
+    EXPECT_EQ(LastObjectName(Autosave(counter, "edited")), "5.000000");
+}
+
+TEST_F(EditorButtons, SaveLevelNamesAsTypedAndSkipsAnEmptyName)
+{
+    ASSERT_TRUE(Press("Save Level"));
+    EXPECT_FALSE(ReadTestFile("Enter File Name Here").empty());
+
+    const uint32_t counter = GetEditor().saveCounter;
+    const size_t objects = GetObjectManager().ObjectCount();
+    Set("FileName", "");
+    ASSERT_TRUE(Press("Save Level"));
+    EXPECT_EQ(GetEditor().saveCounter, counter);
+    EXPECT_EQ(GetObjectManager().ObjectCount(), objects);
+}
+
+TEST_F(EditorButtons, UnwritableLevelIsReported)
+{
+    Set("FileName", "no-such-folder/level");
+    const uint32_t counter = GetEditor().saveCounter;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Save Level"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Could not write no-such-folder/level\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Could not write autosaves/autosave-" + std::to_string(counter) + "-no-such-folder/level\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(EditorButtons, LoadLevelReplacesTheLevelAndSetsEndTimes)
+{
+    TimedObject("rock", 3.0f);
+    MakeObject("plain");
+    Set("FileName", "round");
+    Set("Level Duration", "5");
+    ASSERT_TRUE(Press("Save Level"));
+    GetObjectManager().DestroyDeadObjects();
+
+    GameObject* core = MakeObject("floor");
+    core->Core = true;
+    GameObject* old = MakeObject("old");
+    Set("Level Duration", "1");
+    ASSERT_TRUE(Press("Load Level"));
+    EXPECT_FLOAT_EQ(GetEditor().levelDuration, 5.0f);
+    EXPECT_FALSE(old->alive);
+    EXPECT_TRUE(core->alive);
+    GetObjectManager().DestroyDeadObjects();
+
+    std::vector<std::string> names;
+    for (GameObject* object : GetObjectManager().GetObjects()) {
+        // The saved copy of the force generators' holder (when generators exist).
+        if (object->name != "AForceBox")
+            names.push_back(object->name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"floor", "rock", "plain"}));
+    GameObject* rock = GetObjectManager().FindObjectByName("rock");
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(static_cast<DeathTimer*>(rock->GetScript("DeathTimer"))->endTime, 5.0f);
+}
+
+TEST_F(EditorButtons, LoadLevelWithoutARecordKeepsItsLastObject)
+{
+    // Written by hand: the last object is an ordinary one, named like a number.
+    WriteTestFile("handmade", "{\n"
+                              "\t1: {\n\t\tName: rock\n\t\tCore: false\n\t}\n"
+                              "\t2: {\n\t\tName: 12\n\t\tCore: false\n"
+                              "\t\tComponent: \"ScriptBox\" {\n"
+                              "\t\t\tComponent: \"DeathTimer\" {\n\t\t\t\tTime: 2\n\t\t\t}\n"
+                              "\t\t}\n\t}\n"
+                              "}\n");
+    Set("FileName", "handmade");
+    Set("Level Duration", "9");
+    ASSERT_TRUE(Press("Load Level"));
+    EXPECT_FLOAT_EQ(GetEditor().levelDuration, 9.0f);
+    GameObject* last = GetObjectManager().FindObjectByName("12");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->alive);
+    EXPECT_EQ(static_cast<DeathTimer*>(last->GetScript("DeathTimer"))->endTime, 2.0f);
+    EXPECT_NE(GetObjectManager().FindObjectByName("rock"), nullptr);
+}
+
+TEST_F(EditorButtons, DurationNames)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"5.000000", true}, {"12", true}, {"-0.5", true}, {".5", true}, {"", false},  {"5.0s", false},
+        {"nan", false},     {"inf", false}, {"1e3", false}, {"1.2.3", false}, {"-", false}, {"rock", false},
+    };
+    for (const auto& [name, record] : cases)
+        EXPECT_EQ(IsDurationName(name), record) << name;
+}
+
+TEST_F(EditorButtons, LoadingAMissingLevelStillClearsTheOldOne)
+{
+    GameObject* old = MakeObject("old");
+    Set("FileName", "not-there");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Load Level"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "CAN'T FIND YO LEVEL, YA DON GOOFED!\n");
+    EXPECT_FALSE(old->alive);
+}
+
+TEST_F(EditorButtons, ArchetypeRoundTrip)
+{
+    GameObject* crate = TimedObject("crate", 4.5f);
+    crate->Core = true;
+    crate->GetComponent<Transform>()->position = Vec3(3.0f, 4.0f, 0.5f);
+    auto* sprite = crate->AddComponent(new Sprite());
+    sprite->r = 0.25f;
+    Set("ArchetypeName", "crate-copy");
+    // Nothing selected: nothing written.
+    ASSERT_TRUE(Press("Save Archetype"));
+    EXPECT_FALSE(std::filesystem::exists("crate-copy"));
+
+    GetEditor().SelectObject(crate);
+    ASSERT_TRUE(Press("Save Archetype"));
+    const std::string text = ReadTestFile("crate-copy");
+    EXPECT_EQ(text.rfind("{\n\t" + std::to_string(crate->id) + ": {\n\t\tName: crate\n\t\tCore: true\n", 0), 0u)
+        << text;
+    EXPECT_EQ(text.substr(text.size() - 6), "\n\t}\n}\n");
+
+    ASSERT_TRUE(Press("Load Archetype"));
+    GameObject* copy = GetObjectManager().ObjectAt(GetObjectManager().ObjectCount() - 1);
+    ASSERT_NE(copy, crate);
+    EXPECT_EQ(copy->name, "crate");
+    EXPECT_TRUE(copy->Core);
+    EXPECT_EQ(copy->GetComponent<Transform>()->position.x, 0.0f);
+    EXPECT_EQ(copy->GetComponent<Transform>()->position.z, 0.0f);
+    EXPECT_EQ(copy->GetComponent<Sprite>()->r, 0.25f);
+    EXPECT_EQ(static_cast<DeathTimer*>(copy->GetScript("DeathTimer"))->endTime, 4.5f);
+    EXPECT_TRUE(crate->alive);
+}
+
+GameObject* Newest()
+{
+    return GetObjectManager().ObjectAt(GetObjectManager().ObjectCount() - 1);
+}
+
+TEST_F(EditorButtons, DefaultObjects)
+{
+    const size_t before = GetObjectManager().ObjectCount();
+    ASSERT_TRUE(Press("Make default box"));
+    GameObject* box = Newest();
+    ASSERT_NE(box->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(box->GetComponent<BoxCollider>()->halfExtents.x, 0.5f);
+    EXPECT_EQ(box->GetComponent<BoxCollider>()->halfExtents.y, 0.5f);
+    EXPECT_FLOAT_EQ(box->GetComponent<BoxCollider>()->broadPhaseSize, 0.70710677f);
+    EXPECT_FALSE(box->GetComponent<BoxCollider>()->ghost);
+    EXPECT_TRUE(box->GetComponent<BoxCollider>()->InColliderList());
+    EXPECT_EQ(box->GetComponent<RigidBody>()->inverseMass, 1.0f);
+    EXPECT_EQ(box->GetComponent<RigidBody>()->damping, 1.0f);
+    EXPECT_EQ(box->GetComponent<Sprite>()->texturePath, "tstc.png");
+    EXPECT_EQ(box->GetComponent<Sprite>()->a, 1.0f);
+    ASSERT_NE(box->GetComponent<ScriptBox>(), nullptr);
+    EXPECT_EQ(box->GetComponent<ScriptBox>()->ScriptCount(), 0u);
+
+    ASSERT_TRUE(Press("Make default sphere"));
+    GameObject* sphere = Newest();
+    ASSERT_NE(sphere, box);
+    EXPECT_EQ(sphere->GetComponent<SphereCollider>()->radius, 1.0f);
+    EXPECT_FALSE(sphere->GetComponent<SphereCollider>()->ghost);
+    EXPECT_EQ(sphere->GetComponent<RigidBody>()->inverseMass, 0.0f);
+    EXPECT_EQ(sphere->GetComponent<RigidBody>()->damping, 1.0f);
+    EXPECT_EQ(sphere->GetComponent<Transform>()->graphicsScale.x, 2.0f);
+    EXPECT_EQ(sphere->GetComponent<Transform>()->graphicsScale.y, 2.0f);
+    EXPECT_EQ(sphere->GetComponent<Sprite>()->texturePath, "");
+    auto* timer = static_cast<DeathTimer*>(sphere->GetScript("DeathTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->endTime, 9999.0f);
+    EXPECT_EQ(timer->owner, sphere);
+    const bool scoringBuilt = ComponentFactory().Find("GivePoints") != nullptr;
+    EXPECT_EQ(sphere->GetComponent(ComponentType::GivePoints) != nullptr, scoringBuilt);
+
+    ASSERT_TRUE(Press("Make default object"));
+    GameObject* plain = Newest();
+    ASSERT_NE(plain->GetComponent<SphereCollider>(), nullptr);
+    EXPECT_TRUE(plain->GetComponent<SphereCollider>()->ghost);
+    EXPECT_EQ(plain->GetComponent<SphereCollider>()->radius, 1.0f);
+    EXPECT_EQ(plain->GetComponent<SphereCollider>()->broadPhaseSize, 1.0f);
+    EXPECT_EQ(plain->GetComponent<SphereCollider>()->collisionGroup, 1);
+    EXPECT_EQ(plain->GetComponent<RigidBody>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Sprite>(), nullptr);
+
+    EXPECT_EQ(GetObjectManager().ObjectCount(), before + 3);
+    EXPECT_TRUE(GetEditor().selection.empty()) << "made objects are not selected";
+}
+
+TEST_F(EditorButtons, SegmentManagerObject)
+{
+    ASSERT_TRUE(Press("Make segment manager"));
+    GameObject* manager = GetObjectManager().FindObjectByName("segmentmanager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->Core);
+    ASSERT_NE(manager->GetComponent<SphereCollider>(), nullptr);
+    EXPECT_TRUE(manager->GetComponent<SphereCollider>()->ghost);
+    EXPECT_EQ(manager->GetComponent<SphereCollider>()->radius, 1.0f);
+    ScriptBox* box = manager->GetComponent<ScriptBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->ScriptCount(), 2u);
+    EXPECT_STREQ(box->ScriptAt(0)->GetName(), "SegmentManager");
+    EXPECT_STREQ(box->ScriptAt(1)->GetName(), "ObjectiveManager");
+    EXPECT_EQ(box->ScriptAt(1)->owner, manager);
+    auto* objectives = static_cast<ObjectiveManager*>(box->ScriptAt(1));
+    // One hill section once that minigame exists; the count follows the list.
+    const size_t expected = FindObjectiveCreator("KingOfTheHill") != nullptr ? 1u : 0u;
+    ASSERT_EQ(objectives->sections.size(), expected);
+    EXPECT_EQ(objectives->Sections, static_cast<int32_t>(expected));
+    if (expected == 1u) {
+        EXPECT_EQ(objectives->sections[0]->bannerText, "Stay in the circle!");
+    }
+}
+
+TEST_F(EditorButtons, AddComponentByTypeValue)
+{
+    const ComponentType slots[] = {ComponentType::Sprite, ComponentType::RigidBody, ComponentType::BoxCollider,
+                                   ComponentType::SphereCollider, ComponentType::ScriptBox,
+                                   ComponentType::GivePoints};
+    const bool scoringBuilt = ComponentFactory().Find("GivePoints") != nullptr;
+    for (int value = 0; value < 6; ++value) {
+        GameObject* object = MakeObject("target");
+        GetEditor().SelectObject(object);
+        Set("Component Type To Add", std::to_string(value));
+        ASSERT_TRUE(Press("Add Component"));
+        const bool expected = value != 5 || scoringBuilt;
+        EXPECT_EQ(object->GetComponent(slots[value]) != nullptr, expected) << value;
+    }
+
+    // A value forced past the enumeration adds nothing.
+    GameObject* object = MakeObject("untouched");
+    GetEditor().SelectObject(object);
+    for (int32_t forced : {6, -1, 1000}) {
+        GetEditor().componentTypeToAdd = forced;
+        ASSERT_TRUE(Press("Add Component"));
+        for (size_t slot = 1; slot < ComponentTypeCount; ++slot)
+            EXPECT_EQ(object->GetComponent(static_cast<ComponentType>(slot)), nullptr) << forced;
+    }
+}
+
+TEST_F(EditorButtons, AddedBoxColliderHasNoSize)
+{
+    GameObject* object = MakeObject("box");
+    GetEditor().SelectObject(object);
+    Set("Component Type To Add", "BoxCollider");
+    ASSERT_TRUE(Press("Add Component"));
+    ASSERT_NE(object->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(object->GetComponent<BoxCollider>()->halfExtents.x, 0.0f);
+}
+
+TEST_F(EditorButtons, AddScriptByName)
+{
+    GameObject* boxed = MakeObject("boxed");
+    ScriptBox* box = boxed->AddComponent(new ScriptBox());
+    GetEditor().SelectObject(boxed);
+    Set("Script Name", "DeathTimer");
+    ASSERT_TRUE(Press("Add Script"));
+    ASSERT_EQ(box->ScriptCount(), 1u);
+    EXPECT_EQ(box->ScriptAt(0)->owner, boxed);
+
+    Set("Script Name", "Nope");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Add Script"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Nope could not be found.\nCould not add script Nope.\n");
+    EXPECT_EQ(box->ScriptCount(), 1u);
+
+    GameObject* bare = MakeObject("bare");
+    GetEditor().SelectObject(bare);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Add Script"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(bare->GetComponent<ScriptBox>(), nullptr);
+}
+
+TEST_F(EditorButtons, KillTwiceThenNothingIsSelected)
+{
+    GameObject* victim = MakeObject("victim");
+    victim->AddComponent(new ScriptBox());
+    GetEditor().SelectObject(victim);
+    ASSERT_TRUE(Press("Kill Selected Object"));
+    ASSERT_TRUE(Press("Kill Selected Object"));
+    EXPECT_FALSE(victim->alive);
+    EXPECT_EQ(GetEditor().selection.size(), 1u);
+    GetObjectManager().DestroyDeadObjects();
+
+    // Every button that needs a selected object now does nothing.
+    const size_t count = GetObjectManager().ObjectCount();
+    Set("ArchetypeName", "gone");
+    Set("Script Name", "DeathTimer");
+    for (const char* button : {"Kill Selected Object", "Add Component", "Add Script", "Save Archetype"})
+        ASSERT_TRUE(Press(button)) << button;
+    EXPECT_EQ(GetObjectManager().ObjectCount(), count);
+    EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
+TEST_F(EditorButtons, LoadTextureNeedsAName)
+{
+    Set("TextureName", "");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Load Texture"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+}  // namespace

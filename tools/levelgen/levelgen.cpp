@@ -1,0 +1,268 @@
+// The episode of a match as level files: "level1" with its "segmentmanager"
+// (the segments, then the sections), and one file per segment, each a
+// different stage of props. Objects are built with the engine and written
+// with its Writer, so the files are in the exact grammar the game reads.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/Serializer.h"
+#include "game/Registration.h"
+#include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/HitObjects.h"
+#include "gameplay/match/NullObjective.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/SegmentManager.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/ScriptBox.h"
+#include "objects/Transform.h"
+#include "physics/AttachPhysics.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every segment stays this long; six of them make a two-minute episode.
+constexpr float SegmentSeconds = 20.0f;
+
+enum class Motion { Fixed, Pushable, Drifting };
+
+// One stage piece. Boxes take the picture's size; spheres a radius of half its width.
+struct Prop {
+    const char* name;
+    const char* picture;
+    AttachShape shape;
+    Vec3 size;
+    Vec3 position;
+    Motion motion = Motion::Fixed;
+    Vec3 velocity{};
+    float mass = 1.0f;
+    float restitution = 1.0f;
+};
+
+struct SegmentLayout {
+    const char* file;
+    std::vector<Prop> props;
+};
+
+GameObject* NewObject(const std::string& name)
+{
+    ObjectManager& manager = GetObjectManager();
+    GameObject* object = manager.GetObject(manager.CreateObject());
+    object->name = name;
+    return object;
+}
+
+GameObject* BuildProp(const Prop& prop)
+{
+    GameObject* object = NewObject(prop.name);
+    PhysicsDef def;
+    def.shape = prop.shape;
+    def.restitution = prop.restitution;
+    def.scale = prop.size;
+    def.position = prop.position;
+    def.velocity = prop.velocity;
+    def.mass = prop.mass;
+    // Fixed pieces never turn; drifting fish stay upright.
+    def.rotationLocked = prop.motion != Motion::Pushable;
+    AttachPhysics(object, def);
+
+    auto* body = object->GetComponent<VornPhysics::RigidBody>();
+    if (prop.motion == Motion::Fixed) {
+        body->inverseMass = 0.0f;
+    }
+    // Drifting pieces keep their speed; pushed ones slow down again.
+    body->damping = prop.motion == Motion::Pushable ? VornPhysics::DefaultDamping() : 1.0f;
+    if (auto* sphere = object->GetComponent<VornPhysics::SphereCollider>()) {
+        sphere->radius = prop.size.x * 0.5f;
+        sphere->broadPhaseSize = sphere->radius;
+    }
+
+    auto* sprite = object->AddComponent(new Sprite());
+    sprite->SetTexture(prop.picture);
+    object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(SegmentSeconds));
+    object->GetComponent<Transform>()->Update(0.0f);
+    return object;
+}
+
+// The six stages, in the order they come. The middle of the stage, where the
+// players start, is left clear in the first one.
+std::vector<SegmentLayout> Layouts()
+{
+    const Vec3 crate{2.0f, 2.0f, 0.0f};
+    const Vec3 bigCrate{2.6f, 2.6f, 0.0f};
+    const Vec3 anchor{1.8f, 2.4f, 0.0f};
+    const Vec3 bigFish{2.4f, 2.4f, 0.0f};
+    const Vec3 puffer{1.4f, 1.4f, 0.0f};
+    const Vec3 barnacle{1.3f, 1.3f, 0.0f};
+    const Motion push = Motion::Pushable;
+    const Motion drift = Motion::Drifting;
+
+    std::vector<SegmentLayout> layouts;
+    // Loose crates to shove around the four corners.
+    layouts.push_back({"segment_crateyard",
+                       {
+                           {"crate", "crate1.png", AttachBox, crate, {-10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate2.png", AttachBox, crate, {10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate3.png", AttachBox, crate, {-10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate1.png", AttachBox, crate, {10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "ShittyCrate.png", AttachBox, bigCrate, {-7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+                           {"crate", "ShittyCrate.png", AttachBox, bigCrate, {7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+                       }});
+    // Anchors dropped into the sea floor: fixed posts to bounce off.
+    layouts.push_back({"segment_anchorposts",
+                       {
+                           {"anchor", "anchor.png", AttachBox, anchor, {-9.0f, 5.0f, 0.0f}},
+                           {"anchor", "anchor.png", AttachBox, anchor, {9.0f, 5.0f, 0.0f}},
+                           {"anchor", "anchor.png", AttachBox, anchor, {-9.0f, -5.0f, 0.0f}},
+                           {"anchor", "anchor.png", AttachBox, anchor, {9.0f, -5.0f, 0.0f}},
+                           {"anchor", "anchor.png", AttachBox, anchor, {0.0f, 6.5f, 0.0f}},
+                           {"anchor", "anchor.png", AttachBox, anchor, {0.0f, -4.5f, 0.0f}},
+                       }});
+    // A school of fish that crosses the stage and bounces off the chains.
+    layouts.push_back({"segment_fishschool",
+                       {
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}},
+                       }});
+    // A ring of barnacles around the middle.
+    std::vector<Prop> reef;
+    const Vec3 ring[] = {{-9.0f, 0.0f, 0.0f}, {-6.4f, 4.5f, 0.0f}, {0.0f, 6.5f, 0.0f}, {6.4f, 4.5f, 0.0f},
+                         {9.0f, 0.0f, 0.0f},  {6.4f, -4.5f, 0.0f}, {0.0f, -6.5f, 0.0f}, {-6.4f, -4.5f, 0.0f}};
+    for (const Vec3& at : ring) {
+        reef.push_back({"barnacle", "barnacle.png", AttachSphere, barnacle, at});
+    }
+    layouts.push_back({"segment_barnaclereef", reef});
+    // Two lanes of heavy crates between fixed anchors at the sides.
+    std::vector<Prop> wreck;
+    for (float y : {4.0f, -4.0f}) {
+        for (float x : {-8.0f, -4.0f, 4.0f, 8.0f}) {
+            wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
+        }
+    }
+    wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {-12.5f, 0.0f, 0.0f}});
+    wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {12.5f, 0.0f, 0.0f}});
+    layouts.push_back({"segment_shipwreck", wreck});
+    // The last stretch: fast pufferfish between crates in the corners.
+    layouts.push_back({"segment_stormyseas",
+                       {
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}},
+                           {"crate", "crate3.png", AttachBox, crate, {-12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate3.png", AttachBox, crate, {12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate3.png", AttachBox, crate, {-12.0f, -7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                           {"crate", "crate3.png", AttachBox, crate, {12.0f, -7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+                       }});
+    return layouts;
+}
+
+// The sections: a banner section, then a pause, four times over the episode.
+void AddSections(ObjectiveManager& manager)
+{
+    for (int n = 0; n < 4; ++n) {
+        manager.AddSection(new HitObjects());
+        auto* pause = new NullObjective();
+        pause->Runtime = 20;
+        manager.AddSection(pause);
+    }
+}
+
+GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
+{
+    GameObject* object = NewObject("segmentmanager");
+    object->Core = true;
+    object->GetComponent<Transform>()->Update(0.0f);
+    auto* box = object->AddComponent(new ScriptBox());
+    auto* segments = new SegmentManager();
+    for (const SegmentLayout& layout : layouts) {
+        segments->segments.push_back(Segment{layout.file, SegmentSeconds, 0.0f, 0.0f});
+    }
+    box->AddScript(segments);
+    auto* sections = new ObjectiveManager();
+    AddSections(*sections);
+    box->AddScript(sections);
+    return object;
+}
+
+bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
+{
+    Writer writer;
+    if (!writer.Open(file.string())) {
+        std::printf("levelgen: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    unsigned id = 1;
+    for (GameObject* object : objects) {
+        writer.BeginObject(id++);
+        object->Serialize(writer);
+        writer.EndBlock();
+    }
+    writer.Close();
+    return true;
+}
+
+std::string ReadWhole(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteAll(const fs::path& dir)
+{
+    const std::vector<SegmentLayout> layouts = Layouts();
+    bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
+    for (const SegmentLayout& layout : layouts) {
+        std::vector<GameObject*> objects;
+        for (const Prop& prop : layout.props) {
+            objects.push_back(BuildProp(prop));
+        }
+        written = WriteObjects(dir / layout.file, objects) && written;
+    }
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool check = argc == 3 && std::string(argv[1]) == "--check";
+    if (argc != 2 && !check) {
+        std::printf("usage: levelgen [--check] <data folder>\n");
+        return 2;
+    }
+    const fs::path data = argv[argc - 1];
+    InitObjectSystem();
+    if (!check) {
+        fs::create_directories(data);
+        return WriteAll(data) ? 0 : 1;
+    }
+
+    const fs::path scratch = fs::temp_directory_path() / ("levelgen-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    bool same = WriteAll(scratch);
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch)) {
+        const fs::path shipped = data / entry.path().filename();
+        if (ReadWhole(entry.path()) != ReadWhole(shipped)) {
+            std::printf("levelgen: %s differs from its layout\n", shipped.string().c_str());
+            same = false;
+        }
+    }
+    fs::remove_all(scratch);
+    return same ? 0 : 1;
+}
