@@ -58,6 +58,9 @@ void Editor::Init()
 
     optionsBar = TwNewBar(optionsBarName);
     editorBar = TwNewBar(editorBarName);
+    // A second start-up (tests) fills the bars afresh.
+    TwRemoveAllVars(optionsBar);
+    TwRemoveAllVars(editorBar);
     TwSetBarGuard(editorBar, CheckShownObjects);
 
     ScriptName = "Enter Script Name here";

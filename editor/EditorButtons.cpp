@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,17 +79,11 @@ bool IsDurationRecord(const GameObject* object)
     return true;
 }
 
-void ReportUnwritten(const std::string& fileName)
+// SaveLevel says itself when a level cannot be written.
+void ReportUnwrittenArchetype(const std::string& fileName)
 {
-    std::printf("Could not write %s\n", fileName.c_str());
+    std::printf("Could not save the archetype \"%s\"\n", fileName.c_str());
     std::fflush(stdout);
-}
-
-void SaveLevelReporting(const std::string& fileName)
-{
-    SaveLevel(fileName.c_str());
-    if (!std::ifstream(fileName).good())
-        ReportUnwritten(fileName);
 }
 
 }  // namespace
@@ -165,8 +158,9 @@ void Editor::OnSaveLevel(void* clientData)
     // Written last: the newest listed object, and not Core.
     GameObject* record = NewObject();
     record->name = DurationName(editor.levelDuration);
-    SaveLevelReporting(fileName);
-    SaveLevelReporting("autosaves/autosave-" + std::to_string(editor.saveCounter) + "-" + fileName);
+    SaveLevel(fileName.c_str());
+    const std::string copy = "autosaves/autosave-" + std::to_string(editor.saveCounter) + "-" + fileName;
+    SaveLevel(copy.c_str());
     ++editor.saveCounter;
     record->alive = false;
 }
@@ -199,13 +193,14 @@ void Editor::OnSaveArchetype(void* clientData)
         return;
     Writer writer;
     if (!writer.Open(fileName)) {
-        ReportUnwritten(fileName);
+        ReportUnwrittenArchetype(fileName);
         return;
     }
     writer.BeginObject(object->id);
     object->Serialize(writer);
     writer.EndBlock();
-    writer.Close();
+    if (!writer.Close())
+        ReportUnwrittenArchetype(fileName);
 }
 
 void Editor::OnLoadArchetype(void* clientData)

@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
         ShutDown();
         return 1;
     }
+    StartFirstGame();
     while (System::running)
         RunFrame();
     ShutDown();

@@ -49,7 +49,9 @@ bool StartUp()
         return false;
     StartEditor();
     AudioInit();
-    // Gameplay: Input::BindKeyDown(SDLK_p, ToggleDemoMode);
+    // Once per run, however often a test starts up.
+    static const bool demoKeyBound = (Input::BindKeyDown(SDLK_p, ToggleDemoMode), true);
+    (void)demoKeyBound;
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
@@ -57,6 +59,15 @@ bool StartUp()
     CreateLogoScreen();
     CreateBackground();
     return true;
+}
+
+void StartFirstGame()
+{
+    while (!Graphics::LoadNextResource()) {
+    }
+    StartSoundLoader();
+    JoinSoundLoader();
+    RestartGame();
 }
 
 void OnWindowResized(const Viewport& viewport)

@@ -12,7 +12,9 @@
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/ForceCurrency.h"
+#include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/Stun.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
@@ -25,6 +27,10 @@ const ScriptEntry GameplayScripts[] = {
     {CharacterController::Key, CreateCharacterController},
     {ForceCurrency::Key, CreateForceCurrency},
     {PlayPlayerAudioScript::Key, CreatePlayPlayerAudioScript},
+    {Dizzy::Key, CreateDizzy},
+    {StunsOnHit::Key, CreateStunsOnHit},
+    {VelocityCap::Key, CreateVelocityCap},
+    {PrisonScript::Key, CreatePrisonScript},
     {SegmentManager::Key, CreateSegmentManager},
     {ObjectiveManager::Key, CreateObjectiveManager},
     {GameTimer::Key, CreateGameTimer},

@@ -62,6 +62,15 @@ TEST_F(EditorTest, InitFillsTheOptionsBarInOrder)
     EXPECT_EQ(GetEditorVarSink(), &GetEditor());
 }
 
+TEST_F(EditorTest, SecondInitFillsTheBarsAfresh)
+{
+    const size_t entries = TwTest::Entries("options").size();
+    GetEditor().SelectObject(MakeObject("shown"));
+    GetEditor().Init();
+    EXPECT_EQ(TwTest::Entries("options").size(), entries);
+    EXPECT_TRUE(TwTest::Entries("VornEditor").empty());
+}
+
 TEST_F(EditorTest, NameFieldsStayTerminated)
 {
     const std::string longName(800, 'q');

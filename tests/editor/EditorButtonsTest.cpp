@@ -128,10 +128,25 @@ TEST_F(EditorButtons, UnwritableLevelIsReported)
     testing::internal::CaptureStdout();
     ASSERT_TRUE(Press("Save Level"));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Could not write no-such-folder/level\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Could not write autosaves/autosave-" + std::to_string(counter) + "-no-such-folder/level\n"),
-              std::string::npos)
-        << out;
+    EXPECT_EQ(out, "Could not save the level \"no-such-folder/level\"\n"
+                   "Could not save the level \"autosaves/autosave-" +
+                       std::to_string(counter) + "-no-such-folder/level\"\n");
+    EXPECT_EQ(GetEditor().saveCounter, counter + 1);
+}
+
+TEST_F(EditorButtons, UnwritableArchetypeIsReported)
+{
+    GetEditor().SelectObject(MakeObject("crate"));
+    Set("ArchetypeName", "no-such-folder/crate");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Save Archetype"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not save the archetype \"no-such-folder/crate\"\n");
+    // A folder's name cannot take a file either.
+    Set("ArchetypeName", "autosaves");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Save Archetype"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not save the archetype \"autosaves\"\n");
+    EXPECT_TRUE(std::filesystem::is_directory("autosaves"));
 }
 
 TEST_F(EditorButtons, LoadLevelReplacesTheLevelAndSetsEndTimes)

@@ -1,0 +1,146 @@
+// Starting and restarting a game, building the arena and the demonstration toggle.
+#include "gameplay/match/Arena.h"
+
+#include "gameplay/match/GameTimer.h"
+#include "gameplay/match/SlowMotion.h"
+#include "gameplay/scoring/ScoreScript.h"
+#include "graphics/Sprite.h"
+#include "graphics/SpriteText.h"
+#include "objects/GameObject.h"
+#include "objects/LevelFile.h"
+#include "objects/ObjectManager.h"
+#include "objects/ScriptBox.h"
+#include "objects/Transform.h"
+#include "physics/WobblyPuller.h"
+
+namespace {
+
+CloseAllMenusHook CloseMenus = nullptr;
+
+void CloseAllMenus()
+{
+    if (CloseMenus != nullptr)
+        CloseMenus();
+}
+
+// Every listed object dies at the next sweep: those without Core first.
+void KillEveryObject()
+{
+    const ObjectManager& objects = GetObjectManager();
+    for (bool core : {false, true})
+        for (GameObject* object : objects.GetObjects())
+            if (object->Core == core)
+                object->alive = false;
+}
+
+GameObject* CreateListedObject()
+{
+    ObjectManager& objects = GetObjectManager();
+    objects.MarkNeedsSort();
+    return objects.GetObject(objects.CreateObject());
+}
+
+struct ScoreTextPlace {
+    const char* label;
+    Vec3 position;
+};
+
+const ScoreTextPlace ScoreTexts[ScorePlayerCount] = {
+    {"Red Score", Vec3(-16.0f, 5.0f, 0.0f)},
+    {"White Score", Vec3(16.0f, 5.0f, 0.0f)},
+    {"Blue Score", Vec3(-16.0f, -5.0f, 0.0f)},
+    {"Yellow Score", Vec3(16.0f, -5.0f, 0.0f)},
+};
+
+struct PlayerPlace {
+    const char* name;
+    const char* meterName;
+    const char* image;
+    Vec3 position;
+};
+
+const PlayerPlace Players[ScorePlayerCount] = {
+    {"Player1", "P1Force", "rp.png", Vec3(-2.0f, 2.0f, 0.0f)},
+    {"Player2", "P2Force", "wp.png", Vec3(2.0f, 2.0f, 0.0f)},
+    {"Player3", "P3Force", "bp.png", Vec3(-2.0f, -2.0f, 0.0f)},
+    {"Player4", "P4Force", "gp.png", Vec3(2.0f, -2.0f, 0.0f)},
+};
+
+void CreateScoreText(int index)
+{
+    GameObject* text = CreateListedObject();
+    text->name = ScoreTextNames[index];
+    text->Core = true;
+    Transform* transform = text->GetComponent<Transform>();
+    ScorePullers[index] = new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f);
+    transform->graphicsScale = Vec3(0.01f, 0.01f, 0.0f);
+    transform->position = ScoreTexts[index].position;
+    auto* box = text->AddComponent(new ScriptBox());
+    box->AddScript(new ScoreScript(ScoreTexts[index].label));
+    text->AddComponent(new SpriteText());
+}
+
+void CreateMatchClock()
+{
+    GameObject* clock = CreateListedObject();
+    clock->GetComponent<Transform>()->position = Vec3(0.0f, 10.0f, 0.0f);
+    auto* box = clock->AddComponent(new ScriptBox());
+    clock->Core = true;
+    box->AddScript(new GameTimer());
+}
+
+}  // namespace
+
+void SetCloseAllMenusHook(CloseAllMenusHook hook)
+{
+    CloseMenus = hook;
+}
+
+void BuildArena()
+{
+    LoadLevel("core");
+    for (GameObject* object : LoadLevel("bubblegens"))
+        object->Core = true;
+    LoadLevel("floor");
+    ScoreBoardObjects.clear();
+    for (GameObject* object : LoadLevel("scorebacks"))
+        ScoreBoardObjects.emplace_back(object);
+
+    for (int i = 0; i < ScorePlayerCount; ++i)
+        CreateScoreText(i);
+    for (int i = 0; i < ScorePlayerCount; ++i)
+        CreatePlayer(i, Players[i].name, Players[i].meterName, Players[i].image, ScoreTextNames[i],
+                     Players[i].position);
+    CreateMatchClock();
+}
+
+void StartGame()
+{
+    CloseAllMenus();
+    // A slow motion left running by the last game would start this one frozen.
+    StopSlowMotion();
+    KillEveryObject();
+    BuildArena();
+    LoadLevel("level1");
+    if (BackgroundObject != nullptr)
+        if (Sprite* sprite = BackgroundObject->GetComponent<Sprite>())
+            sprite->SetTexture("background.png");
+}
+
+void RestartGame()
+{
+    KillEveryObject();
+    StartGame();
+    GameStarted = true;
+    CloseAllMenus();
+}
+
+void ToggleDemoMode()
+{
+    if (!DemoMode) {
+        DemoMode = true;
+        RestartGame();
+    } else {
+        DemoMode = false;
+    }
+}
