@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
         ShutDown();
         return 1;
     }
-    StartFirstGame();
     while (System::running)
         RunFrame();
     ShutDown();

@@ -55,19 +55,13 @@ bool StartUp()
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
-    // The logo screen starts the sound loader and the picture preload.
+    // A game start closes every menu.
+    SetCloseAllMenusHook(CloseAllMenus);
+    // The logo screen starts the sound loader and the picture preload; the
+    // title after it starts the first game.
     CreateLogoScreen();
     CreateBackground();
     return true;
-}
-
-void StartFirstGame()
-{
-    while (!Graphics::LoadNextResource()) {
-    }
-    StartSoundLoader();
-    JoinSoundLoader();
-    RestartGame();
 }
 
 void OnWindowResized(const Viewport& viewport)

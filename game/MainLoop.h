@@ -22,9 +22,6 @@ extern bool ScoreBoardsShown;
 void StartEditor();
 // Starts every service in order. False when the window could not be had.
 bool StartUp();
-// Until the logo screen loads the pictures and sounds and leads to the title:
-// loads them all at once and starts a game.
-void StartFirstGame();
 // Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.
 void RunFrame();
 // The physics sub-steps of one unpaused frame with a non-zero step.

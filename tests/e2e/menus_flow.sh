@@ -69,13 +69,18 @@ screen_diff() {
   compare -metric MAE "$shot" "$work/ref_$1" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 
-# Mean difference between a world box of the shot and a picture.
-box_diff() { # image x y z
-  local geometry=$(crop_of "$2" "$3" 2 1 "$4")
-  local size=${geometry%%+*}
+# How well a picture's middle is found inside a world box of the shot: the
+# best match over small shifts (0 is perfect).
+match_score() { # image x y z
+  local ppu geometry size
+  ppu=$(awk -v z="$4" 'BEGIN { print 360 / ((19 - z) * 0.57735027) }')
+  geometry=$(awk -v x="$2" -v y="$3" -v p="$ppu" 'BEGIN { w = int(4 * p * 0.75); h = int(2 * p * 0.55);
+    printf "%dx%d+%d+%d", w, h, int(640 + x * p - w / 2), int(360 - y * p - h / 2) }')
+  size=$(awk -v p="$ppu" 'BEGIN { printf "%dx%d", int(4 * p), int(2 * p) }')
   convert "$shot" -crop "$geometry" +repage "$work/box.png"
-  convert "Texture/$1" -background white -flatten -resize "$size"\! "$work/boxref.png"
-  compare -metric MAE "$work/box.png" "$work/boxref.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+  convert "Texture/$1" -background white -flatten -resize "$size"\! -gravity center -crop 60%x40%+0+0 +repage \
+    "$work/boxref.png"
+  compare -metric RMSE -subimage-search "$work/box.png" "$work/boxref.png" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/'
 }
 
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
@@ -128,9 +133,8 @@ until_shown() {
 
 screen_is() { below "$(screen_diff "$1")" 0.05; }
 screen_not() { ! screen_is "$1"; }
-toggle_shows() { # image x y: closer to the image than to its other state
-  local other=$4
-  below "$(box_diff "$1" "$2" "$3" 3.5)" "$(box_diff "$other" "$2" "$3" 3.5)"
+toggle_shows() { # image x y other: the button matches the image better than the other state's
+  below "$(match_score "$1" "$2" "$3" 3.5)" "$(match_score "$4" "$2" "$3" 3.5)"
 }
 
 stdout_has() { grep -c "$1" "$work/stdout.txt" || true; }
