@@ -55,7 +55,8 @@ protected:
 
     void TearDown() override
     {
-        ShutDown();
+        if (!shutDown_)
+            ShutDown();
         const std::string output = testing::internal::GetCapturedStdout();
         EXPECT_EQ(output.find("Error Loading Texture"), std::string::npos) << output;
         EXPECT_EQ(output.find("FMOD error!"), std::string::npos) << output;
@@ -79,6 +80,7 @@ protected:
     }
 
     int frames_ = 0;
+    bool shutDown_ = false;
 };
 
 TEST_F(Screens, WithoutInputLogoThenSplashAtFrame177ThenTitleAt354)
@@ -206,11 +208,11 @@ TEST_F(Screens, ClosingTheWindowDuringTheLogoWaitsForTheSoundLoader)
     PushQuit();
     RunTo(4);
     EXPECT_EQ(System::running, 0);
-    // ShutDown (in TearDown) joins the loader; after it every sound is there.
+    // ShutDown joins the loader; after it every sound is there.
     ShutDown();
+    shutDown_ = true;
     EXPECT_EQ(GetAudioState().descriptions.size(), SoundEventTable().size());
     System::running = 1;
-    ASSERT_TRUE(StartUp());
 }
 
 TEST_F(Screens, EscIsBoundOncePerRunHoweverManyTitlesFinish)
