@@ -1,17 +1,30 @@
 // Cost of one physics frame (15 sub-steps) for scenes of growing size, and the
 // same circle scene side by side with Box2D and Chipmunk.
 //
-//   PhysicsFrame/<scene>/<N>   our world: uniform, clustered, and uniform with
-//                              the four force meters parked at (-999, 0, 0)
+//   PhysicsFrame/<scene>/<N>   our world on one thread: uniform, clustered,
+//                              and uniform with the four force meters parked
+//                              at (-999, 0, 0)
+//   PhysicsFrame/uniform_threads/<N>/<T>
+//                              the uniform scene with detection on T
+//                              threads (0: every hardware thread)
 //   CirclesVsPeers/<N>         N circles in a walled arena with restitution;
-//                              counters give each engine's time per frame and
-//                              ours divided by theirs
+//                              counters give each engine's time per frame,
+//                              ours divided by theirs, and contacts per step.
+//                              Box2D is Debian's 2.4; Chipmunk 7.0.3 both as
+//                              Debian builds it (debug checks on: cp_debug)
+//                              and, when bench.sh built it, as a release
+//                              build (cp_release)
+//
+// Pairs per sub-step: "pairs" met in a leaf and not repeats, "narrow" those
+// whose reach circles meet and whose groups are tested, "shape" those left
+// after the quick bounds tests, which run a full shape test.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/GameTime.h"
@@ -22,11 +35,13 @@
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/Collider.h"
+#include "physics/DetectionWorkers.h"
 #include "physics/PhysicsWorld.h"
 
 #ifdef BRINEWHIRL_BENCH_PEERS
 #include <box2d/box2d.h>
 #include <chipmunk/chipmunk.h>
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -144,6 +159,7 @@ void BuildOurScene(int circles, Layout layout)
 struct FrameCounts {
     double candidatePairs = 0;
     double narrowPhaseTests = 0;
+    double shapeTests = 0;
     double contacts = 0;
 };
 
@@ -155,6 +171,7 @@ void RunOurFrame(FrameCounts* counts)
         if (counts != nullptr) {
             counts->candidatePairs += LastBroadPhaseCounts().candidatePairs;
             counts->narrowPhaseTests += LastBroadPhaseCounts().narrowPhaseTests;
+            counts->shapeTests += LastBroadPhaseCounts().shapeTests;
             counts->contacts += static_cast<double>(ContactList().size());
         }
     }
@@ -165,6 +182,7 @@ void ReportCounts(benchmark::State& state, const FrameCounts& counts, double fra
     const double subSteps = frames * PhysicsSubStepsPerFrame;
     state.counters["pairs/substep"] = counts.candidatePairs / subSteps;
     state.counters["narrow/substep"] = counts.narrowPhaseTests / subSteps;
+    state.counters["shape/substep"] = counts.shapeTests / subSteps;
     state.counters["contacts/substep"] = counts.contacts / subSteps;
 }
 
@@ -200,11 +218,26 @@ void PhysicsFrameParkedMeters(benchmark::State& state)
 {
     PhysicsFrame(state, Layout::ParkedMeters);
 }
+// Second argument: detection threads; 0 means every hardware thread.
+void PhysicsFrameThreads(benchmark::State& state)
+{
+    const int asked = static_cast<int>(state.range(1));
+    const int threads = asked > 0 ? asked : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    SetDetectionThreadCount(threads);
+    PhysicsFrame(state, Layout::Uniform);
+    SetDetectionThreadCount(1);
+    state.counters["threads"] = threads;
+}
 
 #define SCENE_SIZES Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)
 BENCHMARK(PhysicsFrameUniform)->Name("PhysicsFrame/uniform")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameClustered)->Name("PhysicsFrame/clustered")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameParkedMeters)->Name("PhysicsFrame/parked_meters")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsFrameThreads)
+    ->Name("PhysicsFrame/uniform_threads")
+    ->ArgsProduct({{200, 1000, 2000}, {4, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 #ifdef BRINEWHIRL_BENCH_PEERS
 
@@ -257,37 +290,139 @@ struct Box2DScene {
             world.Step(NominalTimeStep * OneThird, 8, 3);
         }
     }
+
+    // Pairs the broad phase keeps (fat boxes overlapping), and the contact
+    // points of the touching ones, after the last step.
+    double Pairs() const { return world.GetContactCount(); }
+    double Contacts()
+    {
+        double points = 0.0;
+        for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+            if (contact->IsTouching()) {
+                points += contact->GetManifold()->pointCount;
+            }
+        }
+        return points;
+    }
 };
 
 // ---- Chipmunk 7
+//
+// Two builds of the same 7.0.3 library, each loaded on its own so their
+// symbols do not meet: Debian's (built without NDEBUG, so with its debug
+// checks) and, when bench.sh could build it from Debian's source, a release
+// build (-O3 -DNDEBUG).
+
+struct ChipmunkApi {
+    void* library = nullptr;
+    cpSpace* (*SpaceNew)();
+    void (*SpaceFree)(cpSpace*);
+    void (*SpaceSetGravity)(cpSpace*, cpVect);
+    cpBody* (*SpaceGetStaticBody)(const cpSpace*);
+    cpShape* (*SpaceAddShape)(cpSpace*, cpShape*);
+    cpBody* (*SpaceAddBody)(cpSpace*, cpBody*);
+    void (*SpaceRemoveShape)(cpSpace*, cpShape*);
+    void (*SpaceRemoveBody)(cpSpace*, cpBody*);
+    void (*SpaceStep)(cpSpace*, cpFloat);
+    void (*SpaceEachBody)(cpSpace*, cpSpaceBodyIteratorFunc, void*);
+    cpBody* (*BodyNew)(cpFloat, cpFloat);
+    void (*BodyFree)(cpBody*);
+    void (*BodySetPosition)(cpBody*, cpVect);
+    void (*BodySetVelocity)(cpBody*, cpVect);
+    cpBodyType (*BodyGetType)(cpBody*);
+    void (*BodyEachArbiter)(cpBody*, cpBodyArbiterIteratorFunc, void*);
+    cpShape* (*SegmentShapeNew)(cpBody*, cpVect, cpVect, cpFloat);
+    cpShape* (*CircleShapeNew)(cpBody*, cpFloat, cpVect);
+    void (*ShapeFree)(cpShape*);
+    void (*ShapeSetElasticity)(cpShape*, cpFloat);
+    void (*ShapeSetFriction)(cpShape*, cpFloat);
+    int (*ArbiterGetCount)(const cpArbiter*);
+    void (*ArbiterGetBodies)(const cpArbiter*, cpBody**, cpBody**);
+};
+
+template <typename F>
+bool Bind(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library cannot be loaded (the release build is optional).
+const ChipmunkApi* LoadChipmunk(const char* path)
+{
+    if (path == nullptr || path[0] == '\0') {
+        return nullptr;
+    }
+    void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return nullptr;
+    }
+    auto* api = new ChipmunkApi{};
+    api->library = library;
+    const bool bound =
+        Bind(library, "cpSpaceNew", api->SpaceNew) && Bind(library, "cpSpaceFree", api->SpaceFree) &&
+        Bind(library, "cpSpaceSetGravity", api->SpaceSetGravity) &&
+        Bind(library, "cpSpaceGetStaticBody", api->SpaceGetStaticBody) &&
+        Bind(library, "cpSpaceAddShape", api->SpaceAddShape) && Bind(library, "cpSpaceAddBody", api->SpaceAddBody) &&
+        Bind(library, "cpSpaceRemoveShape", api->SpaceRemoveShape) &&
+        Bind(library, "cpSpaceRemoveBody", api->SpaceRemoveBody) && Bind(library, "cpSpaceStep", api->SpaceStep) &&
+        Bind(library, "cpSpaceEachBody", api->SpaceEachBody) && Bind(library, "cpBodyNew", api->BodyNew) &&
+        Bind(library, "cpBodyFree", api->BodyFree) && Bind(library, "cpBodySetPosition", api->BodySetPosition) &&
+        Bind(library, "cpBodySetVelocity", api->BodySetVelocity) && Bind(library, "cpBodyGetType", api->BodyGetType) &&
+        Bind(library, "cpBodyEachArbiter", api->BodyEachArbiter) &&
+        Bind(library, "cpSegmentShapeNew", api->SegmentShapeNew) &&
+        Bind(library, "cpCircleShapeNew", api->CircleShapeNew) && Bind(library, "cpShapeFree", api->ShapeFree) &&
+        Bind(library, "cpShapeSetElasticity", api->ShapeSetElasticity) &&
+        Bind(library, "cpShapeSetFriction", api->ShapeSetFriction) &&
+        Bind(library, "cpArbiterGetCount", api->ArbiterGetCount) &&
+        Bind(library, "cpArbiterGetBodies", api->ArbiterGetBodies);
+    return bound ? api : nullptr;
+}
+
+const ChipmunkApi* DebianChipmunk()
+{
+    static const ChipmunkApi* api = LoadChipmunk(BRINEWHIRL_CHIPMUNK_DEBIAN);
+    return api;
+}
+
+const ChipmunkApi* ReleaseChipmunk()
+{
+#ifdef BRINEWHIRL_CHIPMUNK_RELEASE
+    static const ChipmunkApi* api = LoadChipmunk(BRINEWHIRL_CHIPMUNK_RELEASE);
+    return api;
+#else
+    return nullptr;
+#endif
+}
 
 struct ChipmunkScene {
-    cpSpace* space = cpSpaceNew();
+    const ChipmunkApi& cp;
+    cpSpace* space;
     std::vector<cpShape*> shapes;
     std::vector<cpBody*> bodies;
 
-    explicit ChipmunkScene(int circles)
+    ChipmunkScene(const ChipmunkApi& api, int circles) : cp(api), space(api.SpaceNew())
     {
-        cpSpaceSetGravity(space, cpvzero);
+        cp.SpaceSetGravity(space, cpvzero);
         const Arena arena = ArenaFor(circles);
         // Segments of radius 0.5 on the walls' centre lines, as thick as the boxes.
         const cpFloat w = arena.halfWidth + 0.5;
         const cpFloat h = arena.halfHeight + 0.5;
         const cpVect corners[] = {cpv(-w, -h), cpv(w, -h), cpv(w, h), cpv(-w, h)};
         for (int n = 0; n < 4; ++n) {
-            cpShape* wall = cpSegmentShapeNew(cpSpaceGetStaticBody(space), corners[n], corners[(n + 1) % 4], 0.5);
-            cpShapeSetElasticity(wall, 1.0);
-            cpShapeSetFriction(wall, 0.0);
-            shapes.push_back(cpSpaceAddShape(space, wall));
+            cpShape* wall = cp.SegmentShapeNew(cp.SpaceGetStaticBody(space), corners[n], corners[(n + 1) % 4], 0.5);
+            cp.ShapeSetElasticity(wall, 1.0);
+            cp.ShapeSetFriction(wall, 0.0);
+            shapes.push_back(cp.SpaceAddShape(space, wall));
         }
         for (const Spawn& s : MakeSpawns(circles, Layout::Uniform, arena)) {
-            cpBody* body = cpSpaceAddBody(space, cpBodyNew(1.0, INFINITY));
-            cpBodySetPosition(body, cpv(s.x, s.y));
-            cpBodySetVelocity(body, cpv(s.vx, s.vy));
+            cpBody* body = cp.SpaceAddBody(space, cp.BodyNew(1.0, INFINITY));
+            cp.BodySetPosition(body, cpv(s.x, s.y));
+            cp.BodySetVelocity(body, cpv(s.vx, s.vy));
             bodies.push_back(body);
-            cpShape* shape = cpSpaceAddShape(space, cpCircleShapeNew(body, CircleRadius, cpvzero));
-            cpShapeSetElasticity(shape, 1.0);
-            cpShapeSetFriction(shape, 0.0);
+            cpShape* shape = cp.SpaceAddShape(space, cp.CircleShapeNew(body, CircleRadius, cpvzero));
+            cp.ShapeSetElasticity(shape, 1.0);
+            cp.ShapeSetFriction(shape, 0.0);
             shapes.push_back(shape);
         }
     }
@@ -295,21 +430,55 @@ struct ChipmunkScene {
     ~ChipmunkScene()
     {
         for (cpShape* shape : shapes) {
-            cpSpaceRemoveShape(space, shape);
-            cpShapeFree(shape);
+            cp.SpaceRemoveShape(space, shape);
+            cp.ShapeFree(shape);
         }
         for (cpBody* body : bodies) {
-            cpSpaceRemoveBody(space, body);
-            cpBodyFree(body);
+            cp.SpaceRemoveBody(space, body);
+            cp.BodyFree(body);
         }
-        cpSpaceFree(space);
+        cp.SpaceFree(space);
     }
+    ChipmunkScene(const ChipmunkScene&) = delete;
+    ChipmunkScene& operator=(const ChipmunkScene&) = delete;
 
     void Frame()
     {
         for (int step = 0; step < PhysicsSubStepsPerFrame; ++step) {
-            cpSpaceStep(space, NominalTimeStep * OneThird);
+            cp.SpaceStep(space, NominalTimeStep * OneThird);
         }
+    }
+
+    // Contact points of the last step; an arbiter between two moving bodies
+    // is met from both and counted once.
+    double Contacts()
+    {
+        struct Tally {
+            const ChipmunkApi* cp;
+            cpBody* body;
+            double points;
+        } tally{&cp, nullptr, 0.0};
+        cp.SpaceEachBody(
+            space,
+            [](cpBody* body, void* data) {
+                auto* t = static_cast<Tally*>(data);
+                t->body = body;
+                t->cp->BodyEachArbiter(
+                    body,
+                    [](cpBody*, cpArbiter* arbiter, void* inner) {
+                        auto* t = static_cast<Tally*>(inner);
+                        cpBody* a = nullptr;
+                        cpBody* b = nullptr;
+                        t->cp->ArbiterGetBodies(arbiter, &a, &b);
+                        cpBody* other = a == t->body ? b : a;
+                        if (t->cp->BodyGetType(other) != CP_BODY_TYPE_DYNAMIC || a == t->body) {
+                            t->points += t->cp->ArbiterGetCount(arbiter);
+                        }
+                    },
+                    t);
+            },
+            &tally);
+        return tally.points;
     }
 };
 
@@ -319,22 +488,42 @@ double SecondsOf(const std::chrono::steady_clock::time_point& start)
 }
 
 // One frame of each engine per iteration, on the same circles; the reported
-// time is ours, the counters hold all three and the ratios.
+// time is ours on one thread, the counters hold every engine's time per
+// frame, ours divided by theirs, and contacts per step after each frame.
 void CirclesVsPeers(benchmark::State& state)
 {
     const int circles = static_cast<int>(state.range(0));
+    const ChipmunkApi* debianChipmunk = DebianChipmunk();
+    const ChipmunkApi* releaseChipmunk = ReleaseChipmunk();
+    if (debianChipmunk == nullptr) {
+        state.SkipWithError("Debian's Chipmunk did not load");
+        return;
+    }
     BuildOurScene(circles, Layout::Uniform);
     auto box2d = std::make_unique<Box2DScene>(circles);
-    auto chipmunk = std::make_unique<ChipmunkScene>(circles);
+    auto debug = std::make_unique<ChipmunkScene>(*debianChipmunk, circles);
+    std::unique_ptr<ChipmunkScene> release;
+    if (releaseChipmunk != nullptr) {
+        release = std::make_unique<ChipmunkScene>(*releaseChipmunk, circles);
+    }
     double ours = 0.0;
     double theirsBox2D = 0.0;
-    double theirsChipmunk = 0.0;
+    double theirsDebug = 0.0;
+    double theirsRelease = 0.0;
+    double oursContacts = 0.0;
+    double box2dContacts = 0.0;
+    double box2dPairs = 0.0;
+    double debugContacts = 0.0;
+    double releaseContacts = 0.0;
     int frame = 0;
     for (auto _ : state) {
         if (++frame % FramesPerScene == 0) {
             BuildOurScene(circles, Layout::Uniform);
             box2d = std::make_unique<Box2DScene>(circles);
-            chipmunk = std::make_unique<ChipmunkScene>(circles);
+            debug = std::make_unique<ChipmunkScene>(*debianChipmunk, circles);
+            if (releaseChipmunk != nullptr) {
+                release = std::make_unique<ChipmunkScene>(*releaseChipmunk, circles);
+            }
         }
         auto start = std::chrono::steady_clock::now();
         RunOurFrame(nullptr);
@@ -343,17 +532,35 @@ void CirclesVsPeers(benchmark::State& state)
         box2d->Frame();
         theirsBox2D += SecondsOf(start);
         start = std::chrono::steady_clock::now();
-        chipmunk->Frame();
-        theirsChipmunk += SecondsOf(start);
+        debug->Frame();
+        theirsDebug += SecondsOf(start);
+        if (release != nullptr) {
+            start = std::chrono::steady_clock::now();
+            release->Frame();
+            theirsRelease += SecondsOf(start);
+            releaseContacts += release->Contacts();
+        }
         ours += oursFrame;
+        oursContacts += static_cast<double>(ContactList().size());
+        box2dContacts += box2d->Contacts();
+        box2dPairs += box2d->Pairs();
+        debugContacts += debug->Contacts();
         state.SetIterationTime(oursFrame);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["ours_us"] = ours / frames * 1e6;
     state.counters["box2d_us"] = theirsBox2D / frames * 1e6;
-    state.counters["chipmunk_us"] = theirsChipmunk / frames * 1e6;
+    state.counters["cp_debug_us"] = theirsDebug / frames * 1e6;
     state.counters["ours/box2d"] = ours / theirsBox2D;
-    state.counters["ours/chipmunk"] = ours / theirsChipmunk;
+    state.counters["ours/cp_debug"] = ours / theirsDebug;
+    state.counters["contacts_ours"] = oursContacts / frames;
+    state.counters["contacts_box2d"] = box2dContacts / frames;
+    state.counters["pairs_box2d"] = box2dPairs / frames;
+    state.counters["contacts_cp"] = debugContacts / frames;
+    if (release != nullptr) {
+        state.counters["cp_release_us"] = theirsRelease / frames * 1e6;
+        state.counters["ours/cp_release"] = ours / theirsRelease;
+    }
     ClearWorld();
 }
 

@@ -117,6 +117,16 @@ void Gamepad::OpenAll()
         pad.Open();
 }
 
+void Gamepad::CloseAll()
+{
+    for (Gamepad& pad : Gamepads()) {
+        if (JoysticksRunning())
+            pad.Close();
+        pad.controller = nullptr;
+        pad.joystick = nullptr;
+    }
+}
+
 void Gamepad::UpdateButtons()
 {
     for (int b = 0; b < ButtonCount; ++b) {

@@ -18,6 +18,7 @@
 //     bool IsDown(int) const / IsNewlyPressed(int) const  false for numbers outside 0..15
 //     void Open()                 re-reads which device sits at this index
 //     static void OpenAll()       Open() for the four pads
+//     static void CloseAll()      gives every handle back; call before SDL's joysticks shut down
 //   float MapStickAxis(int32_t raw)   ±2000 dead zone, then / 30767
 //   void SampleGamepads()             SDL's update, then each pad's buttons and axes in index order
 #pragma once
@@ -72,6 +73,7 @@ public:
 
     void Open();
     static void OpenAll();
+    static void CloseAll();
 
     int32_t index;
     SDL_Joystick* joystick = nullptr;

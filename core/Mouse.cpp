@@ -89,8 +89,13 @@ void UpdateMouseState()
 
 void HandleMouseEvent(int32_t kind)
 {
-    static const uint8_t bits[] = {0, PickerButtons::Left, PickerButtons::Left, PickerButtons::Middle,
-                                   PickerButtons::Middle, PickerButtons::Right, PickerButtons::Right};
+    static const uint8_t bits[] = {0,
+                                   PickerButtons::Left,
+                                   PickerButtons::Left,
+                                   PickerButtons::Middle,
+                                   PickerButtons::Middle,
+                                   PickerButtons::Right,
+                                   PickerButtons::Right};
     if (kind < 1 || kind > 6)
         return;
     const uint8_t bit = bits[kind];

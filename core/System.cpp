@@ -248,6 +248,8 @@ void System::ShutDown()
         glContext = nullptr;
     }
     window = nullptr;
+    // Handles die with SDL; none may be used after it.
+    Gamepad::CloseAll();
     SDL_Quit();
 }
 

@@ -308,22 +308,3 @@ void Editor::CheckShownObjects()
         }
     }
 }
-
-bool IsDurationName(const std::string& name)
-{
-    size_t at = 0;
-    if (at < name.size() && (name[at] == '-' || name[at] == '+'))
-        ++at;
-    size_t digits = 0;
-    bool point = false;
-    for (; at < name.size(); ++at) {
-        if (name[at] >= '0' && name[at] <= '9') {
-            ++digits;
-        } else if (name[at] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits > 0;
-}

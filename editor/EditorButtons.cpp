@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Serializer.h"
+#include "gameplay/match/Arena.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/Objective.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -79,7 +80,7 @@ bool IsDurationRecord(const GameObject* object)
     return true;
 }
 
-// SaveLevel says itself when a level cannot be written.
+// A level that cannot be written is reported by SaveLevel itself.
 void ReportUnwrittenArchetype(const std::string& fileName)
 {
     std::printf("Could not save the archetype \"%s\"\n", fileName.c_str());
@@ -87,6 +88,25 @@ void ReportUnwrittenArchetype(const std::string& fileName)
 }
 
 }  // namespace
+
+bool IsDurationName(const std::string& name)
+{
+    size_t at = 0;
+    if (at < name.size() && (name[at] == '-' || name[at] == '+'))
+        ++at;
+    size_t digits = 0;
+    bool point = false;
+    for (; at < name.size(); ++at) {
+        if (name[at] >= '0' && name[at] <= '9') {
+            ++digits;
+        } else if (name[at] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
 
 void Editor::OnMakeDefaultBox(void* clientData)
 {
@@ -147,6 +167,8 @@ void Editor::OnMakeAssemblage(void* clientData)
 void Editor::OnMakeCoreLevelStuff(void* clientData)
 {
     (void)clientData;
+    // A further arena beside whatever is there.
+    BuildArena();
 }
 
 void Editor::OnSaveLevel(void* clientData)

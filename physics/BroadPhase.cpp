@@ -1,22 +1,35 @@
-// Quadtree broad phase, rebuilt for every detection. Candidate pairs go
-// straight from the leaf loops to the narrow phase.
+// Quadtree broad phase, rebuilt for every detection. The tree is built over
+// a side-by-side copy of the colliders; its leaves are then tested in tree
+// order, on one thread or split over several with the results joined in
+// that same order.
 #include <array>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
+#include "physics/Detection.h"
+#include "physics/DetectionWorkers.h"
 #include "physics/NarrowPhase.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
 
 namespace {
 
+using VornPhysics::DetectionOutput;
+using VornPhysics::DetectionScene;
+using VornPhysics::LeafItem;
+
 constexpr int32_t MaxDepth = 4;
 constexpr size_t SplitThreshold = 10;
-
-// The group table, fetched once per detection.
-const uint8_t* groupTable = nullptr;
+// With workers, the calling thread splits the nodes above this depth and
+// each node at it (up to 16) is one task.
+constexpr int32_t TaskDepth = 2;
 
 BroadPhaseCounts& Counts()
 {
@@ -24,48 +37,112 @@ BroadPhaseCounts& Counts()
     return counts;
 }
 
-// Child lists for each depth, kept between detections so their storage is
-// reused: a node at depth d fills level d and recurses into level d + 1. A
-// child never holds more entries than its parent, so each list is sized to
-// the parent before the partition writes into it.
-struct ChildList {
-    std::vector<BroadPhaseEntry> storage;
-    size_t size = 0;
+// Child lists for each depth: a node at depth d fills level d. A child
+// never holds more entries than its parent. One set per thread.
+struct SplitScratch {
+    std::array<std::array<std::vector<LeafItem>, 4>, MaxDepth + 1> children;
 };
 
-std::array<std::array<ChildList, 4>, MaxDepth + 1>& ChildLists()
+// A node whose subtree one worker finishes: its entries (a run of the
+// pass's task items), its depth and extent. A leaf task only tests pairs.
+struct NodeTask {
+    size_t first = 0;
+    size_t count = 0;
+    int32_t depth = 0;
+    float halfX = 0.0f;
+    float halfY = 0.0f;
+    Vec3 centre;
+    bool leaf = false;
+};
+
+// Everything one pass builds, kept between passes so its storage is reused.
+struct PassState {
+    DetectionScene scene;
+    SplitScratch scratch;
+    std::vector<LeafItem> root;
+    // With workers: the nodes at the task depth (and the leaves above it),
+    // in tree order, and what each of them found.
+    std::vector<LeafItem> taskItems;
+    std::vector<NodeTask> tasks;
+    std::vector<DetectionOutput> outputs;
+    const uint8_t* groupTable = nullptr;
+};
+
+PassState& State()
 {
-    static std::array<std::array<ChildList, 4>, MaxDepth + 1> lists;
-    return lists;
+    static PassState state;
+    return state;
 }
 
-std::vector<BroadPhaseEntry>& RootEntries()
+void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& position, float size, int32_t group,
+            int32_t kind)
 {
-    static std::vector<BroadPhaseEntry> entries;
-    return entries;
+    const size_t n = scene.rows++;
+    scene.colliders[n] = collider;
+    scene.position[n] = position;
+    // A negative reach would reach no quadrant at all.
+    const float reach = size > 0.0f ? size : 0.0f;
+    scene.reach[n] = reach;
+    scene.bounds[n] = VornPhysics::ReachBounds{position.x + reach, position.x - reach, position.y + reach,
+                                               position.y - reach};
+    // Scripts may write any number here: keep the table index in range.
+    scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
+    scene.kind[n] = static_cast<uint8_t>(kind);
+    // NaN for the other kinds: the leaf filter's sphere tests then turn
+    // nothing away.
+    float radius = std::numeric_limits<float>::quiet_NaN();
+    const VornPhysics::BoxFrame* frame = nullptr;
+    if (kind == VornPhysics::ShapeSphere) {
+        radius = static_cast<VornPhysics::SphereCollider*>(collider)->radius;
+    } else if (kind == VornPhysics::ShapeBox) {
+        frame = VornPhysics::PrepareBoxFrame(static_cast<VornPhysics::BoxCollider*>(collider));
+    } else if (kind == VornPhysics::ShapeAssemblage) {
+        VornPhysics::PrepareAssemblageFrames(static_cast<VornPhysics::PrimitiveAssemblage*>(collider));
+    }
+    scene.radius[n] = radius;
+    scene.frames[n] = frame;
+    scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
 
 template <typename List>
-void AppendEntries(const List& colliders, std::vector<BroadPhaseEntry>& entries)
+void AddRows(const List& colliders, DetectionScene& scene)
 {
     for (VornPhysics::Collider* collider : colliders) {
         const Transform* transform = VornPhysics::OwnerTransform(collider);
         if (transform == nullptr) {
             continue;  // a collider not stored in an object has no place
         }
-        // Filled in place: no entry is built elsewhere and copied in.
-        BroadPhaseEntry& entry = entries.emplace_back();
-        entry.collider = collider;
-        entry.position = transform->position;
-        // A negative reach would reach no quadrant at all.
-        entry.size = collider->broadPhaseSize > 0.0f ? collider->broadPhaseSize : 0.0f;
-        // Scripts may write any number here: keep the table index in range.
-        entry.group = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(collider->collisionGroup));
-        entry.kind = static_cast<uint8_t>(collider->GetShapeType());
+        AddRow(scene, collider, transform->position, collider->broadPhaseSize, collider->collisionGroup,
+               collider->GetShapeType());
     }
 }
 
 }  // namespace
+
+namespace VornPhysics {
+
+void DetectionScene::Clear()
+{
+    rows = 0;
+}
+
+void DetectionScene::Reserve(size_t size)
+{
+    if (colliders.size() >= size) {
+        return;
+    }
+    colliders.resize(size);
+    position.resize(size);
+    reach.resize(size);
+    bounds.resize(size);
+    radius.resize(size);
+    frames.resize(size);
+    quickFrames.resize(size);
+    group.resize(size);
+    kind.resize(size);
+}
+
+}  // namespace VornPhysics
 
 const BroadPhaseCounts& LastBroadPhaseCounts()
 {
@@ -99,42 +176,91 @@ QuadTreeBounds QuadTreeRootBounds()
 
 namespace {
 
-void SplitNode(const BroadPhaseEntry* entries, size_t count, int32_t depth, float halfX, float halfY, Vec3 centre)
+// How one walk of the tree handles what it reaches: leaves are tested into
+// counts (and the current output); with tasks set, nodes at the task depth
+// and leaves above it are handed out instead.
+struct Split {
+    const DetectionScene* scene = nullptr;
+    const uint8_t* groupTable = nullptr;
+    SplitScratch* scratch = nullptr;
+    BroadPhaseCounts* counts = nullptr;
+    PassState* tasks = nullptr;
+};
+
+void AddTask(PassState& state, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
+             Vec3 centre, bool leaf)
 {
-    auto& children = ChildLists()[static_cast<size_t>(depth)];
-    for (ChildList& child : children) {
-        if (child.storage.size() < count) {
-            child.storage.resize(count);
-        }
-        child.size = 0;
+    if (leaf && count < 2) {
+        return;  // no pair
     }
-    BroadPhaseEntry* out[4] = {children[0].storage.data(), children[1].storage.data(), children[2].storage.data(),
-                               children[3].storage.data()};
-    size_t sizes[4] = {0, 0, 0, 0};
+    state.tasks.push_back(NodeTask{state.taskItems.size(), count, depth, halfX, halfY, centre, leaf});
+    state.taskItems.insert(state.taskItems.end(), items, items + count);
+}
+
+// Bit k set: the entry reaches quadrant k of a node with this centre
+// (0 right-up, 1 right-down, 2 left-up, 3 left-down), where right means
+// x + reach >= centre.x, left centre.x >= x - reach, and so on.
+inline uint32_t QuadrantsReached(const VornPhysics::ReachBounds& b, const Vec3& centre)
+{
+#if defined(__SSE2__)
+    // Lanes (right, left, up, down): bounds >= centre on the even lanes,
+    // bounds <= centre on the odd ones.
+    const __m128 sides = _mm_load_ps(&b.right);
+    const __m128 c = _mm_set_ps(centre.y, centre.y, centre.x, centre.x);
+    const uint32_t sidesReached = (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpge_ps(sides, c))) & 0x5u) |
+                                  (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(sides, c))) & 0xau);
+#else
+    const uint32_t sidesReached = (b.right >= centre.x ? 1u : 0u) | (centre.x >= b.left ? 2u : 0u) |
+                                  (b.up >= centre.y ? 4u : 0u) | (centre.y >= b.down ? 8u : 0u);
+#endif
+    // From (right, left, up, down) to the four quadrants.
+    static constexpr uint8_t quadrants[16] = {0, 0, 0, 0, 0, 1, 4, 5, 0, 2, 8, 10, 0, 3, 12, 15};
+    return quadrants[sidesReached];
+}
+
+void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
+               Vec3 centre)
+{
+    auto& children = split.scratch->children[static_cast<size_t>(depth)];
+    for (std::vector<LeafItem>& child : children) {
+        if (child.size() < count) {
+            child.resize(count);
+        }
+    }
+    const DetectionScene& scene = *split.scene;
 
     // Each entry goes to every quadrant it reaches. The copy placed in
     // quadrant k carries the bits of this depth's quadrants below k that the
     // entry also reached, so a pair met in a lower quadrant is not met again.
     // Written without branches: every copy is stored, and kept by advancing
-    // its list only when the entry reaches that quadrant.
+    // its list only when the entry reaches that quadrant. The four lists and
+    // their sizes are locals that alias nothing, so they stay in registers.
+    LeafItem* __restrict out0 = children[0].data();
+    LeafItem* __restrict out1 = children[1].data();
+    LeafItem* __restrict out2 = children[2].data();
+    LeafItem* __restrict out3 = children[3].data();
+    const LeafItem* __restrict in = items;
+    const VornPhysics::ReachBounds* __restrict bounds = scene.bounds.data();
+    size_t size0 = 0;
+    size_t size1 = 0;
+    size_t size2 = 0;
+    size_t size3 = 0;
     const uint32_t shift = static_cast<uint32_t>(4 * depth);
     for (size_t n = 0; n < count; ++n) {
-        const BroadPhaseEntry& entry = entries[n];
-        const float r = entry.size;
-        const uint32_t right = entry.position.x + r >= centre.x ? 1u : 0u;
-        const uint32_t left = centre.x >= entry.position.x - r ? 1u : 0u;
-        const uint32_t up = entry.position.y + r >= centre.y ? 1u : 0u;
-        const uint32_t down = centre.y >= entry.position.y - r ? 1u : 0u;
-        const uint32_t reached[4] = {right & up, right & down, left & up, left & down};
-        uint32_t mask = entry.mask;
-        for (int k = 0; k < 4; ++k) {
-            BroadPhaseEntry& copy = out[k][sizes[k]];
-            copy = entry;
-            copy.mask = mask;
-            sizes[k] += reached[k];
-            mask |= reached[k] << (shift + static_cast<uint32_t>(k));
-        }
+        const uint32_t index = in[n].index;
+        const uint32_t mask = in[n].mask;
+        const uint32_t reached = QuadrantsReached(bounds[index], centre);
+        out0[size0] = LeafItem{index, mask};
+        size0 += reached & 1u;
+        out1[size1] = LeafItem{index, mask | ((reached & 1u) << shift)};
+        size1 += (reached >> 1) & 1u;
+        out2[size2] = LeafItem{index, mask | ((reached & 3u) << shift)};
+        size2 += (reached >> 2) & 1u;
+        out3[size3] = LeafItem{index, mask | ((reached & 7u) << shift)};
+        size3 += reached >> 3;
     }
+    LeafItem* out[4] = {out0, out1, out2, out3};
+    const size_t sizes[4] = {size0, size1, size2, size3};
 
     const float childHalfX = halfX / 2.0f;
     const float childHalfY = halfY / 2.0f;
@@ -145,12 +271,100 @@ void SplitNode(const BroadPhaseEntry* entries, size_t count, int32_t depth, floa
         Vec3{centre.x - childHalfX, centre.y - childHalfY, 0.0f},
     };
     for (size_t k = 0; k < 4; ++k) {
-        if (sizes[k] >= SplitThreshold && depth < MaxDepth) {
-            SplitNode(out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
-        } else {
-            VornPhysics::CollideLeafPairs(out[k], sizes[k], groupTable, Counts());
+        const bool deeper = sizes[k] >= SplitThreshold && depth < MaxDepth;
+        if (split.tasks != nullptr && (!deeper || depth + 1 >= TaskDepth)) {
+            AddTask(*split.tasks, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k], !deeper);
+        } else if (deeper) {
+            SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
+        } else if (sizes[k] >= 2) {
+            VornPhysics::CollideLeaf(scene, out[k], sizes[k], split.groupTable, *split.counts);
         }
     }
+}
+
+// Task t's subtree into output t; task 0 writes to the world's lists, which
+// no other task touches.
+void RunTask(uint32_t task, void* context)
+{
+    PassState& state = *static_cast<PassState*>(context);
+    const NodeTask& node = state.tasks[task];
+    DetectionOutput& output = state.outputs[task];
+    VornPhysics::SetDetectionOutput(task == 0 ? nullptr : &output);
+    const LeafItem* items = state.taskItems.data() + node.first;
+    if (node.leaf) {
+        VornPhysics::CollideLeaf(state.scene, items, node.count, state.groupTable, output.counts);
+    } else {
+        thread_local SplitScratch scratch;
+        const Split split{&state.scene, state.groupTable, &scratch, &output.counts, nullptr};
+        SplitNode(split, items, node.count, node.depth, node.halfX, node.halfY, node.centre);
+    }
+    VornPhysics::SetDetectionOutput(nullptr);
+}
+
+void Accumulate(BroadPhaseCounts& into, const BroadPhaseCounts& counts)
+{
+    into.candidatePairs += counts.candidatePairs;
+    into.narrowPhaseTests += counts.narrowPhaseTests;
+    into.shapeTests += counts.shapeTests;
+}
+
+bool UseWorkers(const PassState& state)
+{
+    return DetectionThreadCount() > 1 && state.scene.Size() >= DetectionThreadMinColliders();
+}
+
+// The top of the tree on this thread, the subtrees below the task depth on
+// the workers, the results joined in tree order: the lists read as if one
+// thread had found them.
+void RunTreeOnWorkers(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
+{
+    state.taskItems.clear();
+    state.tasks.clear();
+    if (depth >= TaskDepth) {
+        AddTask(state, state.root.data(), state.root.size(), depth, halfX, halfY, centre, false);
+    } else {
+        const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state};
+        SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
+    }
+    const uint32_t tasks = static_cast<uint32_t>(state.tasks.size());
+    if (state.outputs.size() < tasks) {
+        state.outputs.resize(tasks);
+    }
+    for (uint32_t task = 0; task < tasks; ++task) {
+        state.outputs[task].contacts.clear();
+        state.outputs[task].triggers.clear();
+        state.outputs[task].counts = BroadPhaseCounts{};
+    }
+    RunDetectionTasks(tasks, RunTask, &state);
+    std::vector<VornPhysics::Contact>& contacts = ContactList();
+    std::vector<TriggerPair>& triggers = TriggerPairList();
+    for (uint32_t task = 0; task < tasks; ++task) {
+        const DetectionOutput& output = state.outputs[task];
+        if (task != 0) {
+            contacts.insert(contacts.end(), output.contacts.begin(), output.contacts.end());
+            triggers.insert(triggers.end(), output.triggers.begin(), output.triggers.end());
+        }
+        Accumulate(Counts(), output.counts);
+    }
+}
+
+// The tree over the scene's rows with the root's masks, and its leaves.
+void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
+{
+    state.groupTable = VornPhysics::CollisionGroupMatrix();
+    for (int32_t a = 0; a < VornPhysics::CollisionGroupCount; ++a) {
+        uint32_t bits = 0;
+        for (int32_t b = 0; b < VornPhysics::CollisionGroupCount; ++b) {
+            bits |= state.groupTable[a * VornPhysics::CollisionGroupCount + b] != 0 ? 1u << b : 0u;
+        }
+        state.scene.groupMasks[a] = bits;
+    }
+    if (UseWorkers(state)) {
+        RunTreeOnWorkers(state, depth, halfX, halfY, centre);
+        return;
+    }
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), nullptr};
+    SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
 }
 
 }  // namespace
@@ -160,21 +374,35 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
     if (depth < 0 || depth > MaxDepth) {
         return;
     }
-    groupTable = VornPhysics::CollisionGroupMatrix();
-    SplitNode(entries.data(), entries.size(), depth, halfX, halfY, centre);
+    PassState& state = State();
+    VornPhysics::BeginDetectionPass();
+    state.scene.Clear();
+    state.scene.Reserve(entries.size());
+    state.root.clear();
+    for (const BroadPhaseEntry& entry : entries) {
+        state.root.push_back(LeafItem{static_cast<uint32_t>(state.scene.Size()), entry.mask});
+        AddRow(state.scene, entry.collider, entry.position, entry.size, entry.group, entry.kind);
+    }
+    RunTree(state, depth, halfX, halfY, centre);
+    VornPhysics::EndDetectionPass();
 }
 
 void DetectCollisions()
 {
     Counts() = BroadPhaseCounts{};
-    std::vector<BroadPhaseEntry>& entries = RootEntries();
-    entries.clear();
-    AppendEntries(VornPhysics::BoxColliderList(), entries);
-    AppendEntries(VornPhysics::SphereColliderList(), entries);
-    AppendEntries(VornPhysics::AssemblageList(), entries);
-
-    const QuadTreeBounds bounds = QuadTreeRootBounds();
+    PassState& state = State();
     VornPhysics::BeginDetectionPass();
-    QuadTreeSplit(entries, 0, bounds.halfX, bounds.halfY, bounds.centre);
+    state.scene.Clear();
+    state.scene.Reserve(VornPhysics::BoxColliderList().size() + VornPhysics::SphereColliderList().size() +
+                        VornPhysics::AssemblageList().size());
+    AddRows(VornPhysics::BoxColliderList(), state.scene);
+    AddRows(VornPhysics::SphereColliderList(), state.scene);
+    AddRows(VornPhysics::AssemblageList(), state.scene);
+    state.root.resize(state.scene.Size());
+    for (size_t n = 0; n < state.root.size(); ++n) {
+        state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
+    }
+    const QuadTreeBounds bounds = QuadTreeRootBounds();
+    RunTree(state, 0, bounds.halfX, bounds.halfY, bounds.centre);
     VornPhysics::EndDetectionPass();
 }

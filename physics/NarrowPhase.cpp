@@ -2,9 +2,15 @@
 // compound colliders into their parts.
 #include "physics/NarrowPhase.h"
 
+#include "physics/Detection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "core/GameTime.h"
 #include "core/Matrix34.h"
@@ -131,9 +137,13 @@ inline const BoxFrame& FrameOf(const Shape& shape)
     return frame;
 }
 
+// Where the tests append: the world's lists, or a worker's own while
+// detection runs on several threads.
+thread_local DetectionOutput* output = nullptr;
+
 void AppendTrigger(GameObject* a, GameObject* b)
 {
-    TriggerPairList().push_back(TriggerPair{a, b});
+    (output != nullptr ? output->triggers : TriggerPairList()).push_back(TriggerPair{a, b});
 }
 
 void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point,
@@ -147,7 +157,7 @@ void AppendContact(float restitution, float penetration, const Vec3& normal, con
     contact.point = point;
     contact.bodyA = bodyA;
     contact.bodyB = bodyB;
-    ContactList().push_back(contact);
+    (output != nullptr ? output->contacts : ContactList()).push_back(contact);
 }
 
 float MeanRestitution(const Collider* a, const Collider* b)
@@ -402,46 +412,263 @@ void CollideShapes(const Shape& first, const Shape& second)
     CollideKinds(first, first.collider->GetShapeType(), second, second.collider->GetShapeType());
 }
 
-float Abs(float value)
+// Magnitude without a branch; compares as value < 0 ? -value : value would.
+inline float Abs(float value)
 {
-    return value < 0.0f ? -value : value;
+    return std::fabs(value);
+}
+
+// Whether the sphere pair passes the sphere test's own first step; the same
+// terms as SphereSphere, so a pair turned away here is turned away there.
+inline bool SpheresReach(const DetectionScene& scene, uint32_t a, uint32_t b)
+{
+    const Vec3 d = scene.position[a] - scene.position[b];
+    return !(d.Length() > scene.radius[a] + scene.radius[b]);
+}
+
+Shape EntryShape(const DetectionScene& scene, uint32_t n)
+{
+    Collider* collider = scene.colliders[n];
+    return Shape{collider, collider->owner, nullptr, nullptr, &scene.position[n]};
+}
+
+// One pair that passed the broad phase: the plain pairs through their quick
+// rejections, assemblages through the splitter.
+void CollideEntries(const DetectionScene& scene, uint32_t a, uint32_t b, BroadPhaseCounts& counts)
+{
+    const uint8_t kindA = scene.kind[a];
+    const uint8_t kindB = scene.kind[b];
+    if (kindA == ShapeSphere && kindB == ShapeSphere) {
+        if (SpheresReach(scene, a, b)) {
+            ++counts.shapeTests;
+            SphereSphere(EntryShape(scene, a), EntryShape(scene, b));
+        }
+        return;
+    }
+    if ((kindA == ShapeSphere && kindB == ShapeBox) || (kindA == ShapeBox && kindB == ShapeSphere)) {
+        const uint32_t s = kindA == ShapeSphere ? a : b;
+        const uint32_t x = kindA == ShapeSphere ? b : a;
+        const BoxFrame& frame = *scene.frames[x];
+        if (SphereClearOfBox(scene.position[s], scene.radius[s], frame)) {
+            return;
+        }
+        ++counts.shapeTests;
+        SphereBoxExact(EntryShape(scene, s), EntryShape(scene, x), scene.position[s], frame);
+        return;
+    }
+    ++counts.shapeTests;
+    CollideKinds(EntryShape(scene, a), kindA, EntryShape(scene, b), kindB);
+}
+
+// The most entries a leaf is copied into the kernel's local arrays with;
+// larger leaves read the scene directly.
+constexpr size_t LocalLeafSize = 64;
+// Room after the last entry for a full group of four lanes.
+constexpr size_t LanePadding = 4;
+
+// Set bits of a four-lane mask.
+inline uint32_t LaneCount(uint32_t lanes)
+{
+    return (lanes & 1u) + ((lanes >> 1) & 1u) + ((lanes >> 2) & 1u) + ((lanes >> 3) & 1u);
+}
+
+// One leaf held in small arrays side by side.
+struct LocalLeaf {
+    float x[LocalLeafSize + LanePadding];
+    float y[LocalLeafSize + LanePadding];
+    float z[LocalLeafSize + LanePadding];
+    float r[LocalLeafSize + LanePadding];
+    float radius[LocalLeafSize + LanePadding];  // spheres; NaN for the other kinds
+    uint32_t mask[LocalLeafSize + LanePadding];
+    uint32_t groupBit[LocalLeafSize + LanePadding];
+    uint32_t index[LocalLeafSize + LanePadding];
+};
+
+#if defined(__SSE2__)
+
+// Lanes of a box row whose spheres SphereClearOfBox turns away: the same
+// terms in the same order, four spheres at a time. Lanes holding another
+// kind have a NaN radius, which turns nothing away.
+inline __m128 SpheresClearOfBox(const BoxFrame& frame, __m128 cx, __m128 cy, __m128 cz, __m128 r, __m128 magnitude)
+{
+    const Vec3& t = frame.world.translation;
+    const __m128 ax = _mm_and_ps(_mm_sub_ps(cx, _mm_set1_ps(t.x)), magnitude);
+    const __m128 ay = _mm_and_ps(_mm_sub_ps(cy, _mm_set1_ps(t.y)), magnitude);
+    const __m128 az = _mm_and_ps(_mm_sub_ps(cz, _mm_set1_ps(t.z)), magnitude);
+    __m128 size = _mm_add_ps(_mm_and_ps(cx, magnitude), _mm_and_ps(cy, magnitude));
+    size = _mm_add_ps(size, _mm_and_ps(cz, magnitude));
+    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.x)));
+    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.y)));
+    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.z)));
+    const float base = 1.0f + frame.reach.x + frame.reach.y + frame.reach.z;
+    __m128 sum = _mm_add_ps(_mm_set1_ps(base), r);
+    sum = _mm_add_ps(sum, ax);
+    sum = _mm_add_ps(sum, ay);
+    sum = _mm_add_ps(sum, az);
+    sum = _mm_add_ps(sum, size);
+    const __m128 margin = _mm_mul_ps(_mm_set1_ps(1e-4f * frame.conditioning), sum);
+    const __m128 limitX =
+        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.x), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.x))), margin);
+    const __m128 limitY =
+        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.y), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.y))), margin);
+    const __m128 limitZ =
+        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.z), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.z))), margin);
+    return _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(ax, limitX), _mm_cmpgt_ps(ay, limitY)), _mm_cmpgt_ps(az, limitZ));
+}
+
+// Lanes of a sphere row whose spheres lie farther apart than the radii: the
+// sphere test's own first step, term for term. A NaN radius (another kind)
+// or distance turns nothing away.
+inline __m128 SpheresApart(__m128 dx, __m128 dy, __m128 dz, __m128 radiusA, __m128 radiusB)
+{
+    const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+    return _mm_cmpgt_ps(_mm_sqrt_ps(squared), _mm_add_ps(radiusA, radiusB));
+}
+
+#endif
+
+// Row i of a small leaf: every later entry in list order. A pair whose masks
+// share a bit was met in an earlier quadrant; the rest are candidates, kept
+// when their reaches meet on every axis (a NaN distance meets) and their
+// groups are tested. Kept pairs that a quick test turns away never reach
+// the shape tests.
+void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t groupMask,
+                BroadPhaseCounts& counts)
+{
+    const uint32_t ia = leaf.index[i];
+#if defined(__SSE2__)
+    const __m128 x4 = _mm_set1_ps(leaf.x[i]);
+    const __m128 y4 = _mm_set1_ps(leaf.y[i]);
+    const __m128 z4 = _mm_set1_ps(leaf.z[i]);
+    const __m128 r4 = _mm_set1_ps(leaf.r[i]);
+    const __m128 radius4 = _mm_set1_ps(leaf.radius[i]);
+    const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
+    const __m128i g4 = _mm_set1_epi32(static_cast<int>(groupMask));
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const uint8_t kind = scene.kind[ia];
+    const BoxFrame* frame = scene.quickFrames[ia];
+    for (size_t j = i + 1; j < count; j += 4) {
+        const __m128 xb = _mm_loadu_ps(leaf.x + j);
+        const __m128 yb = _mm_loadu_ps(leaf.y + j);
+        const __m128 zb = _mm_loadu_ps(leaf.z + j);
+        const __m128 dx = _mm_sub_ps(x4, xb);
+        const __m128 dy = _mm_sub_ps(y4, yb);
+        const __m128 dz = _mm_sub_ps(z4, zb);
+        const __m128 s = _mm_add_ps(r4, _mm_loadu_ps(leaf.r + j));
+        const __m128 apart = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(dx, magnitude), s),
+                                                 _mm_cmpgt_ps(_mm_and_ps(dy, magnitude), s)),
+                                       _mm_cmpgt_ps(_mm_and_ps(dz, magnitude), s));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i shared = _mm_and_si128(m4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.mask + j)));
+        const __m128i unmet = _mm_cmpeq_epi32(shared, zero);
+        const __m128i groups = _mm_and_si128(g4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.groupBit + j)));
+        const __m128i untested = _mm_cmpeq_epi32(groups, zero);
+        const size_t lanes = count - j < 4 ? count - j : 4;
+        const uint32_t valid = (1u << lanes) - 1u;
+        const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(unmet))) & valid;
+        const uint32_t kept = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(apart)) &
+                              ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(untested)));
+        counts.candidatePairs += LaneCount(fresh);
+        if (kept == 0) {
+            continue;
+        }
+        counts.narrowPhaseTests += LaneCount(kept);
+        const __m128 radiusB = _mm_loadu_ps(leaf.radius + j);
+        __m128 away = _mm_setzero_ps();
+        if (frame != nullptr) {
+            away = SpheresClearOfBox(*frame, xb, yb, zb, radiusB, magnitude);
+        } else if (kind == ShapeSphere) {
+            away = SpheresApart(dx, dy, dz, radius4, radiusB);
+        }
+        for (uint32_t bits = kept & ~static_cast<uint32_t>(_mm_movemask_ps(away)); bits != 0; bits &= bits - 1) {
+            const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
+            CollideEntries(scene, ia, leaf.index[j + lane], counts);
+        }
+    }
+#else
+    for (size_t j = i + 1; j < count; ++j) {
+        if ((leaf.mask[i] & leaf.mask[j]) != 0) {
+            continue;
+        }
+        ++counts.candidatePairs;
+        const float s = leaf.r[i] + leaf.r[j];
+        if (Abs(leaf.x[i] - leaf.x[j]) > s || Abs(leaf.y[i] - leaf.y[j]) > s || Abs(leaf.z[i] - leaf.z[j]) > s) {
+            continue;
+        }
+        if ((groupMask & leaf.groupBit[j]) == 0) {
+            continue;
+        }
+        ++counts.narrowPhaseTests;
+        CollideEntries(scene, ia, leaf.index[j], counts);
+    }
+#endif
 }
 
 }  // namespace
 
-void CollideLeafPairs(const BroadPhaseEntry* entries, size_t count, const uint8_t* groupTable,
-                      BroadPhaseCounts& counts)
+void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                 BroadPhaseCounts& counts)
 {
+    if (count <= LocalLeafSize) {
+        // One per thread, kept: the lanes past the leaf's end are read but
+        // never counted or kept, so what they hold does not matter.
+        thread_local LocalLeaf leaf;
+        for (size_t n = 0; n < count; ++n) {
+            const uint32_t index = items[n].index;
+            const Vec3& p = scene.position[index];
+            leaf.x[n] = p.x;
+            leaf.y[n] = p.y;
+            leaf.z[n] = p.z;
+            leaf.r[n] = scene.reach[index];
+            leaf.radius[n] = scene.radius[index];
+            leaf.mask[n] = items[n].mask;
+            leaf.groupBit[n] = 1u << scene.group[index];
+            leaf.index[n] = index;
+        }
+        for (size_t i = 0; i + 1 < count; ++i) {
+            CollideRow(scene, leaf, i, count, scene.groupMasks[scene.group[leaf.index[i]]], counts);
+        }
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
-        const BroadPhaseEntry& a = entries[i];
+        const uint32_t ia = items[i].index;
+        const Vec3& pa = scene.position[ia];
+        const float ra = scene.reach[ia];
+        const uint32_t ma = items[i].mask;
         for (size_t j = i + 1; j < count; ++j) {
-            const BroadPhaseEntry& b = entries[j];
-            if ((a.mask & b.mask) != 0) {
-                continue;  // both reached an earlier quadrant, where they are or were paired
-            }
-            ++counts.candidatePairs;
-            const float reach = a.size + b.size;
-            if (Abs(a.position.x - b.position.x) > reach || Abs(a.position.y - b.position.y) > reach ||
-                Abs(a.position.z - b.position.z) > reach) {
+            if ((ma & items[j].mask) != 0) {
                 continue;
             }
-            if (groupTable[a.group * CollisionGroupCount + b.group] == 0) {
+            ++counts.candidatePairs;
+            const uint32_t ib = items[j].index;
+            const Vec3& pb = scene.position[ib];
+            const float s = ra + scene.reach[ib];
+            if (Abs(pa.x - pb.x) > s || Abs(pa.y - pb.y) > s || Abs(pa.z - pb.z) > s) {
+                continue;
+            }
+            if (groupTable[scene.group[ia] * CollisionGroupCount + scene.group[ib]] == 0) {
                 continue;
             }
             ++counts.narrowPhaseTests;
-            const Shape first{a.collider, a.collider->owner, nullptr, nullptr, &a.position};
-            const Shape second{b.collider, b.collider->owner, nullptr, nullptr, &b.position};
-            // The plain pairs straight to their test; assemblages through the splitter.
-            if (a.kind == ShapeSphere && b.kind == ShapeBox) {
-                SphereBox(first, second);
-            } else if (a.kind == ShapeBox && b.kind == ShapeSphere) {
-                SphereBox(second, first);
-            } else if (a.kind == ShapeSphere && b.kind == ShapeSphere) {
-                SphereSphere(first, second);
-            } else {
-                CollideKinds(first, a.kind, second, b.kind);
-            }
+            CollideEntries(scene, ia, ib, counts);
         }
+    }
+}
+
+void SetDetectionOutput(DetectionOutput* target)
+{
+    output = target;
+}
+
+const BoxFrame* PrepareBoxFrame(BoxCollider* box)
+{
+    return &FrameOf(WholeShape(box));
+}
+
+void PrepareAssemblageFrames(PrimitiveAssemblage* assemblage)
+{
+    for (BoxPart& part : assemblage->boxParts) {
+        FrameOf(Shape{&part.box, assemblage->owner, &part.offset, &part.rotation});
     }
 }
 

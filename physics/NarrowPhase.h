@@ -7,8 +7,6 @@
 
 #include "core/Vec3.h"
 
-struct BroadPhaseEntry;
-struct BroadPhaseCounts;
 
 namespace VornPhysics {
 
@@ -28,12 +26,6 @@ struct ContactPoint {
 // placement is worked out once per pass (DetectCollisions brackets itself).
 void BeginDetectionPass();
 void EndDetectionPass();
-
-// Every pair of one quadtree leaf that was not met in an earlier quadrant,
-// whose groups are tested and whose reach circles overlap on every axis, goes
-// to the shape tests at once, in list order.
-void CollideLeafPairs(const BroadPhaseEntry* entries, size_t count, const uint8_t* groupTable,
-                      BroadPhaseCounts& counts);
 
 // Dispatches on the colliders' real kinds; assemblages are split into parts.
 void Collide(Collider* first, Collider* second);

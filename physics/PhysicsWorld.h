@@ -61,9 +61,11 @@ QuadTreeBounds QuadTreeRootBounds();
 void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float halfX, float halfY, Vec3 centre);
 
 // Counts of the last DetectCollisions: pairs that shared a leaf and were not
-// repeats, and pairs handed to the narrow phase.
+// repeats, pairs handed to the narrow phase, and of those the pairs left
+// after the quick bounds rejections, which run a full shape test.
 struct BroadPhaseCounts {
     uint32_t candidatePairs = 0;
     uint32_t narrowPhaseTests = 0;
+    uint32_t shapeTests = 0;
 };
 const BroadPhaseCounts& LastBroadPhaseCounts();

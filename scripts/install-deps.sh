@@ -16,7 +16,18 @@ if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "bench" ]; then
-  packages+=(libbox2d-dev libchipmunk-dev)
+  packages+=(libbox2d-dev libchipmunk-dev dpkg-dev)
+fi
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# A deb-src line for the archive the binary packages come from (bookworm main).
+source_list=/etc/apt/sources.list.d/brinewhirl-src.sources
+if [ "${1:-}" = "bench" ] && [ ! -f "$source_list" ]; then
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  "${sudo_cmd[@]}" apt-get update
 fi
 
 missing=()
@@ -25,8 +36,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

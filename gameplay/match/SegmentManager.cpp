@@ -114,12 +114,16 @@ void SegmentManager::ShowInEditor()
     EditorVars::AddFloatVar("episode length", &episodeLength, false);
     EditorVars::AddBoolVar("active", &active);
     EditorVars::AddUIntVar("current segment", &currentSegment);
-    // Button "Test Episode": OnTestEpisode.
+    EditorVars::AddButton("Test Episode", PressTestEpisode, this);
+    // One record per button, kept until the bar is shown again.
+    insertButtons.assign(segments.size(), InsertButton{});
     for (size_t n = 1; n <= segments.size(); ++n) {
         Segment& segment = segments[n - 1];
         const std::string group = "Segment" + std::to_string(n);
         EditorVars::PushGroup(group.c_str());
-        // Button "Insert Segment Before <n>": OnInsertSegmentBefore(n - 1).
+        insertButtons[n - 1] = InsertButton{this, static_cast<uint32_t>(n - 1)};
+        const std::string insertLabel = "Insert Segment Before " + std::to_string(n);
+        EditorVars::AddButton(insertLabel.c_str(), PressInsertSegmentBefore, &insertButtons[n - 1]);
         const std::string levelLabel = "levelName" + std::to_string(NextLevelNameLabel());
         EditorVars::AddStringVar(levelLabel.c_str(), &segment.levelName_, true);
         EditorVars::AddFloatVar("duration", &segment.duration_, true);
@@ -127,13 +131,14 @@ void SegmentManager::ShowInEditor()
         EditorVars::AddFloatVar("distance", &segment.distance_, true);
         EditorVars::PopGroup();
     }
-    // Button "Add Segment": OnAddSegment.
+    EditorVars::AddButton("Add Segment", PressAddSegment, this);
     EditorVars::PopGroup();
 }
 
 void SegmentManager::OnAddSegment()
 {
     segments.emplace_back();
+    EditorVars::Refresh();
 }
 
 void SegmentManager::OnInsertSegmentBefore(uint32_t index)
@@ -142,6 +147,24 @@ void SegmentManager::OnInsertSegmentBefore(uint32_t index)
         index = static_cast<uint32_t>(segments.size());
     }
     segments.insert(segments.begin() + index, Segment());
+    EditorVars::Refresh();
+}
+
+void SegmentManager::PressAddSegment(void* manager)
+{
+    static_cast<SegmentManager*>(manager)->OnAddSegment();
+}
+
+void SegmentManager::PressInsertSegmentBefore(void* button)
+{
+    // A copy: the refresh that follows shows the bar again and remakes the records.
+    const InsertButton pressed = *static_cast<InsertButton*>(button);
+    pressed.manager->OnInsertSegmentBefore(pressed.index);
+}
+
+void SegmentManager::PressTestEpisode(void* manager)
+{
+    static_cast<SegmentManager*>(manager)->OnTestEpisode();
 }
 
 void SegmentManager::Serialize(Writer& writer)

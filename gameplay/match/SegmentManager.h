@@ -63,6 +63,18 @@ public:
     bool active = true;
     int32_t joystickCount = -1;
     bool controllerLost = false;
+
+private:
+    // What an "Insert Segment Before" button carries.
+    struct InsertButton {
+        SegmentManager* manager = nullptr;
+        uint32_t index = 0;
+    };
+    static void PressAddSegment(void* manager);
+    static void PressInsertSegmentBefore(void* button);
+    static void PressTestEpisode(void* manager);
+
+    std::vector<InsertButton> insertButtons;
 };
 
 Script* CreateSegmentManager();

@@ -331,7 +331,7 @@ void CharacterController::Launch(const Vec3& velocity)
     if (body == nullptr)
         return;
     body->velocity = velocity;
-    if (!Charge && !infiniteForce) {
+    if (!Charge && !infiniteForce && HasValidController()) {
         ForceUse use{Controller, velocity.Length()};
         SendForceMessage(CurrencyID, ForceMessage::UsedForce, &use);
     }

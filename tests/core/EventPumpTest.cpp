@@ -272,3 +272,83 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
 }
 
 }  // namespace
+
+namespace {
+
+int takenKeys = 0;
+int motionX = -1;
+int motionY = -1;
+int leftOffers = 0;
+bool takeLeft = false;
+
+bool TakeKeyJ(int32_t key, uint16_t modifiers)
+{
+    (void)modifiers;
+    if (key != SDLK_j)
+        return false;
+    ++takenKeys;
+    return true;
+}
+
+void NoteMotion(int32_t x, int32_t y)
+{
+    motionX = x;
+    motionY = y;
+}
+
+bool OfferLeft(bool pressed)
+{
+    (void)pressed;
+    ++leftOffers;
+    return takeLeft;
+}
+
+TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
+{
+    System::InputFilters filters;
+    filters.keyPressed = TakeKeyJ;
+    filters.mouseMotion = NoteMotion;
+    filters.leftButton = OfferLeft;
+    System::SetInputFilters(filters);
+    takenKeys = 0;
+    leftOffers = 0;
+    takeLeft = true;
+    PickerButtons::current = 0;
+
+    PushKey(SDLK_j, true);
+    PushKey(SDLK_k, true);
+    PushMouseMotion(12, 34);
+    PushMouseButton(SDL_BUTTON_LEFT, true);
+    PushMouseButton(SDL_BUTTON_RIGHT, true);
+    System::PollEvents();
+    EXPECT_EQ(takenKeys, 1);
+    EXPECT_FALSE(Input::IsLetterDown("j"));
+    EXPECT_TRUE(Input::IsLetterDown("k"));
+    EXPECT_EQ(motionX, 12);
+    EXPECT_EQ(motionY, 34);
+    EXPECT_EQ(MouseState::mouseX, 12) << "motion is only told, never taken";
+    EXPECT_EQ(leftOffers, 1) << "only the left button is offered";
+    // The pump's own button states see the press; the picker's do not.
+    EXPECT_EQ(MouseButtons::left, 1);
+    EXPECT_EQ(PickerButtons::current, PickerButtons::Right);
+
+    takeLeft = false;
+    PushMouseButton(SDL_BUTTON_LEFT, false);
+    PushMouseButton(SDL_BUTTON_LEFT, true);
+    System::PollEvents();
+    EXPECT_EQ(PickerButtons::previous, PickerButtons::Right);
+    EXPECT_EQ(PickerButtons::current, PickerButtons::Right | PickerButtons::Left);
+    EXPECT_TRUE(IsPickerLeftTriggered());
+    System::PollEvents();
+    EXPECT_FALSE(IsPickerLeftTriggered()) << "previous follows current at the next pump";
+
+    System::SetInputFilters(System::InputFilters{});
+    for (int32_t key : {SDLK_j, SDLK_k})
+        PushKey(key, false);
+    PushMouseButton(SDL_BUTTON_LEFT, false);
+    PushMouseButton(SDL_BUTTON_RIGHT, false);
+    System::PollEvents();
+    EXPECT_EQ(PickerButtons::current, 0);
+}
+
+}  // namespace

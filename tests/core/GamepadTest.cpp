@@ -47,7 +47,11 @@ TEST(StickMapping, YPointsUp)
 class VirtualPads : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
-    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+    static void TearDownTestSuite()
+    {
+        Gamepad::CloseAll();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
 
     void SetUp() override { Gamepad::OpenAll(); }
     void TearDown() override
@@ -235,6 +239,19 @@ TEST_F(VirtualPads, PlugAndUnplugKeepPlayerIndexEqualToDeviceIndex)
     for (const Gamepad& pad : Gamepads())
         EXPECT_FALSE(pad.HasController());
     EXPECT_FALSE(Gamepads()[0].IsDown(Gamepad::A));
+}
+
+TEST_F(VirtualPads, ShuttingDownLeavesNoHandleBehind)
+{
+    Attach();
+    Gamepad::OpenAll();
+    ASSERT_TRUE(Gamepads()[0].HasController());
+    Gamepad::CloseAll();
+    EXPECT_FALSE(Gamepads()[0].HasController());
+    EXPECT_EQ(Gamepads()[0].controller, nullptr);
+    // Opening again after a restart of the subsystem finds the pad afresh.
+    Gamepad::OpenAll();
+    EXPECT_TRUE(Gamepads()[0].HasController());
 }
 
 TEST(SimulatedPad, IsSampledLikeADevice)

@@ -22,12 +22,26 @@ using TwTest::Entry;
 
 TEST_F(EditorTest, InitFillsTheOptionsBarInOrder)
 {
-    const std::vector<std::string> expected = {
-        "FileName", "ArchetypeName", "TextureName", "Level Duration", "Script Name",
-        "Make default box", "Make default sphere", "Make default object", "Make segment manager",
-        "Make Assemblage", "Make Core Level Stuff", "Save Level", "Load Level", "Save Archetype",
-        "Load Archetype", "Load Texture", "Add Component", "Add Script", "Kill Selected Object",
-        "Component Type To Add"};
+    const std::vector<std::string> expected = {"FileName",
+                                               "ArchetypeName",
+                                               "TextureName",
+                                               "Level Duration",
+                                               "Script Name",
+                                               "Make default box",
+                                               "Make default sphere",
+                                               "Make default object",
+                                               "Make segment manager",
+                                               "Make Assemblage",
+                                               "Make Core Level Stuff",
+                                               "Save Level",
+                                               "Load Level",
+                                               "Save Archetype",
+                                               "Load Archetype",
+                                               "Load Texture",
+                                               "Add Component",
+                                               "Add Script",
+                                               "Kill Selected Object",
+                                               "Component Type To Add"};
     EXPECT_EQ(Labels("options"), expected);
     EXPECT_EQ(TwTest::BarNames(), (std::vector<std::string>{"options", "VornEditor"}));
 
@@ -148,23 +162,22 @@ TEST_F(EditorTest, ShowsTransformScriptsAndSprite)
     GetEditor().SelectObject(object);
 
     const TwType F = TW_TYPE_FLOAT;
-    ExpectShown(TwTest::Entries("VornEditor"),
-                {{"name", TW_TYPE_STDSTRING, "crate", false},
-                 {"Core Level Object?", TW_TYPE_BOOLCPP, "crate", false},
-                 {"position", TW_TYPE_DIR3F, "Transform", false},
-                 {"graphicsScale", TW_TYPE_DIR3F, "Transform", false},
-                 {"timer", F, "DeathTimer", false},
-                 {"end time", F, "DeathTimer", false},
-                 {"row", F, "Sprite", false},
-                 {"columns", F, "Sprite", false},
-                 {"start frame", F, "Sprite", false},
-                 {"end frame", F, "Sprite", false},
-                 {"r", F, "Sprite", false},
-                 {"g", F, "Sprite", false},
-                 {"b", F, "Sprite", false},
-                 {"a", F, "Sprite", false},
-                 {"visibility", TW_TYPE_BOOLCPP, "Sprite", false},
-                 {"Sprite Name", TW_TYPE_STDSTRING, "Sprite", false}});
+    ExpectShown(TwTest::Entries("VornEditor"), {{"name", TW_TYPE_STDSTRING, "crate", false},
+                                                {"Core Level Object?", TW_TYPE_BOOLCPP, "crate", false},
+                                                {"position", TW_TYPE_DIR3F, "Transform", false},
+                                                {"graphicsScale", TW_TYPE_DIR3F, "Transform", false},
+                                                {"timer", F, "DeathTimer", false},
+                                                {"end time", F, "DeathTimer", false},
+                                                {"row", F, "Sprite", false},
+                                                {"columns", F, "Sprite", false},
+                                                {"start frame", F, "Sprite", false},
+                                                {"end frame", F, "Sprite", false},
+                                                {"r", F, "Sprite", false},
+                                                {"g", F, "Sprite", false},
+                                                {"b", F, "Sprite", false},
+                                                {"a", F, "Sprite", false},
+                                                {"visibility", TW_TYPE_BOOLCPP, "Sprite", false},
+                                                {"Sprite Name", TW_TYPE_STDSTRING, "Sprite", false}});
     EXPECT_EQ(TwTest::Defines(), (std::vector<std::string>{
                                      "VornEditor/Transform group='crate'",
                                      "VornEditor/DeathTimer group='ScriptBox'",
@@ -195,32 +208,31 @@ TEST_F(EditorTest, ShowsBodyGeneratorsAndColliders)
     const TwType F = TW_TYPE_FLOAT;
     const TwType D = TW_TYPE_DIR3F;
     const TwType B = TW_TYPE_BOOLCPP;
-    ExpectShown(TwTest::Entries("VornEditor"),
-                {{"name", TW_TYPE_STDSTRING, "ball", false},
-                 {"Core Level Object?", B, "ball", false},
-                 {"position", D, "Transform", false},
-                 {"graphicsScale", D, "Transform", false},
-                 {"Rotation", F, "RigidBody", false},
-                 {"angular velocity", D, "RigidBody", false},
-                 {"rotation locked", B, "RigidBody", false},
-                 {"velocity", D, "RigidBody", false},
-                 {"acceleration", D, "RigidBody", false},
-                 {"forceTotal", D, "RigidBody", true},
-                 {"damping", F, "RigidBody", false},
-                 {"inverseMass", F, "RigidBody", false},
-                 // Unquoted group names end at their first blank.
-                 {"Gravity", D, "Gravity", false},
-                 {"springConstant_", F, "Spring", false},
-                 {"restLength_", F, "Spring", false},
-                 {"breakLength_", F, "Spring", false},
-                 {"breakIfOverLength_", B, "Spring", false},
-                 {"breakable_", B, "Spring", false},
-                 {"base id ", TW_TYPE_UINT32, "Spring", false},
-                 {"broad phase size", F, "SphereCollider", true},
-                 {"restitution", F, "SphereCollider", false},
-                 {"isGhost", B, "SphereCollider", false},
-                 {"collision group", TW_TYPE_UINT32, "SphereCollider", false},
-                 {"radius", F, "SphereCollider", false}});
+    ExpectShown(TwTest::Entries("VornEditor"), {{"name", TW_TYPE_STDSTRING, "ball", false},
+                                                {"Core Level Object?", B, "ball", false},
+                                                {"position", D, "Transform", false},
+                                                {"graphicsScale", D, "Transform", false},
+                                                {"Rotation", F, "RigidBody", false},
+                                                {"angular velocity", D, "RigidBody", false},
+                                                {"rotation locked", B, "RigidBody", false},
+                                                {"velocity", D, "RigidBody", false},
+                                                {"acceleration", D, "RigidBody", false},
+                                                {"forceTotal", D, "RigidBody", true},
+                                                {"damping", F, "RigidBody", false},
+                                                {"inverseMass", F, "RigidBody", false},
+                                                // Unquoted group names end at their first blank.
+                                                {"Gravity", D, "Gravity", false},
+                                                {"springConstant_", F, "Spring", false},
+                                                {"restLength_", F, "Spring", false},
+                                                {"breakLength_", F, "Spring", false},
+                                                {"breakIfOverLength_", B, "Spring", false},
+                                                {"breakable_", B, "Spring", false},
+                                                {"base id ", TW_TYPE_UINT32, "Spring", false},
+                                                {"broad phase size", F, "SphereCollider", true},
+                                                {"restitution", F, "SphereCollider", false},
+                                                {"isGhost", B, "SphereCollider", false},
+                                                {"collision group", TW_TYPE_UINT32, "SphereCollider", false},
+                                                {"radius", F, "SphereCollider", false}});
     EXPECT_EQ(TwTest::GroupParent("VornEditor", "Spring"), "RigidBody");
     EXPECT_EQ(TwTest::GroupParent("VornEditor", "SphereCollider"), "ball");
 }
@@ -244,11 +256,12 @@ TEST_F(EditorTest, ShowsBoxAssemblageTextAndPuller)
     const Case cases[] = {
         {box, {"broad phase size", "restitution", "isGhost", "collision group", "x size", "y size", "z size"}},
         // The assemblage's entries join the object's own group; the text comes last.
-        {text, {"broad phase size", "restitution", "isGhost", "collision group", "r", "g", "b", "a", "text",
-                "fontsize", "x scale", "y scale", "z scale"}},
-        {puller, {"Rotation", "angular velocity", "rotation locked", "velocity", "acceleration", "forceTotal",
-                  "damping", "inverseMass", "forwardPower", "_sidewaysPower", "_sidewaysPeriod",
-                  "_lastWobbleTime", "_wobbleBackwards"}},
+        {text,
+         {"broad phase size", "restitution", "isGhost", "collision group", "r", "g", "b", "a", "text", "fontsize",
+          "x scale", "y scale", "z scale"}},
+        {puller,
+         {"Rotation", "angular velocity", "rotation locked", "velocity", "acceleration", "forceTotal", "damping",
+          "inverseMass", "forwardPower", "_sidewaysPower", "_sidewaysPeriod", "_lastWobbleTime", "_wobbleBackwards"}},
     };
     for (const Case& c : cases) {
         GetEditor().ClearSelection();
@@ -393,7 +406,8 @@ TEST_F(EditorTest, ButtonsOnTheObjectBarGoInTheOpenGroup)
     presses = 0;
     Editor& editor = GetEditor();
     editor.PushGroup("SegmentManager");
-    EditorVars::AddButton("Add Segment", [](void* data) { ++*static_cast<int*>(data); }, &presses);
+    EditorVars::AddButton(
+        "Add Segment", [](void* data) { ++*static_cast<int*>(data); }, &presses);
     editor.PopGroup();
     Entry entry;
     ASSERT_TRUE(TwTest::Find("VornEditor", "Add Segment", entry));

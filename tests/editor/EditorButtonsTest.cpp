@@ -204,7 +204,7 @@ TEST_F(EditorButtons, LoadLevelWithoutARecordKeepsItsLastObject)
 TEST_F(EditorButtons, DurationNames)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"5.000000", true}, {"12", true}, {"-0.5", true}, {".5", true}, {"", false},  {"5.0s", false},
+        {"5.000000", true}, {"12", true},   {"-0.5", true}, {".5", true},     {"", false},  {"5.0s", false},
         {"nan", false},     {"inf", false}, {"1e3", false}, {"1.2.3", false}, {"-", false}, {"rock", false},
     };
     for (const auto& [name, record] : cases)
@@ -331,11 +331,31 @@ TEST_F(EditorButtons, SegmentManagerObject)
     }
 }
 
+TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)
+{
+    GameObject* kept = MakeObject("kept");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Make Core Level Stuff"));
+    const size_t once = GetObjectManager().ObjectCount();
+    ASSERT_TRUE(Press("Make Core Level Stuff"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("CAN'T FIND YO LEVEL"), std::string::npos) << out;
+    EXPECT_EQ(GetObjectManager().ObjectCount() - once, once - 1) << "the second press adds as many";
+    EXPECT_TRUE(kept->alive);
+    size_t players = 0;
+    for (const GameObject* object : GetObjectManager().GetObjects())
+        players += object->name == "Player1" ? 1 : 0;
+    EXPECT_EQ(players, 2u);
+    // Everything the arena makes is Core, so a level save leaves it out.
+    Set("FileName", "arena-only");
+    ASSERT_TRUE(Press("Save Level"));
+    EXPECT_EQ(ReadTestFile("arena-only").find("Player1"), std::string::npos);
+}
+
 TEST_F(EditorButtons, AddComponentByTypeValue)
 {
-    const ComponentType slots[] = {ComponentType::Sprite, ComponentType::RigidBody, ComponentType::BoxCollider,
-                                   ComponentType::SphereCollider, ComponentType::ScriptBox,
-                                   ComponentType::GivePoints};
+    const ComponentType slots[] = {ComponentType::Sprite,         ComponentType::RigidBody, ComponentType::BoxCollider,
+                                   ComponentType::SphereCollider, ComponentType::ScriptBox, ComponentType::GivePoints};
     const bool scoringBuilt = ComponentFactory().Find("GivePoints") != nullptr;
     for (int value = 0; value < 6; ++value) {
         GameObject* object = MakeObject("target");

@@ -422,6 +422,11 @@ TEST_F(PlayersTest, AControllerOutsideTheFourPlayersIsInert)
     ExpectVec(object->GetComponent<VornPhysics::RigidBody>()->velocity, 0, 0, 0);
     const Quaternion q = object->GetComponent<Transform>()->orientation;
     EXPECT_EQ(q.r, 1.0f);
+    // A push from elsewhere still moves it, but books nothing with a meter.
+    controller->Charge = false;
+    controller->Launch(Vec3(1.0f, 0.0f, 0.0f));
+    ExpectVec(object->GetComponent<VornPhysics::RigidBody>()->velocity, 1, 0, 0);
+    EXPECT_TRUE(probe->messages.empty());
 }
 
 TEST_F(PlayersTest, MessagesWithoutPayloadAreIgnored)
@@ -481,12 +486,75 @@ TEST_F(PlayersTest, SavedFormRoundTrips)
         << text;
     ClearObjectList();
     const std::vector<GameObject*> loaded = LoadLevel(path.c_str());
-    ASSERT_EQ(loaded.size(), 1u);
-    const auto* back = static_cast<const CharacterController*>(loaded[0]->GetScript(CharacterController::Key));
+    // The force generators' holder may come along; the player is the other object.
+    const CharacterController* back = nullptr;
+    for (const GameObject* object : loaded)
+        if (object->name == "Player2")
+            back = static_cast<const CharacterController*>(object->GetScript(CharacterController::Key));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ScoreID, "ScoreText2");
     EXPECT_EQ(back->CurrencyID, "P2Force");
     EXPECT_FALSE(back->AutoPlay);
     EXPECT_EQ(back->Controller, 1);
     EXPECT_FALSE(back->Charge);
+}
+
+TEST_F(PlayersTest, DemoModeTurnsTheFirstPlayerOverToTheComputerMidGame)
+{
+    CharacterController* first = MakePlayer(0, Vec3(-2.0f, 2.0f, 0.0f));
+    Frame();
+    EXPECT_FALSE(first->AutoPlay);
+    DemoMode = true;
+    Frame();
+    EXPECT_TRUE(first->AutoPlay);
+    Connect(0);
+    Frame();
+    EXPECT_FALSE(first->AutoPlay) << "a connected pad always drives";
+    Unplug(0);
+    DemoMode = false;
+    Frame();
+    EXPECT_FALSE(first->AutoPlay);
+}
+
+TEST_F(PlayersTest, ForceModeSpendsThePullsAndRefillsOnA)
+{
+    CharacterController* player = MakePlayer(1, Vec3(2.0f, 2.0f, 0.0f), false);
+    Connect(1);
+    Gamepad& pad = Gamepads()[1];
+    Frame();
+    // The trigger comes up first: armed.
+    EXPECT_TRUE(player->triggerLatch);
+    pad.simulatedInput.axes[Gamepad::LeftX] = 32767;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 32767;
+    Frame();
+    // A pull launches with the stick's aim and books its length.
+    ExpectVec(BodyOf(player)->velocity, 1.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(player->force, 9.0f, 1e-5f);
+    EXPECT_NEAR(MeterOf(1)->force, 9.0f, 1e-5f);
+    EXPECT_FALSE(player->triggerLatch);
+    // Held: no second launch; A asks for a refill.
+    BodyOf(player)->velocity = Vec3();
+    pad.simulatedInput.buttons[Gamepad::A] = true;
+    Frame();
+    ExpectVec(BodyOf(player)->velocity, 0.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(MeterOf(1)->resetting || player->resetting);
+    pad.simulatedInput.buttons[Gamepad::A] = false;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 0;
+    for (int i = 0; i < 10 && player->resetting; ++i)
+        Frame();
+    EXPECT_FALSE(player->resetting);
+    EXPECT_EQ(player->force, 10.0f);
+}
+
+TEST_F(PlayersTest, ForceModeWithNoForceLeftDoesNotLaunchBackwards)
+{
+    CharacterController* player = MakePlayer(1, Vec3(2.0f, 2.0f, 0.0f), false);
+    Connect(1);
+    Frame();
+    player->force = -3.0f;
+    Gamepad& pad = Gamepads()[1];
+    pad.simulatedInput.axes[Gamepad::LeftX] = 32767;
+    pad.simulatedInput.axes[Gamepad::RightTrigger] = 32767;
+    Frame();
+    ExpectVec(BodyOf(player)->velocity, 0.0f, 0.0f, 0.0f);
 }

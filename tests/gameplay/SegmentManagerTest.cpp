@@ -2,11 +2,13 @@
 // the joystick watch, and levels that would load themselves again.
 #include <SDL.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MatchTestHelpers.h"
 #include "core/Serializer.h"
+#include "objects/EditorVars.h"
 #include "objects/LevelFile.h"
 #include "physics/RigidBody.h"
 #include "support/TempDirHelper.h"
@@ -261,4 +263,108 @@ TEST_F(SegmentManagerTest, JoystickWatchNoticesAnUnpluggedPad)
     EXPECT_FALSE(manager->controllerLost);
     SDL_JoystickDetachVirtual(again);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+namespace {
+
+// Records what a ShowInEditor puts on the bar; a refresh shows the manager again.
+class RecordingSink : public EditorVarSink {
+public:
+    void PushGroup(const char* name) override { labels.push_back(std::string("group ") + name); }
+    void PopGroup() override {}
+    void AddIntVar(const char* label, int32_t*, bool) override { labels.push_back(label); }
+    void AddUIntVar(const char* label, uint32_t*) override { labels.push_back(label); }
+    void AddFloatVar(const char* label, float*, bool, const char*) override { labels.push_back(label); }
+    void AddBoolVar(const char* label, bool*) override { labels.push_back(label); }
+    void AddDir3fVar(const char* label, float*, bool) override { labels.push_back(label); }
+    void AddStringVar(const char* label, std::string* value, bool, const char*) override
+    {
+        labels.push_back(label);
+        strings.push_back(value);
+    }
+    void AddButton(const char* label, EditorButtonCallback callback, void* data) override
+    {
+        labels.push_back(label);
+        buttons.push_back({label, callback, data});
+    }
+    void Refresh() override
+    {
+        ++refreshes;
+        Show();
+    }
+
+    void Show()
+    {
+        labels.clear();
+        buttons.clear();
+        strings.clear();
+        shown->ShowInEditor();
+    }
+    void Press(const std::string& label)
+    {
+        for (const Button& button : buttons) {
+            if (button.label == label) {
+                button.callback(button.data);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << label;
+    }
+
+    struct Button {
+        std::string label;
+        EditorButtonCallback callback;
+        void* data;
+    };
+    Script* shown = nullptr;
+    std::vector<std::string> labels;
+    std::vector<Button> buttons;
+    std::vector<std::string*> strings;
+    int refreshes = 0;
+};
+
+}  // namespace
+
+TEST_F(SegmentManagerTest, EditorButtonsAddAndInsertSegments)
+{
+    SegmentManager manager;
+    manager.segments = {Segment{"first", 5.0f, 0.0f, 0.0f}, Segment{"second", 6.0f, 0.0f, 0.0f}};
+    RecordingSink sink;
+    sink.shown = &manager;
+    EditorVarSink* before = GetEditorVarSink();
+    SetEditorVarSink(&sink);
+    sink.Show();
+
+    EXPECT_EQ(sink.labels[0], "group SegmentManager");
+    const std::vector<std::string> buttons = {"Test Episode", "Insert Segment Before 1", "Insert Segment Before 2",
+                                              "Add Segment"};
+    std::vector<std::string> shownButtons;
+    for (const auto& button : sink.buttons) {
+        shownButtons.push_back(button.label);
+    }
+    EXPECT_EQ(shownButtons, buttons);
+    EXPECT_EQ(*sink.strings[1], "second");
+
+    sink.Press("Insert Segment Before 2");
+    ASSERT_EQ(manager.segments.size(), 3u);
+    EXPECT_EQ(manager.segments[0].levelName_, "first");
+    EXPECT_EQ(manager.segments[1].levelName_, "InvalidName");
+    EXPECT_EQ(manager.segments[1].duration_, 10.0f);
+    EXPECT_EQ(manager.segments[2].levelName_, "second");
+    sink.Press("Add Segment");
+    EXPECT_EQ(manager.segments.size(), 4u);
+    EXPECT_EQ(manager.segments.back().levelName_, "InvalidName");
+    sink.Press("Test Episode");
+    EXPECT_EQ(manager.segments.size(), 4u);
+    EXPECT_EQ(sink.refreshes, 2);
+
+    // Each shown level field has a name of its own.
+    std::set<std::string> levelLabels;
+    for (const std::string& label : sink.labels) {
+        if (label.rfind("levelName", 0) == 0) {
+            levelLabels.insert(label);
+        }
+    }
+    EXPECT_EQ(levelLabels.size(), 4u);
+    SetEditorVarSink(before);
 }

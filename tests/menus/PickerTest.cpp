@@ -95,8 +95,7 @@ TEST_F(Picker, EventKindsSetAndClearTheirBits)
         uint8_t before;
         uint8_t after;
     } cases[] = {
-        {2, 0, 1}, {1, 7, 6}, {4, 0, 4}, {3, 7, 3}, {6, 0, 2}, {5, 7, 5},
-        {0, 5, 5}, {7, 5, 5}, {-1, 2, 2}, {2, 1, 1},
+        {2, 0, 1}, {1, 7, 6}, {4, 0, 4}, {3, 7, 3}, {6, 0, 2}, {5, 7, 5}, {0, 5, 5}, {7, 5, 5}, {-1, 2, 2}, {2, 1, 1},
     };
     for (const auto& c : cases) {
         PickerButtons::current = c.before;

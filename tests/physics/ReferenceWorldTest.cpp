@@ -8,6 +8,7 @@
 #include <random>
 
 #include "PhysicsTestHelpers.h"
+#include "physics/DetectionWorkers.h"
 #include "physics/ForceGenerator.h"
 #include "physics/NarrowPhase.h"
 
@@ -622,6 +623,7 @@ const SceneCase sceneCases[] = {
     {6, 80, {0, 0, 0}, 15.0f, true},         {7, 80, {3000.0f, -2000.0f, 0}, 15.0f, false},
     {8, 80, {250000.0f, 0, 0}, 15.0f, false}, {9, 80, {1.0e6f, 1.0e6f, 0}, 20.0f, true},
     {10, 60, {4.0e7f, -3.0e7f, 0}, 40.0f, false},
+    {11, 700, {0, 0, 0}, 45.0f, false},        // deep tree, many leaves and tasks
 };
 
 std::string Where(const SceneCase& c, int step)
@@ -629,11 +631,17 @@ std::string Where(const SceneCase& c, int step)
     return "seed " + std::to_string(c.seed) + " step " + std::to_string(step);
 }
 
-}  // namespace
+// Detection spread over worker threads for every scene size, undone at the
+// end of the test.
+class ThreadedDetection {
+public:
+    explicit ThreadedDetection(int threads) { SetDetectionThreadCount(threads, 0); }
+    ~ThreadedDetection() { SetDetectionThreadCount(1); }
+    ThreadedDetection(const ThreadedDetection&) = delete;
+    ThreadedDetection& operator=(const ThreadedDetection&) = delete;
+};
 
-// Detection over random scenes gives the same contacts and trigger pairs, in
-// the same order and bit for bit, as the plain transcription.
-TEST_F(PhysicsTest, DetectionMatchesPlainTranscription)
+void ExpectDetectionMatches()
 {
     for (const SceneCase& c : sceneCases) {
         ClearPhysicsObjects();
@@ -646,6 +654,23 @@ TEST_F(PhysicsTest, DetectionMatchesPlainTranscription)
         ExpectSameContacts(contacts, expected.contacts, Where(c, 0));
         ExpectSameTriggers(triggers, expected.triggers, Where(c, 0));
     }
+}
+
+}  // namespace
+
+// Detection over random scenes gives the same contacts and trigger pairs, in
+// the same order and bit for bit, as the plain transcription.
+TEST_F(PhysicsTest, DetectionMatchesPlainTranscription)
+{
+    ExpectDetectionMatches();
+}
+
+// The same with the leaves tested on several threads: the joined lists are
+// those of one thread.
+TEST_F(PhysicsTest, ThreadedDetectionMatchesPlainTranscription)
+{
+    const ThreadedDetection threads(4);
+    ExpectDetectionMatches();
 }
 
 namespace {
@@ -702,11 +727,7 @@ bool SameState(const Saved& a, const Saved& b)
            Same(a.worldInverseInertia, b.worldInverseInertia);
 }
 
-}  // namespace
-
-// Whole sub-steps, fifteen of them: integration, detection and resolution in
-// order. Chaotic scenes turn any one-bit difference into a visible one.
-TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
+void ExpectSubStepsMatch()
 {
     for (const SceneCase& c : sceneCases) {
         ClearPhysicsObjects();
@@ -736,4 +757,21 @@ TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
             ASSERT_EQ(differing, 0) << Where(c, step);
         }
     }
+}
+
+}  // namespace
+
+// Whole sub-steps, fifteen of them: integration, detection and resolution in
+// order. Chaotic scenes turn any one-bit difference into a visible one.
+TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
+{
+    ExpectSubStepsMatch();
+}
+
+// The same with detection on several threads; delivery and resolution stay
+// on this one, in list order.
+TEST_F(PhysicsTest, ThreadedSubStepsMatchPlainTranscription)
+{
+    const ThreadedDetection threads(4);
+    ExpectSubStepsMatch();
 }

@@ -1,0 +1,79 @@
+// The colliders of one detection pass laid out side by side for the leaf
+// loops, the quadtree's leaves, and where a pass's results go.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Vec3.h"
+#include "objects/TriggerPair.h"
+#include "physics/Collider.h"
+#include "physics/Contact.h"
+#include "physics/PhysicsWorld.h"
+
+namespace VornPhysics {
+
+class Collider;
+class BoxCollider;
+class PrimitiveAssemblage;
+struct BoxFrame;
+
+// How far an entry reaches on each side: position ± reach, as the quadtree
+// compares them with a node's centre.
+struct alignas(16) ReachBounds {
+    float right = 0.0f;  // x + reach
+    float left = 0.0f;   // x - reach
+    float up = 0.0f;     // y + reach
+    float down = 0.0f;   // y - reach
+};
+
+// One row per broad-phase entry, in entry order. Filled before the tree is
+// built; nothing changes during the pass. The arrays only grow; rows says
+// how many are in use.
+struct DetectionScene {
+    size_t rows = 0;
+    std::vector<Collider*> colliders;
+    std::vector<Vec3> position;            // the owner's position
+    std::vector<float> reach;              // broad-phase size, never negative
+    std::vector<ReachBounds> bounds;
+    std::vector<float> radius;             // spheres: the radius; NaN for the other kinds
+    std::vector<const BoxFrame*> frames;   // boxes: the placement of this pass
+    std::vector<const BoxFrame*> quickFrames;  // boxes whose sphere early out is sound, else null
+    std::vector<uint8_t> group;            // 0..14
+    std::vector<uint8_t> kind;             // the collider's real shape kind
+    // Bit g of groupMasks[a]: groups a and g are tested against each other.
+    uint32_t groupMasks[CollisionGroupCount] = {};
+
+    void Clear();
+    // Room for at least size rows.
+    void Reserve(size_t size);
+    size_t Size() const { return rows; }
+};
+
+// An entry's copy in a node: its row and the quadrants it reached before.
+struct LeafItem {
+    uint32_t index = 0;
+    uint32_t mask = 0;
+};
+
+// What one worker found over its run of leaves.
+struct DetectionOutput {
+    std::vector<Contact> contacts;
+    std::vector<TriggerPair> triggers;
+    BroadPhaseCounts counts;
+};
+
+// The pairs of one leaf, in list order, to the shape tests.
+void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                 BroadPhaseCounts& counts);
+
+// Results of the calling thread go to target (null: the world's lists).
+void SetDetectionOutput(DetectionOutput* target);
+
+// A box's (or each box part's) placement for the current pass, worked out
+// before the leaves run so the tests only read it.
+const BoxFrame* PrepareBoxFrame(BoxCollider* box);
+void PrepareAssemblageFrames(PrimitiveAssemblage* assemblage);
+
+}  // namespace VornPhysics
