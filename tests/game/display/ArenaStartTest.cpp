@@ -15,6 +15,7 @@
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
+#include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
 #include <GL/glew.h>
@@ -116,7 +117,9 @@ protected:
         fs::current_path(root);
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        StartFirstGame();
+        // The arena without the screens before it.
+        RemoveStartScreens();
+        RestartGame();
     }
     static void TearDownTestSuite()
     {
