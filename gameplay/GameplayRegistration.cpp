@@ -3,11 +3,13 @@
 
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
@@ -15,6 +17,7 @@
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/Stun.h"
+#include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
@@ -37,6 +40,12 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {FishAnimator::Key, CreateFishAnimator},
+    {RainbowFish::Key, CreateRainbowFish},
+    {SquidAnimator::Key, CreateSquidAnimator},
+    {Squishy::Key, CreateSquishy},
+    {ShadowGrowth::Key, CreateShadowGrowth},
+    {ColorChanger::Key, CreateColorChanger},
 };
 
 }  // namespace
@@ -44,6 +53,7 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
+    RegisterComponentCreator(GivePoints::Name, CreateGivePoints);
     // The section keys of level files, in their fixed order.
     RegisterObjectiveTypes();
 }
