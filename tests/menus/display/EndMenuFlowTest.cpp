@@ -43,7 +43,7 @@ WinScreenLogic* FindWinScreen()
     return nullptr;
 }
 
-class MatchFlow : public ::testing::Test {
+class EndMenuFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -87,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(MatchFlow, EndMenuRestartsANewMatch)
+TEST_F(EndMenuFlow, EndMenuRestartsANewMatch)
 {
     WinScreenLogic* screen = EndMatch();
     ASSERT_NE(screen, nullptr);
@@ -106,7 +106,7 @@ TEST_F(MatchFlow, EndMenuRestartsANewMatch)
     EXPECT_NE(PlayerObject(0), nullptr);
 }
 
-TEST_F(MatchFlow, RestartFromThePauseMenuOverTheWinScreenLeavesTheNewMatchRunning)
+TEST_F(EndMenuFlow, RestartFromThePauseMenuOverTheWinScreenLeavesTheNewMatchRunning)
 {
     ASSERT_NE(EndMatch(), nullptr);
     // Esc with the end menu closed opens the pause menu; Restart, Confirm.
@@ -126,7 +126,7 @@ TEST_F(MatchFlow, RestartFromThePauseMenuOverTheWinScreenLeavesTheNewMatchRunnin
     EXPECT_NE(PlayerObject(0), nullptr);
 }
 
-TEST_F(MatchFlow, QuitFromTheEndMenuEndsTheLoop)
+TEST_F(EndMenuFlow, QuitFromTheEndMenuEndsTheLoop)
 {
     ASSERT_NE(EndMatch(), nullptr);
     Hold({SDLK_SPACE});
