@@ -42,10 +42,11 @@ launch() {
 
 take() { import -window root "$shot" 2>/dev/null; }
 
-# Held across several frames, below X's auto-repeat delay.
+# Held across several frames (also slow ones under load), below X's
+# auto-repeat delay of about 0.66 s.
 key() {
   for k in "$@"; do xdotool keydown "$k"; done
-  sleep 0.25
+  sleep 0.45
   for k in "$@"; do xdotool keyup "$k"; done
   sleep 0.35
 }
