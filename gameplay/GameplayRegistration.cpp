@@ -3,11 +3,14 @@
 
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/WhaleBoss.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -15,6 +18,7 @@
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/RespawnNodes.h"
 #include "gameplay/players/Stun.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
@@ -39,6 +43,13 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {MakeAWhale::Key, CreateMakeAWhale},
+    {PiratePathing::Key, CreatePiratePathing},
+    {BossHealth::Key, CreateBossHealth},
+    {BarnacleLogic::Key, CreateBarnacleLogic},
+    {Fountain::Key, CreateFountain},
+    {RespawnNodeManager::Key, CreateRespawnNodeManager},
+    {CollisionCheckScript::Key, CreateCollisionCheckScript},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gameplay/match/HitObjects.h"
 #include "gameplay/match/NullObjective.h"
+#include "gameplay/match/WhaleBoss.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 const ObjectiveEntry ObjectiveTable[] = {
     // "CannonFall"
     {HitObjects::Key, CreateHitObjects},
-    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners", "WhaleBoss", "lotbb"
+    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners"
+    {WhaleBoss::Key, CreateWhaleBoss},
+    // "lotbb"
     {NullObjective::Key, CreateNullObjective},
 };
 

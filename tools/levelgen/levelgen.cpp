@@ -13,10 +13,12 @@
 
 #include "core/Serializer.h"
 #include "game/Registration.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/HitObjects.h"
 #include "gameplay/match/NullObjective.h"
 #include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -170,14 +172,35 @@ std::vector<SegmentLayout> Layouts()
     return layouts;
 }
 
-// The sections: a banner section, then a pause, four times over the episode.
+// The sections in match order, by objective key; a runtime above 0 replaces
+// the objective's own (only the pauses use it). The first section lasts 10 s
+// whatever its runtime; the match clock ends the episode after 120 s.
+struct SectionRow {
+    const char* key;
+    int32_t runtime;
+};
+const SectionRow Sections[] = {
+    {"HitObjects", 0},
+    {"NULL", 20},
+    {"WhaleBoss", 0},
+    {"NULL", 20},
+    {"HitObjects", 0},
+    {"NULL", 20},
+    {"HitObjects", 0},
+    {"NULL", 20},
+};
+
 void AddSections(ObjectiveManager& manager)
 {
-    for (int n = 0; n < 4; ++n) {
-        manager.AddSection(new HitObjects());
-        auto* pause = new NullObjective();
-        pause->Runtime = 20;
-        manager.AddSection(pause);
+    for (const SectionRow& row : Sections) {
+        Objective* section = CreateObjective(row.key);
+        if (section == nullptr) {
+            std::printf("levelgen: no objective %s\n", row.key);
+            continue;
+        }
+        if (row.runtime > 0)
+            section->Runtime = row.runtime;
+        manager.AddSection(section);
     }
 }
 
@@ -196,6 +219,31 @@ GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
     AddSections(*sections);
     box->AddScript(sections);
     return object;
+}
+
+// A rider on the whale: held on its seat (immovable, undamped) until it is
+// knocked off; its reach pokes out past the whale's hull so a player
+// swimming at the seat hits the barnacle first.
+GameObject* BuildBarnacle()
+{
+    GameObject* barnacle = NewObject("barnacle");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(barnacle, def);
+    auto* body = barnacle->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sphere = barnacle->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = 1.0f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->SetCollisionGroup(0);
+    barnacle->AddComponent(new Sprite())->SetTexture("barnacle.png");
+    barnacle->AddComponent(new ScriptBox())->AddScript(new BarnacleLogic());
+    barnacle->GetComponent<Transform>()->Update(0.0f);
+    return barnacle;
 }
 
 bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
@@ -227,6 +275,7 @@ bool WriteAll(const fs::path& dir)
 {
     const std::vector<SegmentLayout> layouts = Layouts();
     bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
+    written = WriteObjects(dir / "barnacle", {BuildBarnacle()}) && written;
     for (const SegmentLayout& layout : layouts) {
         std::vector<GameObject*> objects;
         for (const Prop& prop : layout.props) {
