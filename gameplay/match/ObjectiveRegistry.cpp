@@ -3,7 +3,10 @@
 
 #include <utility>
 
+#include "gameplay/match/GetTheCrown.h"
 #include "gameplay/match/HitObjects.h"
+#include "gameplay/match/KingOfTheHill.h"
+#include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
 #include "gameplay/match/WhaleBoss.h"
 
@@ -21,9 +24,11 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 const ObjectiveEntry ObjectiveTable[] = {
     // "CannonFall"
     {HitObjects::Key, CreateHitObjects},
-    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners"
+    {KingOfTheHill::Key, CreateKingOfTheHill},
+    {GetTheCrown::Key, CreateGetTheCrown},
+    // "CollectTheRings", "OctoMiners"
     {WhaleBoss::Key, CreateWhaleBoss},
-    // "lotbb"
+    {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
 };
 

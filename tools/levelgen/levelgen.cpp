@@ -15,10 +15,8 @@
 #include "game/Registration.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/NullObjective.h"
-#include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/SegmentManager.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -49,6 +47,8 @@ struct Prop {
     Vec3 velocity{};
     float mass = 1.0f;
     float restitution = 1.0f;
+    // Width of one frame in the picture: the fish pictures are strips of four.
+    float frameWidth = 1.0f;
 };
 
 struct SegmentLayout {
@@ -91,6 +91,7 @@ GameObject* BuildProp(const Prop& prop)
 
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
+    sprite->row = prop.frameWidth;
     object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(SegmentSeconds));
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
@@ -102,10 +103,11 @@ std::vector<SegmentLayout> Layouts()
 {
     const Vec3 crate{2.0f, 2.0f, 0.0f};
     const Vec3 bigCrate{2.6f, 2.6f, 0.0f};
-    const Vec3 anchor{1.8f, 2.4f, 0.0f};
+    const Vec3 anchor{2.2f, 2.9f, 0.0f};
     const Vec3 bigFish{2.4f, 2.4f, 0.0f};
     const Vec3 puffer{1.4f, 1.4f, 0.0f};
-    const Vec3 barnacle{1.3f, 1.3f, 0.0f};
+    const Vec3 barnacle{1.6f, 1.6f, 0.0f};
+    const float strip = 0.25f;
     const Motion push = Motion::Pushable;
     const Motion drift = Motion::Drifting;
 
@@ -133,11 +135,11 @@ std::vector<SegmentLayout> Layouts()
     // A school of fish that crosses the stage and bounces off the chains.
     layouts.push_back({"segment_fishschool",
                        {
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}, 1.0f, 1.0f, strip},
                        }});
     // A ring of barnacles around the middle.
     std::vector<Prop> reef;
@@ -160,10 +162,10 @@ std::vector<SegmentLayout> Layouts()
     // The last stretch: fast pufferfish between crates in the corners.
     layouts.push_back({"segment_stormyseas",
                        {
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}, 1.0f, 1.0f, strip},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, -7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
@@ -181,13 +183,12 @@ struct SectionRow {
 };
 const SectionRow Sections[] = {
     {"HitObjects", 0},
-    {"NULL", 20},
+    {"KingOfTheHill", 0},
     {"WhaleBoss", 0},
-    {"NULL", 20},
+    {"Crown", 0},
     {"HitObjects", 0},
-    {"NULL", 20},
-    {"HitObjects", 0},
-    {"NULL", 20},
+    {"lotbb", 0},
+    {"NULL", 30},
 };
 
 void AddSections(ObjectiveManager& manager)

@@ -9,6 +9,7 @@
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -179,6 +180,30 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
         const int nearSide = t.x < 0 ? PixelX(-15.0f) : PixelX(15.0f);
         const int x0 = t.x < 0 ? cx - 90 : nearSide + 10, x1 = t.x < 0 ? nearSide - 10 : cx + 90;
         EXPECT_GT(shot.Count(x0, baseline - 30, x1, baseline + 2, TextBlack), 300) << t.name;
+    }
+}
+
+TEST_F(ArenaStart, PausedFramesHideTheBoardsThatRemain)
+{
+    RunFrame();
+    ASSERT_EQ(ScoreBoardObjects.size(), 4u);
+    // A board killed elsewhere (the win screen, the editor) is swept while listed.
+    ScoreBoardObjects[1].Get()->alive = false;
+    RunFrame();
+    ASSERT_EQ(ScoreBoardObjects[1].Get(), nullptr);
+    PushPause("test");
+    RunFrame();
+    for (const ObjectRef& board : ScoreBoardObjects) {
+        if (GameObject* object = board.Get()) {
+            EXPECT_FALSE(object->GetComponent<Sprite>()->visibility) << object->name;
+        }
+    }
+    PopPause("test");
+    RunFrame();
+    for (const ObjectRef& board : ScoreBoardObjects) {
+        if (GameObject* object = board.Get()) {
+            EXPECT_TRUE(object->GetComponent<Sprite>()->visibility) << object->name;
+        }
     }
 }
 
