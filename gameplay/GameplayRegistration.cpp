@@ -3,6 +3,7 @@
 
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
@@ -43,6 +44,12 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {FishAnimator::Key, CreateFishAnimator},
+    {RainbowFish::Key, CreateRainbowFish},
+    {SquidAnimator::Key, CreateSquidAnimator},
+    {Squishy::Key, CreateSquishy},
+    {ShadowGrowth::Key, CreateShadowGrowth},
+    {ColorChanger::Key, CreateColorChanger},
     {MakeAWhale::Key, CreateMakeAWhale},
     {PiratePathing::Key, CreatePiratePathing},
     {BossHealth::Key, CreateBossHealth},
