@@ -3,7 +3,10 @@
 
 #include <utility>
 
+#include "gameplay/match/GetTheCrown.h"
 #include "gameplay/match/HitObjects.h"
+#include "gameplay/match/KingOfTheHill.h"
+#include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
 
 namespace {
@@ -20,7 +23,10 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 const ObjectiveEntry ObjectiveTable[] = {
     // "CannonFall"
     {HitObjects::Key, CreateHitObjects},
-    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners", "WhaleBoss", "lotbb"
+    {KingOfTheHill::Key, CreateKingOfTheHill},
+    {GetTheCrown::Key, CreateGetTheCrown},
+    // "CollectTheRings", "OctoMiners", "WhaleBoss"
+    {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
 };
 
