@@ -3,12 +3,18 @@
 
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/SmallScripts.h"
+#include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/SpriteAnimators.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/WhaleBoss.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -16,6 +22,7 @@
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/RespawnNodes.h"
 #include "gameplay/players/Stun.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
@@ -40,12 +47,26 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {SpawnsObjects::Key, CreateSpawnsObjects},
+    {Spawner::Key, CreateSpawner},
+    {SandLogic::Key, CreateSandLogic},
+    {Vortex::Key, CreateVortex},
+    {Patricidal::Key, CreatePatricidal},
+    {Clacky::Key, CreateClacky},
+    {InsertClassNameHere::Key, CreateInsertClassNameHere},
     {FishAnimator::Key, CreateFishAnimator},
     {RainbowFish::Key, CreateRainbowFish},
     {SquidAnimator::Key, CreateSquidAnimator},
     {Squishy::Key, CreateSquishy},
     {ShadowGrowth::Key, CreateShadowGrowth},
     {ColorChanger::Key, CreateColorChanger},
+    {MakeAWhale::Key, CreateMakeAWhale},
+    {PiratePathing::Key, CreatePiratePathing},
+    {BossHealth::Key, CreateBossHealth},
+    {BarnacleLogic::Key, CreateBarnacleLogic},
+    {Fountain::Key, CreateFountain},
+    {RespawnNodeManager::Key, CreateRespawnNodeManager},
+    {CollisionCheckScript::Key, CreateCollisionCheckScript},
 };
 
 }  // namespace
