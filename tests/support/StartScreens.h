@@ -22,7 +22,7 @@ inline void RemoveStartScreens()
     for (GameObject* object : objects.GetObjects()) {
         if (ScriptBox* box = object->GetComponent<ScriptBox>()) {
             kept.insert(kept.end(), box->scripts.begin(), box->scripts.end());
-            box->ReleaseScripts();
+            box->scripts.clear();
         }
         object->alive = false;
     }
