@@ -14,7 +14,9 @@
 #include "core/Serializer.h"
 #include "game/Registration.h"
 #include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/actors/Vortex.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -93,7 +95,11 @@ GameObject* BuildProp(const Prop& prop)
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
     sprite->row = prop.frameWidth;
-    object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(SegmentSeconds));
+    auto* box = object->AddComponent(new ScriptBox());
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    if (prop.frameWidth < 1.0f) {
+        box->AddScript(new FishAnimator());  // a fast hit flips the fish to its next frame
+    }
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
 }
@@ -185,7 +191,7 @@ struct SectionRow {
 const SectionRow Sections[] = {
     {"HitObjects", 0},
     {"KingOfTheHill", 0},
-    {"NULL", 10},
+    {"WhaleBoss", 0},
     {"Crown", 0},
     {"HitObjects", 0},
     {"lotbb", 0},
@@ -221,6 +227,31 @@ GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
     AddSections(*sections);
     box->AddScript(sections);
     return object;
+}
+
+// A rider on the whale: held on its seat (immovable, undamped) until it is
+// knocked off; its reach pokes out past the whale's hull so a player
+// swimming at the seat hits the barnacle first.
+GameObject* BuildBarnacle()
+{
+    GameObject* barnacle = NewObject("barnacle");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(barnacle, def);
+    auto* body = barnacle->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sphere = barnacle->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = 1.0f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->SetCollisionGroup(0);
+    barnacle->AddComponent(new Sprite())->SetTexture("barnacle.png");
+    barnacle->AddComponent(new ScriptBox())->AddScript(new BarnacleLogic());
+    barnacle->GetComponent<Transform>()->Update(0.0f);
+    return barnacle;
 }
 
 bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
@@ -384,6 +415,7 @@ bool WriteAll(const fs::path& dir)
 {
     const std::vector<SegmentLayout> layouts = Layouts();
     bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
+    written = WriteObjects(dir / "barnacle", {BuildBarnacle()}) && written;
     for (const SegmentLayout& layout : layouts) {
         std::vector<GameObject*> objects;
         for (const Prop& prop : layout.props) {
