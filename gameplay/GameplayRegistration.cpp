@@ -8,6 +8,7 @@
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
@@ -46,6 +47,7 @@ const ScriptEntry GameplayScripts[] = {
     {Squishy::Key, CreateSquishy},
     {ShadowGrowth::Key, CreateShadowGrowth},
     {ColorChanger::Key, CreateColorChanger},
+    {OneWayIntoStage::Key, CreateOneWayIntoStage},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
+#include "gameplay/match/OctoMiners.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ const ObjectiveEntry ObjectiveTable[] = {
     {HitObjects::Key, CreateHitObjects},
     {KingOfTheHill::Key, CreateKingOfTheHill},
     {GetTheCrown::Key, CreateGetTheCrown},
-    // "CollectTheRings", "OctoMiners", "WhaleBoss"
+    // "CollectTheRings"
+    {OctoMiners::Key, CreateOctoMiners},
+    // "WhaleBoss"
     {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
 };
