@@ -310,8 +310,8 @@ std::string ReadWhole(const fs::path& file)
 }
 
 // "miner": the golden fish of the golden fish minigame. They start outside
-// the walls and swim in through them; each fast hit pays 3 and the third
-// sends the fish off. The minigame sets their lifetime when it loads them.
+// the walls and swim in through them; each fast hit pays 3. The minigame
+// sets their lifetime when it loads them: then they break and swim off.
 std::vector<GameObject*> BuildMiners()
 {
     struct Entry {
@@ -345,7 +345,7 @@ std::vector<GameObject*> BuildMiners()
         auto* sprite = fish->AddComponent(new Sprite());
         sprite->SetTexture("fish1.png");
         sprite->row = 0.25f;
-        fish->AddComponent(new GivePoints(3, false, 3));
+        fish->AddComponent(new GivePoints(3, false, 0));
         auto* box = fish->AddComponent(new ScriptBox());
         box->AddScript(new OneWayIntoStage());
         box->AddScript(new FishAnimator());
