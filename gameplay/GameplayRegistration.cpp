@@ -3,13 +3,19 @@
 
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/SmallScripts.h"
+#include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/SpriteAnimators.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/OneWayIntoStage.h"
+#include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/WhaleBoss.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -17,6 +23,7 @@
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/RespawnNodes.h"
 #include "gameplay/players/Stun.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
@@ -41,6 +48,13 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {SpawnsObjects::Key, CreateSpawnsObjects},
+    {Spawner::Key, CreateSpawner},
+    {SandLogic::Key, CreateSandLogic},
+    {Vortex::Key, CreateVortex},
+    {Patricidal::Key, CreatePatricidal},
+    {Clacky::Key, CreateClacky},
+    {InsertClassNameHere::Key, CreateInsertClassNameHere},
     {FishAnimator::Key, CreateFishAnimator},
     {RainbowFish::Key, CreateRainbowFish},
     {SquidAnimator::Key, CreateSquidAnimator},
@@ -48,6 +62,13 @@ const ScriptEntry GameplayScripts[] = {
     {ShadowGrowth::Key, CreateShadowGrowth},
     {ColorChanger::Key, CreateColorChanger},
     {OneWayIntoStage::Key, CreateOneWayIntoStage},
+    {MakeAWhale::Key, CreateMakeAWhale},
+    {PiratePathing::Key, CreatePiratePathing},
+    {BossHealth::Key, CreateBossHealth},
+    {BarnacleLogic::Key, CreateBarnacleLogic},
+    {Fountain::Key, CreateFountain},
+    {RespawnNodeManager::Key, CreateRespawnNodeManager},
+    {CollisionCheckScript::Key, CreateCollisionCheckScript},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
 #include "gameplay/match/OctoMiners.h"
+#include "gameplay/match/WhaleBoss.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const ObjectiveEntry ObjectiveTable[] = {
     {GetTheCrown::Key, CreateGetTheCrown},
     // "CollectTheRings"
     {OctoMiners::Key, CreateOctoMiners},
-    // "WhaleBoss"
+    {WhaleBoss::Key, CreateWhaleBoss},
     {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
 };

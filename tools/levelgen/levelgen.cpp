@@ -13,7 +13,10 @@
 
 #include "core/Serializer.h"
 #include "game/Registration.h"
+#include "gameplay/actors/Spawners.h"
 #include "gameplay/actors/SpriteAnimators.h"
+#include "gameplay/actors/Vortex.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/ObjectiveRegistry.h"
@@ -246,11 +249,12 @@ struct SectionRow {
 const SectionRow Sections[] = {
     {"HitObjects", 0},
     {"KingOfTheHill", 0},
-    {"OctoMiners", 0},
+    {"WhaleBoss", 0},
     {"Crown", 0},
     {"HitObjects", 0},
     {"lotbb", 0},
-    {"NULL", 30},
+    {"OctoMiners", 0},
+    {"NULL", 20},
 };
 
 void AddSections(ObjectiveManager& manager)
@@ -284,6 +288,31 @@ GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
     return object;
 }
 
+// A rider on the whale: held on its seat (immovable, undamped) until it is
+// knocked off; its reach pokes out past the whale's hull so a player
+// swimming at the seat hits the barnacle first.
+GameObject* BuildBarnacle()
+{
+    GameObject* barnacle = NewObject("barnacle");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(barnacle, def);
+    auto* body = barnacle->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sphere = barnacle->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = 1.0f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->SetCollisionGroup(0);
+    barnacle->AddComponent(new Sprite())->SetTexture("barnacle.png");
+    barnacle->AddComponent(new ScriptBox())->AddScript(new BarnacleLogic());
+    barnacle->GetComponent<Transform>()->Update(0.0f);
+    return barnacle;
+}
+
 bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
 {
     Writer writer;
@@ -307,6 +336,138 @@ std::string ReadWhole(const fs::path& file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// ---- Stage actors: spawners, sand patches and the whirlpools -----------------
+
+GameObject* BuildActor(const char* name, const Vec3& position, const Vec3& scale)
+{
+    GameObject* object = NewObject(name);
+    Transform* transform = object->GetComponent<Transform>();
+    transform->position = position;
+    transform->graphicsScale = scale;
+    transform->Update(0.0f);
+    return object;
+}
+
+// A spawner at the edge of the stage that sends an archetype across it.
+GameObject* BuildFishSpawner(const Vec3& position, const Vec3& velocity, float firstSpawn)
+{
+    GameObject* object = BuildActor("fishspawner", position, Vec3(1.0f, 1.0f, 0.0f));
+    auto* box = object->AddComponent(new ScriptBox());
+    auto* spawner = new SpawnsObjects();
+    spawner->archetypeName = "swimfish";
+    spawner->spawnVelocity = velocity;
+    spawner->timeBeforeFirstSpawn = firstSpawn;
+    spawner->spawnRate = 6.0f;  // half seconds: one fish every three game seconds
+    spawner->yRange = 3.0f;
+    box->AddScript(spawner);
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// A mound of sand on the floor that puffs when a player hits it fast.
+GameObject* BuildSandPatch(const Vec3& position)
+{
+    GameObject* object = NewObject("sandpatch");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.position = position;
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    object->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
+    auto* sprite = object->AddComponent(new Sprite());
+    sprite->SetTexture("graybubble.png");
+    sprite->r = 0.86f;
+    sprite->g = 0.74f;
+    sprite->b = 0.5f;
+    sprite->a = 0.9f;
+    object->GetComponent<Transform>()->graphicsScale = Vec3(2.6f, 2.6f, 0.0f);
+    object->GetComponent<Transform>()->Update(0.0f);
+    auto* box = object->AddComponent(new ScriptBox());
+    box->AddScript(new SandLogic());
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// A whirlpool at the centre: the exit one takes the players out of the stage,
+// the entry one (in the next segment) brings them back in.
+GameObject* BuildWhirlpool(bool exits)
+{
+    const float radius = exits ? 0.5f : 2.5f;
+    GameObject* object = NewObject(exits ? "whirlpool" : "returnpool");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.scale = Vec3(radius, radius, 0.0f);
+    def.position = Vec3(0.0f, 0.0f, -0.05f);
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    object->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
+    auto* sphere = object->GetComponent<VornPhysics::SphereCollider>();
+    sphere->ghost = true;
+    sphere->radius = radius;
+    sphere->broadPhaseSize = radius;
+    object->GetComponent<Transform>()->graphicsScale = Vec3(2.0f * radius, 2.0f * radius, 0.0f);
+    object->GetComponent<Transform>()->Update(0.0f);
+    object->AddComponent(new Sprite())->SetTexture("vortex.png");
+    auto* box = object->AddComponent(new ScriptBox());
+    auto* vortex = new Vortex();
+    vortex->exitsStage = exits;
+    vortex->pullingConstant = 0.004f;
+    box->AddScript(vortex);
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// Which segments carry which actors, by file name.
+void AddStageActors(const std::string& file, std::vector<GameObject*>& objects)
+{
+    if (file == "segment_fishschool") {
+        objects.push_back(BuildFishSpawner(Vec3(-13.5f, 4.0f, 0.0f), Vec3(5.0f, 0.0f, 0.0f), 2.0f));
+        objects.push_back(BuildFishSpawner(Vec3(13.5f, -4.0f, 0.0f), Vec3(-5.0f, 0.0f, 0.0f), 5.0f));
+    } else if (file == "segment_barnaclereef") {
+        objects.push_back(BuildSandPatch(Vec3(-5.0f, 0.0f, -0.05f)));
+        objects.push_back(BuildSandPatch(Vec3(5.0f, 0.0f, -0.05f)));
+    } else if (file == "segment_shipwreck") {
+        objects.push_back(BuildWhirlpool(true));
+    } else if (file == "segment_stormyseas") {
+        objects.push_back(BuildWhirlpool(false));
+    } else if (file == "segment_anchorposts") {
+        GameObject* storm = BuildActor("cratestorm", Vec3(), Vec3(1.0f, 1.0f, 0.0f));
+        auto* box = storm->AddComponent(new ScriptBox());
+        box->AddScript(new Spawner());
+        box->AddScript(new DeathTimer(SegmentSeconds));
+        objects.push_back(storm);
+    }
+}
+
+// The archetypes the actors spawn.
+bool WriteActorArchetypes(const fs::path& dir)
+{
+    GameObject* puff = BuildActor("sandpoof", Vec3(), Vec3(0.9f, 0.9f, 0.0f));
+    auto* sprite = puff->AddComponent(new Sprite());
+    sprite->SetTexture("sandparticle.png");
+    sprite->a = 0.85f;
+    puff->AddComponent(new ScriptBox());
+    bool written = WriteObjects(dir / "sandpoof", {puff});
+
+    GameObject* fish = NewObject("swimfish");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(0.7f, 0.7f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(fish, def);
+    fish->GetComponent<VornPhysics::RigidBody>()->damping = 1.0f;
+    fish->GetComponent<Transform>()->graphicsScale = Vec3(1.4f, 1.4f, 0.0f);
+    fish->GetComponent<Transform>()->Update(0.0f);
+    fish->AddComponent(new Sprite())->SetTexture("pufferfish.png");
+    fish->AddComponent("GivePoints");
+    fish->AddComponent(new ScriptBox())->AddScript(new DeathTimer(7.0f));
+    written = WriteObjects(dir / "swimfish", {fish}) && written;
+    return written;
 }
 
 // "miner": the golden fish of the golden fish minigame. They start outside
@@ -361,14 +522,16 @@ bool WriteAll(const fs::path& dir)
     const std::vector<SegmentLayout> layouts = Layouts();
     bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
     written = WriteObjects(dir / "miner", BuildMiners()) && written;
+    written = WriteObjects(dir / "barnacle", {BuildBarnacle()}) && written;
     for (const SegmentLayout& layout : layouts) {
         std::vector<GameObject*> objects;
         for (const Prop& prop : layout.props) {
             objects.push_back(BuildProp(prop));
         }
+        AddStageActors(layout.file, objects);
         written = WriteObjects(dir / layout.file, objects) && written;
     }
-    return written;
+    return WriteActorArchetypes(dir) && written;
 }
 
 }  // namespace
