@@ -250,11 +250,12 @@ TEST_F(GivePointsTest, BreakingGhostsTheCompoundFirstAndMovesNothingWithoutABody
     // No collider and no body: it breaks, stays put and still goes in time.
     GameObject* bare = MakeObject("sign");
     bare->GetComponent<Transform>()->position = Vec3(1.0f, 2.0f, 0.0f);
+    const uint32_t bareId = bare->id;
     auto* barePoints = bare->AddComponent(new GivePoints());
     barePoints->Break();
     for (int frame = 0; frame < 360; ++frame)
         ClockFrame();
-    EXPECT_EQ(GetObjectManager().GetObject(bare->id), nullptr);
+    EXPECT_EQ(GetObjectManager().GetObject(bareId), nullptr);
 }
 
 TEST_F(GivePointsTest, TheDeathTimerBreaksAPieceInsteadOfEndingIt)

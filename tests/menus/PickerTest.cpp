@@ -2,6 +2,8 @@
 // delivered in a press frame into selections; Clickable's hover and click.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "game/Registration.h"
@@ -242,7 +244,8 @@ struct ClickableTest : Picker {
 
 TEST_F(ClickableTest, GrowsWhileHoveredAndShrinksAfter)
 {
-    EXPECT_STREQ(CreateClickable()->GetName(), "Clickable");
+    const std::unique_ptr<Script> made(CreateClickable());
+    EXPECT_STREQ(made->GetName(), "Clickable");
     ASSERT_NE(FindScriptCreator("Clickable"), nullptr);
     for (int frame = 0; frame < 3; ++frame) {
         clickable->Update(0.0085f);
