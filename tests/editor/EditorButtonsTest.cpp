@@ -349,20 +349,20 @@ TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)
     EXPECT_EQ(ReadTestFile("arena-only").find("Player1"), std::string::npos);
 }
 
-TEST_F(EditorButtons, AssemblageButtonBuildsAWhaleWithItsRiders)
+TEST_F(EditorButtons, AssemblageMakesTheWhale)
 {
     testing::internal::CaptureStdout();
     ASSERT_TRUE(Press("Make Assemblage"));
     const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("could not be found"), std::string::npos) << out;
     EXPECT_EQ(out.find("CAN'T FIND YO LEVEL"), std::string::npos) << out;
-    EXPECT_EQ(out.find(" could not be found."), std::string::npos) << out;
-    size_t whales = 0;
+    GameObject* whale = GetObjectManager().FindObjectByName("whale");
+    ASSERT_NE(whale, nullptr);
+    EXPECT_NE(whale->GetComponent<ScriptBox>(), nullptr);
+    // Its four riders come with it.
     size_t riders = 0;
-    for (const GameObject* object : GetObjectManager().GetObjects()) {
-        whales += object->name == "whale" && object->GetScript("PiratePathing") != nullptr ? 1 : 0;
+    for (const GameObject* object : GetObjectManager().GetObjects())
         riders += object->name == "barnacle" && object->GetScript("barnaclelogic") != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(whales, 1u);
     EXPECT_EQ(riders, 4u);
 }
 

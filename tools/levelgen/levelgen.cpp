@@ -14,6 +14,7 @@
 #include "core/Serializer.h"
 #include "game/Registration.h"
 #include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
@@ -94,7 +95,11 @@ GameObject* BuildProp(const Prop& prop)
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
     sprite->row = prop.frameWidth;
-    object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(SegmentSeconds));
+    auto* box = object->AddComponent(new ScriptBox());
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    if (prop.frameWidth < 1.0f) {
+        box->AddScript(new FishAnimator());  // a fast hit flips the fish to its next frame
+    }
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
 }
