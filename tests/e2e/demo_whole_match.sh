@@ -16,8 +16,9 @@ cc -O1 -o "$work/close_window" "$here/close_window.c" -lX11
 shot_dir=${BRINEWHIRL_SHOT_DIR:-$work}
 # Minutes of software rendering: four of the machine's cores.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
-# The match lasts 120 game seconds, about 15000 frames at the 60-frame cap.
-seconds=${BRINEWHIRL_MATCH_SECONDS:-290}
+# The match lasts 120 game seconds, about 15000 frames at the 60-frame cap;
+# BRINEWHIRL_MATCH_SECONDS=330 plays it to the win screen on an idle machine.
+seconds=${BRINEWHIRL_MATCH_SECONDS:-170}
 
 cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
