@@ -17,7 +17,7 @@ shot_dir=${BRINEWHIRL_SHOT_DIR:-$work}
 # Minutes of software rendering: four of the machine's cores.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 # The match lasts 120 game seconds, about 15000 frames at the 60-frame cap;
-# BRINEWHIRL_MATCH_SECONDS=330 plays it to the win screen on an idle machine.
+# a larger BRINEWHIRL_MATCH_SECONDS plays further into it.
 seconds=${BRINEWHIRL_MATCH_SECONDS:-170}
 
 cat >"$work/inner.sh" <<'INNER'
