@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays the whole shipped match with the real game in demonstration mode
-# ("p") from a copy of its data folder under a private Xvfb, through every
-# section to the win screen: no missing level, unknown script or picture
-# error line may be printed. Screenshots every 30 seconds go to the shot folder.
+# Plays the shipped match with the real game in demonstration mode ("p")
+# from a copy of its data folder under a private Xvfb, section after section
+# for as long as BRINEWHIRL_MATCH_SECONDS allows: no missing level, unknown
+# script or picture error line may be printed. Screenshots every 30 seconds
+# go to the shot folder.
 # Usage: demo_whole_match.sh <path-to-brinewhirl> <data-dir>
 set -euo pipefail
 binary=$(readlink -f "$1")
