@@ -8,6 +8,7 @@
 #include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
+#include "gameplay/match/OctoMiners.h"
 #include "gameplay/match/WhaleBoss.h"
 
 namespace {
@@ -26,7 +27,8 @@ const ObjectiveEntry ObjectiveTable[] = {
     {HitObjects::Key, CreateHitObjects},
     {KingOfTheHill::Key, CreateKingOfTheHill},
     {GetTheCrown::Key, CreateGetTheCrown},
-    // "CollectTheRings", "OctoMiners"
+    // "CollectTheRings"
+    {OctoMiners::Key, CreateOctoMiners},
     {WhaleBoss::Key, CreateWhaleBoss},
     {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
