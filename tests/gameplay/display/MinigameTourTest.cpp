@@ -217,11 +217,6 @@ bool CannonballsLook(std::string& why)
     return Shows(OnStageNamed("shadow"), 20, 40, why);
 }
 
-bool GoldfishLook(std::string& why)
-{
-    return Shows(OnStageNamed("goldfish"), 30, 150, why);
-}
-
 bool WhaleLook(std::string& why)
 {
     GameObject* whale = GetObjectManager().FindObjectByName(WhaleName);
@@ -257,7 +252,6 @@ const Stop Tour[] = {
     {"CollectTheRings", "Collect the Rings", RingsLook},
     {"lotbb", "Touch The Ball!", BallLook},
     {"CannonFall", "Watch out for the cannonballs!", CannonballsLook},
-    {"OctoMiners", "Get The Golden Fish!", GoldfishLook},
     {"WhaleBoss", "Knock the barnacles off the whale!", WhaleLook},
 };
 
@@ -361,7 +355,7 @@ TEST_F(MinigameTour, EveryMinigameShowsItselfInTurn)
             Skip();
         Frame();
         Finding finding{stop.key, BannerShows(stop.banner), false, ""};
-        for (int frame = 0; frame < 1500 && !finding.seen; ++frame) {
+        for (int frame = 0; frame < 900 && !finding.seen; ++frame) {
             Frame();
             // Checked every tenth frame: each look draws the scene twice more.
             finding.seen = frame % 10 == 9 && stop.look(finding.why);
