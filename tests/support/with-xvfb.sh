@@ -19,6 +19,8 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 export LIBGL_ALWAYS_SOFTWARE=1
+# Many of these run side by side: two drawing threads each keep the machine responsive.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 "$@"
 status=$?
