@@ -1,8 +1,10 @@
 // The one table of gameplay scripts.
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/actors/BroadSide.h"
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
+#include "gameplay/actors/ShadowGrowth.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -37,6 +39,8 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {ShadowGrowth::Key, CreateShadowGrowth},
+    {BroadSide::Key, CreateBroadSide},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "gameplay/match/CannonFall.h"
+#include "gameplay/match/CollectTheRings.h"
 #include "gameplay/match/HitObjects.h"
 #include "gameplay/match/NullObjective.h"
 
@@ -18,9 +20,11 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 // Every objective, in the order the game registers them. Each minigame adds
 // its row at its place.
 const ObjectiveEntry ObjectiveTable[] = {
-    // "CannonFall"
+    {CannonFall::Key, CreateCannonFall},
     {HitObjects::Key, CreateHitObjects},
-    // "KingOfTheHill", "Crown", "CollectTheRings", "OctoMiners", "WhaleBoss", "lotbb"
+    // "KingOfTheHill", "Crown"
+    {CollectTheRings::Key, CreateCollectTheRings},
+    // "OctoMiners", "WhaleBoss", "lotbb"
     {NullObjective::Key, CreateNullObjective},
 };
 

@@ -1,7 +1,8 @@
 // The episode of a match as level files: "level1" with its "segmentmanager"
-// (the segments, then the sections), and one file per segment, each a
-// different stage of props. Objects are built with the engine and written
-// with its Writer, so the files are in the exact grammar the game reads.
+// (the segments, then the sections), one file per segment, each a different
+// stage of props, and the archetypes the minigames and stage actors spawn.
+// Objects are built with the engine and written with its Writer, so the files
+// are in the exact grammar the game reads.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,12 @@
 
 #include "core/Serializer.h"
 #include "game/Registration.h"
+#include "gameplay/actors/BroadSide.h"
 #include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/NullObjective.h"
 #include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/players/Stun.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -47,6 +49,9 @@ struct Prop {
     Vec3 velocity{};
     float mass = 1.0f;
     float restitution = 1.0f;
+    // A stage-actor script added before the lifetime, or null.
+    Script* (*script)() = nullptr;
+    int32_t group = 1;
 };
 
 struct SegmentLayout {
@@ -87,9 +92,17 @@ GameObject* BuildProp(const Prop& prop)
         sphere->broadPhaseSize = sphere->radius;
     }
 
+    if (auto* box = object->GetComponent<VornPhysics::BoxCollider>())
+        box->SetCollisionGroup(prop.group);
+    if (auto* sphere = object->GetComponent<VornPhysics::SphereCollider>())
+        sphere->SetCollisionGroup(prop.group);
+
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
-    object->AddComponent(new ScriptBox())->AddScript(new DeathTimer(SegmentSeconds));
+    auto* scripts = object->AddComponent(new ScriptBox());
+    if (prop.script != nullptr)
+        scripts->AddScript(prop.script());
+    scripts->AddScript(new DeathTimer(SegmentSeconds));
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
 }
@@ -145,10 +158,15 @@ std::vector<SegmentLayout> Layouts()
         reef.push_back({"barnacle", "barnacle.png", AttachSphere, barnacle, at});
     }
     layouts.push_back({"segment_barnaclereef", reef});
-    // Two lanes of heavy crates between fixed anchors at the sides.
+    // A ship at anchor in the middle fires broadsides across the stage, one
+    // side and then the other, between heavy crates in the corners and fixed
+    // anchors at the sides. Its hull shares the balls' group, so the balls
+    // leave it freely.
     std::vector<Prop> wreck;
-    for (float y : {4.0f, -4.0f}) {
-        for (float x : {-8.0f, -4.0f, 4.0f, 8.0f}) {
+    wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {}, Motion::Fixed, {}, 1.0f, 0.5f,
+                     CreateBroadSide, 0});
+    for (float y : {6.5f, -6.5f}) {
+        for (float x : {-8.0f, 8.0f}) {
             wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
         }
     }
@@ -170,14 +188,35 @@ std::vector<SegmentLayout> Layouts()
     return layouts;
 }
 
-// The sections: a banner section, then a pause, four times over the episode.
+// The sections in match order, by objective key; a runtime above 0 replaces
+// the objective's own (only the pauses use it). The first section lasts 10 s
+// whatever its runtime; the match clock ends the episode after 120 s.
+struct SectionRow {
+    const char* key;
+    int32_t runtime;
+};
+const SectionRow Sections[] = {
+    {"HitObjects", 0},
+    {"CollectTheRings", 0},
+    {"NULL", 10},
+    {"CannonFall", 0},
+    {"HitObjects", 0},
+    {"NULL", 20},
+    {"HitObjects", 0},
+    {"NULL", 30},
+};
+
 void AddSections(ObjectiveManager& manager)
 {
-    for (int n = 0; n < 4; ++n) {
-        manager.AddSection(new HitObjects());
-        auto* pause = new NullObjective();
-        pause->Runtime = 20;
-        manager.AddSection(pause);
+    for (const SectionRow& row : Sections) {
+        Objective* section = CreateObjective(row.key);
+        if (section == nullptr) {
+            std::printf("levelgen: no objective %s\n", row.key);
+            continue;
+        }
+        if (row.runtime > 0)
+            section->Runtime = row.runtime;
+        manager.AddSection(section);
     }
 }
 
@@ -197,6 +236,86 @@ GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
     box->AddScript(sections);
     return object;
 }
+
+// A piece the game spawns by file name: named, with a picture.
+GameObject* NewSprite(const char* name, const char* picture, float r, float g, float b)
+{
+    GameObject* object = NewObject(name);
+    auto* sprite = object->AddComponent(new Sprite());
+    sprite->SetTexture(picture);
+    sprite->r = r;
+    sprite->g = g;
+    sprite->b = b;
+    return object;
+}
+
+// A body that stays as it is moved: no damping, immovable unless massive.
+void AttachSphereBody(GameObject* object, float size, float restitution, bool ghost, int32_t group)
+{
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = restitution;
+    def.scale = Vec3(size, size, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    auto* sphere = object->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = size * 0.5f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->ghost = ghost;
+    sphere->SetCollisionGroup(group);
+}
+
+struct Archetype {
+    const char* file;
+    GameObject* (*build)();
+};
+
+// A free ring: a white buoy the players swim through (a ghost), tinted when
+// it joins a chain; its own damping calms the spring that pulls it.
+GameObject* BuildRing()
+{
+    GameObject* ring = NewObject("ringstatic");
+    AttachSphereBody(ring, 0.8f, 1.0f, true, 0);
+    ring->GetComponent<VornPhysics::RigidBody>()->damping = VornPhysics::DefaultDamping();
+    ring->GetComponent<VornPhysics::RigidBody>()->rotationLocked_ = false;
+    auto* sprite = ring->AddComponent(new Sprite());
+    sprite->SetTexture("whitebuoy.png");
+    ring->GetComponent<Transform>()->Update(0.0f);
+    return ring;
+}
+
+// The dark patch under a falling ball; the minigame adds its growth.
+GameObject* BuildShadow()
+{
+    GameObject* shadow = NewSprite("shadow", "shadow.png", 0.05f, 0.08f, 0.2f);
+    shadow->AddComponent(new ScriptBox());
+    shadow->GetComponent<Transform>()->Update(0.0f);
+    return shadow;
+}
+
+// A cannonball: immovable and undamped, so it keeps the speed it is given
+// (and lands); it stuns the players it hits and goes after a while.
+GameObject* BuildCannonball()
+{
+    GameObject* ball = NewObject("cannonball");
+    AttachSphereBody(ball, 0.6f, 1.0f, false, 0);
+    auto* body = ball->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sprite = ball->AddComponent(new Sprite());
+    sprite->SetTexture("blackball.png");
+    auto* box = ball->AddComponent(new ScriptBox());
+    box->AddScript(new StunsOnHit());
+    box->AddScript(new DeathTimer(8.0f));
+    ball->GetComponent<Transform>()->Update(0.0f);
+    return ball;
+}
+
+const Archetype Archetypes[] = {
+    {"ringstatic", BuildRing},
+    {"shadow", BuildShadow},
+    {"cannonball", BuildCannonball},
+};
 
 bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
 {
@@ -234,6 +353,8 @@ bool WriteAll(const fs::path& dir)
         }
         written = WriteObjects(dir / layout.file, objects) && written;
     }
+    for (const Archetype& archetype : Archetypes)
+        written = WriteObjects(dir / archetype.file, {archetype.build()}) && written;
     return written;
 }
 
