@@ -9,11 +9,35 @@ chipmunk_release="$(./scripts/build-chipmunk-release.sh build-bench/peers || tru
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBRINEWHIRL_TESTS=OFF -DBRINEWHIRL_BENCH=ON \
   -DCHIPMUNK_RELEASE_LIBRARY="$chipmunk_release" >/dev/null
 cmake --build build-bench -j"$(nproc)"
+
+# A display benchmark needs its own Xvfb and a GL window; on a busy machine
+# either can fail to come up, so it is tried again a few times.
+run_display() {
+  local attempt output
+  for attempt in 1 2 3; do
+    if output=$(tests/support/with-xvfb.sh "$@" 2>&1) && ! grep -q "no OpenGL window" <<<"$output"; then
+      printf '%s\n' "$output"
+      return 0
+    fi
+    echo "(display not ready, attempt $attempt of 3)" >&2
+    sleep 2
+  done
+  printf '%s\n' "$output"
+  return 1
+}
+
+status=0
 for b in build-bench/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   case "$b" in
-    *_display) tests/support/with-xvfb.sh "$b" "$@" ;;
-    *) "$b" "$@" ;;
+    *_display) run_display "$b" "$@" || status=1 ;;
+    *) "$b" "$@" || status=1 ;;
+  esac
+  case "$b" in
+    *physics_frame)
+      echo "Note: Debian's Chipmunk package is built with its debug checks (cpAssert) on, so its times are"
+      echo "      slower than a release build of Chipmunk would be." ;;
   esac
 done
+exit $status

@@ -4,9 +4,9 @@
 //   PhysicsFrame/<scene>/<N>   our world on one thread: uniform, clustered,
 //                              and uniform with the four force meters parked
 //                              at (-999, 0, 0)
-//   PhysicsFrame/uniform_all_cores/<N>
-//                              the uniform scene with detection on every
-//                              hardware thread
+//   PhysicsFrame/uniform_threads/<N>/<T>
+//                              the uniform scene with detection on T
+//                              threads (0: every hardware thread)
 //   CirclesVsPeers/<N>         N circles in a walled arena with restitution;
 //                              counters give each engine's time per frame,
 //                              ours divided by theirs, and contacts per step.
@@ -218,9 +218,11 @@ void PhysicsFrameParkedMeters(benchmark::State& state)
 {
     PhysicsFrame(state, Layout::ParkedMeters);
 }
-void PhysicsFrameAllCores(benchmark::State& state)
+// Second argument: detection threads; 0 means every hardware thread.
+void PhysicsFrameThreads(benchmark::State& state)
 {
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int asked = static_cast<int>(state.range(1));
+    const int threads = asked > 0 ? asked : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     SetDetectionThreadCount(threads);
     PhysicsFrame(state, Layout::Uniform);
     SetDetectionThreadCount(1);
@@ -231,11 +233,9 @@ void PhysicsFrameAllCores(benchmark::State& state)
 BENCHMARK(PhysicsFrameUniform)->Name("PhysicsFrame/uniform")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameClustered)->Name("PhysicsFrame/clustered")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameParkedMeters)->Name("PhysicsFrame/parked_meters")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsFrameAllCores)
-    ->Name("PhysicsFrame/uniform_all_cores")
-    ->Arg(200)
-    ->Arg(1000)
-    ->Arg(2000)
+BENCHMARK(PhysicsFrameThreads)
+    ->Name("PhysicsFrame/uniform_threads")
+    ->ArgsProduct({{200, 1000, 2000}, {4, 0}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -23,7 +24,7 @@ namespace {
 constexpr int Width = 1280;
 constexpr int Height = 720;
 
-bool OpenWindow()
+bool TryOpenWindow()
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return false;
@@ -36,6 +37,25 @@ bool OpenWindow()
     SDL_GL_SetSwapInterval(0);
     glewExperimental = GL_TRUE;
     return glewInit() == GLEW_OK;
+}
+
+// A display that has just started may not take a window yet: a few tries.
+bool OpenWindow()
+{
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (TryOpenWindow())
+            return true;
+        std::fprintf(stderr, "window attempt %d failed: %s\n", attempt, SDL_GetError());
+        if (System::glContext != nullptr)
+            SDL_GL_DeleteContext(System::glContext);
+        if (System::window != nullptr)
+            SDL_DestroyWindow(System::window);
+        System::glContext = nullptr;
+        System::window = nullptr;
+        SDL_Quit();
+        SDL_Delay(500);
+    }
+    return false;
 }
 
 // A 64 x 64 round blob straight into the texture cache.

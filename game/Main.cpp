@@ -12,9 +12,12 @@ int main(int argc, char* argv[])
         ShutDown();
         return 1;
     }
-    StartFirstGame();
-    while (System::running)
+    bool gameStarted = false;
+    while (System::running) {
+        if (!gameStarted)
+            gameStarted = LoadAndStartFirstGame();
         RunFrame();
+    }
     ShutDown();
     return 0;
 }

@@ -58,13 +58,18 @@ bool StartUp()
     return true;
 }
 
-void StartFirstGame()
+bool LoadAndStartFirstGame()
 {
-    while (!Graphics::LoadNextResource()) {
+    static bool soundsLoading = false;
+    if (!soundsLoading) {
+        StartSoundLoader();
+        soundsLoading = true;
     }
-    StartSoundLoader();
+    if (!Graphics::LoadNextResource())
+        return false;
     JoinSoundLoader();
     RestartGame();
+    return true;
 }
 
 void OnWindowResized(const Viewport& viewport)

@@ -23,8 +23,9 @@ void StartEditor();
 // Starts every service in order. False when the window could not be had.
 bool StartUp();
 // Until the logo screen loads the pictures and sounds and leads to the title:
-// loads them all at once and starts a game.
-void StartFirstGame();
+// called once per frame, loads one picture while the sound loader runs
+// beside, and once everything is in, starts a game and returns true.
+bool LoadAndStartFirstGame();
 // Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.
 void RunFrame();
 // The physics sub-steps of one unpaused frame with a non-zero step.

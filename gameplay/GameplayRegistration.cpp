@@ -10,6 +10,7 @@
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/players/CharacterController.h"
@@ -17,6 +18,7 @@
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/Stun.h"
+#include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
 
 namespace {
@@ -48,6 +50,7 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
+    RegisterComponentCreator(GivePoints::Name, CreateGivePoints);
     // The section keys of level files, in their fixed order.
     RegisterObjectiveTypes();
 }

@@ -3,6 +3,11 @@
 // order, on one thread or split over several with the results joined in
 // that same order.
 #include <array>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -76,11 +81,16 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     scene.colliders[n] = collider;
     scene.position[n] = position;
     // A negative reach would reach no quadrant at all.
-    scene.reach[n] = size > 0.0f ? size : 0.0f;
+    const float reach = size > 0.0f ? size : 0.0f;
+    scene.reach[n] = reach;
+    scene.bounds[n] = VornPhysics::ReachBounds{position.x + reach, position.x - reach, position.y + reach,
+                                               position.y - reach};
     // Scripts may write any number here: keep the table index in range.
     scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
     scene.kind[n] = static_cast<uint8_t>(kind);
-    float radius = 0.0f;
+    // NaN for the other kinds: the leaf filter's sphere tests then turn
+    // nothing away.
+    float radius = std::numeric_limits<float>::quiet_NaN();
     const VornPhysics::BoxFrame* frame = nullptr;
     if (kind == VornPhysics::ShapeSphere) {
         radius = static_cast<VornPhysics::SphereCollider*>(collider)->radius;
@@ -91,6 +101,7 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     }
     scene.radius[n] = radius;
     scene.frames[n] = frame;
+    scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
 
 template <typename List>
@@ -123,8 +134,10 @@ void DetectionScene::Reserve(size_t size)
     colliders.resize(size);
     position.resize(size);
     reach.resize(size);
+    bounds.resize(size);
     radius.resize(size);
     frames.resize(size);
+    quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
 }
@@ -184,6 +197,27 @@ void AddTask(PassState& state, const LeafItem* items, size_t count, int32_t dept
     state.taskItems.insert(state.taskItems.end(), items, items + count);
 }
 
+// Bit k set: the entry reaches quadrant k of a node with this centre
+// (0 right-up, 1 right-down, 2 left-up, 3 left-down), where right means
+// x + reach >= centre.x, left centre.x >= x - reach, and so on.
+inline uint32_t QuadrantsReached(const VornPhysics::ReachBounds& b, const Vec3& centre)
+{
+#if defined(__SSE2__)
+    // Lanes (right, left, up, down): bounds >= centre on the even lanes,
+    // bounds <= centre on the odd ones.
+    const __m128 sides = _mm_load_ps(&b.right);
+    const __m128 c = _mm_set_ps(centre.y, centre.y, centre.x, centre.x);
+    const uint32_t sidesReached = (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpge_ps(sides, c))) & 0x5u) |
+                                  (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(sides, c))) & 0xau);
+#else
+    const uint32_t sidesReached = (b.right >= centre.x ? 1u : 0u) | (centre.x >= b.left ? 2u : 0u) |
+                                  (b.up >= centre.y ? 4u : 0u) | (centre.y >= b.down ? 8u : 0u);
+#endif
+    // From (right, left, up, down) to the four quadrants.
+    static constexpr uint8_t quadrants[16] = {0, 0, 0, 0, 0, 1, 4, 5, 0, 2, 8, 10, 0, 3, 12, 15};
+    return quadrants[sidesReached];
+}
+
 void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
                Vec3 centre)
 {
@@ -193,32 +227,40 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
             child.resize(count);
         }
     }
-    LeafItem* out[4] = {children[0].data(), children[1].data(), children[2].data(), children[3].data()};
-    size_t sizes[4] = {0, 0, 0, 0};
     const DetectionScene& scene = *split.scene;
 
     // Each entry goes to every quadrant it reaches. The copy placed in
     // quadrant k carries the bits of this depth's quadrants below k that the
     // entry also reached, so a pair met in a lower quadrant is not met again.
     // Written without branches: every copy is stored, and kept by advancing
-    // its list only when the entry reaches that quadrant.
+    // its list only when the entry reaches that quadrant. The four lists and
+    // their sizes are locals that alias nothing, so they stay in registers.
+    LeafItem* __restrict out0 = children[0].data();
+    LeafItem* __restrict out1 = children[1].data();
+    LeafItem* __restrict out2 = children[2].data();
+    LeafItem* __restrict out3 = children[3].data();
+    const LeafItem* __restrict in = items;
+    const VornPhysics::ReachBounds* __restrict bounds = scene.bounds.data();
+    size_t size0 = 0;
+    size_t size1 = 0;
+    size_t size2 = 0;
+    size_t size3 = 0;
     const uint32_t shift = static_cast<uint32_t>(4 * depth);
     for (size_t n = 0; n < count; ++n) {
-        const LeafItem item = items[n];
-        const Vec3& p = scene.position[item.index];
-        const float r = scene.reach[item.index];
-        const uint32_t right = p.x + r >= centre.x ? 1u : 0u;
-        const uint32_t left = centre.x >= p.x - r ? 1u : 0u;
-        const uint32_t up = p.y + r >= centre.y ? 1u : 0u;
-        const uint32_t down = centre.y >= p.y - r ? 1u : 0u;
-        const uint32_t reached[4] = {right & up, right & down, left & up, left & down};
-        uint32_t mask = item.mask;
-        for (int k = 0; k < 4; ++k) {
-            out[k][sizes[k]] = LeafItem{item.index, mask};
-            sizes[k] += reached[k];
-            mask |= reached[k] << (shift + static_cast<uint32_t>(k));
-        }
+        const uint32_t index = in[n].index;
+        const uint32_t mask = in[n].mask;
+        const uint32_t reached = QuadrantsReached(bounds[index], centre);
+        out0[size0] = LeafItem{index, mask};
+        size0 += reached & 1u;
+        out1[size1] = LeafItem{index, mask | ((reached & 1u) << shift)};
+        size1 += (reached >> 1) & 1u;
+        out2[size2] = LeafItem{index, mask | ((reached & 3u) << shift)};
+        size2 += (reached >> 2) & 1u;
+        out3[size3] = LeafItem{index, mask | ((reached & 7u) << shift)};
+        size3 += reached >> 3;
     }
+    LeafItem* out[4] = {out0, out1, out2, out3};
+    const size_t sizes[4] = {size0, size1, size2, size3};
 
     const float childHalfX = halfX / 2.0f;
     const float childHalfY = halfY / 2.0f;

@@ -19,6 +19,15 @@ class BoxCollider;
 class PrimitiveAssemblage;
 struct BoxFrame;
 
+// How far an entry reaches on each side: position ± reach, as the quadtree
+// compares them with a node's centre.
+struct alignas(16) ReachBounds {
+    float right = 0.0f;  // x + reach
+    float left = 0.0f;   // x - reach
+    float up = 0.0f;     // y + reach
+    float down = 0.0f;   // y - reach
+};
+
 // One row per broad-phase entry, in entry order. Filled before the tree is
 // built; nothing changes during the pass. The arrays only grow; rows says
 // how many are in use.
@@ -27,8 +36,10 @@ struct DetectionScene {
     std::vector<Collider*> colliders;
     std::vector<Vec3> position;            // the owner's position
     std::vector<float> reach;              // broad-phase size, never negative
-    std::vector<float> radius;             // spheres: the radius
+    std::vector<ReachBounds> bounds;
+    std::vector<float> radius;             // spheres: the radius; NaN for the other kinds
     std::vector<const BoxFrame*> frames;   // boxes: the placement of this pass
+    std::vector<const BoxFrame*> quickFrames;  // boxes whose sphere early out is sound, else null
     std::vector<uint8_t> group;            // 0..14
     std::vector<uint8_t> kind;             // the collider's real shape kind
     // Bit g of groupMasks[a]: groups a and g are tested against each other.

@@ -2,13 +2,16 @@
 #include "physics/ForceGenerator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 
 #include "core/Serializer.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 #include "objects/ScriptRegistry.h"
+#include "physics/RigidBody.h"
 
 namespace {
 
@@ -17,6 +20,11 @@ struct ForceGeneratorRegistry {
     std::unordered_map<const VornPhysics::ForceGenerator*, uint32_t> saveIds;
     std::unordered_map<uint32_t, VornPhysics::ForceGenerator*> generatorsById;
     uint32_t nextSaveId = 42;
+    // The holder's generators as the last save wrote them, in order; a
+    // generator read back from that file takes the place of its row.
+    std::vector<VornPhysics::ForceGenerator*> lastSaved;
+    // Generators whose place a loaded one took: out of the holder, still alive.
+    std::vector<VornPhysics::ForceGenerator*> replaced;
 };
 
 ForceGeneratorRegistry& Registry()
@@ -72,7 +80,72 @@ void ResetForceGeneratorSaveIds()
     registry.nextSaveId = 42;
     registry.saveIds.clear();
     registry.generatorsById.clear();
+    // A save follows: remember what it writes.
+    registry.lastSaved.clear();
+    if (registry.holder != nullptr) {
+        for (Script* script : registry.holder->GetComponent<ScriptBox>()->scripts) {
+            if (auto* generator = dynamic_cast<VornPhysics::ForceGenerator*>(script)) {
+                registry.lastSaved.push_back(generator);
+            }
+        }
+    }
 }
+
+namespace {
+
+bool Holds(const std::vector<VornPhysics::ForceGenerator*>& list, const VornPhysics::ForceGenerator* generator)
+{
+    return std::find(list.begin(), list.end(), generator) != list.end();
+}
+
+// Whether a living listed object's body uses or anchors the generator.
+bool InUse(const VornPhysics::ForceGenerator* generator)
+{
+    for (const GameObject* object : GetObjectManager().GetObjects()) {
+        const auto* body = object->GetComponent<VornPhysics::RigidBody>();
+        if (object->alive && body != nullptr &&
+            (Holds(body->generators, generator) || Holds(body->anchoredGenerators, generator))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A generator being added to a loaded copy of the holder: when the last save
+// wrote a generator of the same kind in that row and no living body uses it
+// any more, the loaded one takes its place in the holder. The old one is
+// kept (generators live for the whole run; code may still hold it) but is
+// saved no more, so saving and loading again and again keeps the holder and
+// the file as they are.
+void ReplaceSavedRow(VornPhysics::ForceGenerator* loaded, const ScriptBox& copy)
+{
+    ForceGeneratorRegistry& registry = Registry();
+    size_t row = 0;
+    for (Script* script : copy.scripts) {
+        if (script == loaded) {
+            break;
+        }
+        if (dynamic_cast<VornPhysics::ForceGenerator*>(script) != nullptr) {
+            ++row;
+        }
+    }
+    if (row >= registry.lastSaved.size()) {
+        return;
+    }
+    VornPhysics::ForceGenerator* old = registry.lastSaved[row];
+    std::vector<Script*>& held = registry.holder->GetComponent<ScriptBox>()->scripts;
+    const auto oldAt = std::find(held.begin(), held.end(), old);
+    if (old == nullptr || old == loaded || oldAt == held.end() || std::strcmp(old->GetName(), loaded->GetName()) != 0 ||
+        InUse(old)) {
+        return;
+    }
+    std::erase(held, static_cast<Script*>(loaded));
+    *std::find(held.begin(), held.end(), old) = loaded;
+    registry.lastSaved[row] = loaded;
+    registry.replaced.push_back(old);
+}
+
+}  // namespace
 
 namespace VornPhysics {
 
@@ -85,6 +158,8 @@ ForceGenerator::~ForceGenerator()
 {
     ForceGeneratorRegistry& registry = Registry();
     registry.saveIds.erase(this);
+    std::replace(registry.lastSaved.begin(), registry.lastSaved.end(), this, static_cast<ForceGenerator*>(nullptr));
+    std::erase(registry.replaced, this);
     for (auto it = registry.generatorsById.begin(); it != registry.generatorsById.end();) {
         it = it->second == this ? registry.generatorsById.erase(it) : std::next(it);
     }
@@ -96,7 +171,14 @@ ForceGenerator::~ForceGenerator()
 
 void ForceGenerator::Initialize()
 {
-    owner = Registry().holder;
+    GameObject* holder = Registry().holder;
+    // Added to a box other than the holder's: a loaded copy of the holder.
+    if (owner != nullptr && owner != holder && owner->name == "AForceBox") {
+        if (const ScriptBox* copy = owner->GetComponent<ScriptBox>()) {
+            ReplaceSavedRow(this, *copy);
+        }
+    }
+    owner = holder;
 }
 
 bool ForceGenerator::IsOwnedBy(const ScriptBox& holder) const

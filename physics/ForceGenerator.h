@@ -26,6 +26,9 @@ public:
 
     // The holder may have been read back from a file into a listed copy; the
     // generator stays the hidden holder's and points its owner back there.
+    // Read back that way, it takes the place in the holder of the generator
+    // the last save wrote in its row (same kind, used by no living body), so
+    // saving and reloading never grows the holder or the file.
     void Initialize() override;
     // Only the hidden holder's box deletes a generator.
     bool IsOwnedBy(const ScriptBox& holder) const override;

@@ -546,7 +546,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
     const __m128i g4 = _mm_set1_epi32(static_cast<int>(groupMask));
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const uint8_t kind = scene.kind[ia];
-    const BoxFrame* frame = kind == ShapeBox && scene.frames[ia]->quickReject ? scene.frames[ia] : nullptr;
+    const BoxFrame* frame = scene.quickFrames[ia];
     for (size_t j = i + 1; j < count; j += 4) {
         const __m128 xb = _mm_loadu_ps(leaf.x + j);
         const __m128 yb = _mm_loadu_ps(leaf.y + j);
@@ -620,7 +620,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             leaf.y[n] = p.y;
             leaf.z[n] = p.z;
             leaf.r[n] = scene.reach[index];
-            leaf.radius[n] = scene.kind[index] == ShapeSphere ? scene.radius[index] : NAN;
+            leaf.radius[n] = scene.radius[index];
             leaf.mask[n] = items[n].mask;
             leaf.groupBit[n] = 1u << scene.group[index];
             leaf.index[n] = index;

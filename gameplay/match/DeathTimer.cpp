@@ -2,6 +2,7 @@
 #include "gameplay/match/DeathTimer.h"
 
 #include "core/Serializer.h"
+#include "gameplay/scoring/GivePoints.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 
@@ -14,9 +15,9 @@ void DeathTimer::Update(float dt)
     if (!(timer >= endTime) || owner == nullptr) {
         return;
     }
-    if (Component* points = owner->GetComponent(ComponentType::GivePoints)) {
-        // Scoring: static_cast<GivePoints*>(points)->Break(); a chest breaks and stays.
-        (void)points;
+    // An object worth points breaks instead; it goes once it has flown off.
+    if (auto* points = owner->GetComponent<GivePoints>()) {
+        points->Break();
         return;
     }
     owner->alive = false;

@@ -5,7 +5,10 @@
 
 #include "gameplay/match/CannonFall.h"
 #include "gameplay/match/CollectTheRings.h"
+#include "gameplay/match/GetTheCrown.h"
 #include "gameplay/match/HitObjects.h"
+#include "gameplay/match/KingOfTheHill.h"
+#include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
 
 namespace {
@@ -22,9 +25,11 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 const ObjectiveEntry ObjectiveTable[] = {
     {CannonFall::Key, CreateCannonFall},
     {HitObjects::Key, CreateHitObjects},
-    // "KingOfTheHill", "Crown"
+    {KingOfTheHill::Key, CreateKingOfTheHill},
+    {GetTheCrown::Key, CreateGetTheCrown},
     {CollectTheRings::Key, CreateCollectTheRings},
-    // "OctoMiners", "WhaleBoss", "lotbb"
+    // "OctoMiners", "WhaleBoss"
+    {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},
 };
 

@@ -117,7 +117,7 @@ protected:
 TEST_F(ShippedLevels, EveryFileLoadsCleanlyAndSavesBackToItsOwnText)
 {
     const std::vector<std::string> files = ShippedFiles();
-    for (const char* needed : {"core", "bubblegens", "floor", "scorebacks", "level1", "stunstars"})
+    for (const char* needed : {"core", "bubblegens", "floor", "scorebacks", "level1", "stunstars", "starsonfish", "theball"})
         EXPECT_NE(std::find(files.begin(), files.end(), needed), files.end()) << needed;
 
     for (const std::string& name : files) {
@@ -220,6 +220,30 @@ TEST_F(ShippedLevels, SceneryFilesHaveWhatTheArenaNeeds)
     ASSERT_NE(timer, nullptr);
     EXPECT_LE(timer->endTime, 1.0f);
     EXPECT_NE(stars.objects.front()->GetComponent<Sprite>(), nullptr);
+}
+
+TEST_F(ShippedLevels, MinigamePiecesHaveWhatTheirObjectivesUse)
+{
+    // The crown is only a picture that follows its holder.
+    const Loaded crown = Load("starsonfish");
+    ASSERT_FALSE(crown.objects.empty());
+    EXPECT_NE(crown.objects.front()->GetComponent<Sprite>(), nullptr);
+    EXPECT_EQ(crown.objects.front()->GetComponent<RigidBody>(), nullptr);
+    EXPECT_EQ(crown.objects.front()->GetComponent<VornPhysics::SphereCollider>(), nullptr);
+
+    // The beach ball is found by name and bounces off the players and the walls.
+    const Loaded ball = Load("theball");
+    ASSERT_FALSE(ball.objects.empty());
+    GameObject* theBall = ball.objects.front();
+    EXPECT_EQ(theBall->name, "theball");
+    const auto* body = theBall->GetComponent<RigidBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->inverseMass, 0.0f);
+    const auto* sphere = theBall->GetComponent<VornPhysics::SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE(sphere->ghost);
+    EXPECT_NE(sphere->collisionGroup, 0) << "group 0 is not tested against the group-0 walls";
+    EXPECT_NE(theBall->GetComponent<Sprite>(), nullptr);
 }
 
 }  // namespace

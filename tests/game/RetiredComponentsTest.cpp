@@ -193,11 +193,13 @@ TEST_F(RetiredComponents, HandlerChangesItsObjectWhileTheStageRuns)
         {"replaces its own ScriptBox", Stage::Load, ReplaceScriptBox, keepsNewBox},
     };
     TestTempDir dir;
+    // Outlives every case: a case's objects go in the next case's Clear.
+    bool handlerGone = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " during the " + StageName(c.stage));
         Clear();
         ObjectManager& manager = GetObjectManager();
-        bool handlerGone = false;
+        handlerGone = false;
         GameObject* actor = nullptr;
 
         if (c.stage == Stage::Load) {
@@ -252,6 +254,7 @@ TEST_F(RetiredComponents, HandlerChangesItsObjectWhileTheStageRuns)
         // Only a replaced box took the handler with it.
         EXPECT_EQ(handlerGone, actor->GetComponent<ScriptBox>()->scripts.empty());
     }
+    Clear();
 }
 
 TEST_F(RetiredComponents, LevelLoadedFromADestructorInTheSweep)

@@ -240,3 +240,29 @@ TEST_F(ArenaTest, MissingScoreboardsLeaveAnEmptyListAndTheRestStands)
 }
 
 }  // namespace
+
+namespace {
+
+sound::PlaybackState MusicState(int id)
+{
+    sound::PlaybackState state = sound::PlaybackState::Stopped;
+    const auto found = GetAudioState().musicInstances.find(id);
+    if (found != GetAudioState().musicInstances.end())
+        found->second.GetState(&state);
+    return state;
+}
+
+TEST_F(ArenaTest, TheGameTrackReplacesWhatPlayedBefore)
+{
+    PlaySound(0, SoundKindMusic);  // the title track
+    ASSERT_EQ(MusicState(0), sound::PlaybackState::Playing);
+    RestartGame();
+    EXPECT_NE(MusicState(0), sound::PlaybackState::Playing);
+    EXPECT_EQ(MusicState(1), sound::PlaybackState::Playing);
+    // A restart starts the game track again and plays nothing else.
+    RestartGame();
+    EXPECT_EQ(MusicState(1), sound::PlaybackState::Playing);
+    EXPECT_NE(MusicState(0), sound::PlaybackState::Playing);
+}
+
+}  // namespace

@@ -5,15 +5,10 @@
 
 #include "tests/objects/ObjectTestHelpers.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/GivePoints.h"
 #include "objects/LevelFile.h"
 
 namespace {
-
-// Stands in for a GivePoints component: only its kind matters to the timer.
-class PointsStandIn : public Component {
-public:
-    PointsStandIn() : Component(ComponentType::GivePoints) {}
-};
 
 std::string Fixture(const char* name)
 {
@@ -86,11 +81,12 @@ TEST_F(ObjectsTest, DeathTimerEndTimeChangedWhileCountingKeepsTheCountedTime)
 TEST_F(ObjectsTest, DeathTimerLeavesAnObjectWithPointsInTheGame)
 {
     GameObject* chest = MakeObject("chest");
-    chest->AddComponent(new PointsStandIn());
+    auto* points = chest->AddComponent(new GivePoints(5, true, 3));
     auto* timer = new DeathTimer(0.5f);
     chest->AddComponent(new ScriptBox())->AddScript(timer);
     EXPECT_EQ(FramesUntilGone(chest->id, 0.25f, 10), -1);
     EXPECT_TRUE(chest->alive);
+    EXPECT_TRUE(points->broken);
     EXPECT_FLOAT_EQ(timer->timer, 2.5f);
 }
 

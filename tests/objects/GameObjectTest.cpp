@@ -68,9 +68,10 @@ TEST_F(ObjectsTest, ComponentsUpdateInComponentOrderWhateverTheAddingOrder)
 
 TEST_F(ObjectsTest, AddingASecondComponentOfAKindDeletesTheFirst)
 {
-    GameObject object;
+    // The counter outlives the object, whose destructor counts the second one.
     std::vector<ComponentType> log;
     int destroyed = 0;
+    GameObject object;
     auto* first = new LoggingComponent(ComponentType::Sprite, &log, &destroyed);
     auto* second = new LoggingComponent(ComponentType::Sprite, &log, &destroyed);
     object.AddComponent(first);

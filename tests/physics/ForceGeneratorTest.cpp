@@ -8,6 +8,8 @@
 #include "physics/Spring.h"
 #include "physics/WobblyPuller.h"
 
+#include <regex>
+
 using namespace VornPhysics;
 
 namespace {
@@ -236,4 +238,77 @@ TEST_F(PhysicsTest, PullerSavesNoIdAndBodiesListItAsZero)
     EXPECT_NE(text.find("_sidewaysPeriod: 3\n"), std::string::npos);
     EXPECT_NE(text.find("num force generators: 1\n"), std::string::npos);
     EXPECT_NE(text.find("generator ID: 0\n"), std::string::npos);
+}
+
+namespace {
+
+// Object ids are fresh at every load and ignored when reading: headers of
+// listed objects are compared without them (the holder's 1337 stays).
+std::string WithoutObjectIds(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\n\t([0-9]+): \\{"), "\n\t#: {");
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, SaveAndReloadTenTimesKeepsTheGeneratorsAndTheText)
+{
+    TestTempDir dir;
+    GameObject* base = MakeBody(AttachSphere, Vec3{2.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 0.0f});
+    base->name = "base";
+    GameObject* mover = MakeBody(AttachSphere, Vec3{-2.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 0.0f});
+    mover->name = "mover";
+    Body(mover)->generators.push_back(new GravityGenerator(Vec3{0.0f, -3.0f, 0.0f}));
+    Body(mover)->generators.push_back(new Spring(base, 5.0f, 1.0f));
+    // A puller waits in the holder for the bubble it will fly (it saves no id,
+    // so a body listing it would lose it at the first load).
+    new WobblyPuller(Pose(base), 1.0f, 2.0f, 3.0f);
+
+    const std::string file = dir.File("cycle.level");
+    ASSERT_TRUE(SaveLevel(file.c_str()));
+    const std::string first = WithoutObjectIds(ReadTestFile(file));
+    const size_t held = GetForceBox()->ScriptCount();
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        SCOPED_TRACE(cycle);
+        // A level change: everything listed goes, then the file comes back.
+        ClearPhysicsObjects();
+        ASSERT_FALSE(LoadLevel(file.c_str()).empty());
+        GameObject* loadedMover = GetObjectManager().FindObjectByName("mover");
+        ASSERT_NE(loadedMover, nullptr);
+        ASSERT_EQ(Body(loadedMover)->generators.size(), 2u);
+        for (ForceGenerator* generator : Body(loadedMover)->generators)
+            EXPECT_TRUE(HolderHolds(generator));
+        EXPECT_EQ(GetForceBox()->ScriptCount(), held);
+
+        ASSERT_TRUE(SaveLevel(file.c_str()));
+        const std::string text = ReadTestFile(file);
+        EXPECT_EQ(WithoutObjectIds(text), first);
+        EXPECT_EQ(CountOf(text, "Component: \"gravity\""), CountOf(first, "Component: \"gravity\""));
+        EXPECT_EQ(CountOf(text, "Component: \"wobblypuller\""), CountOf(first, "Component: \"wobblypuller\""));
+    }
+    EXPECT_GE(CountOf(first, "Component: \"wobblypuller\""), 1);
+    EXPECT_GE(CountOf(first, "Component: \"spring\""), 1);
+}
+
+TEST_F(PhysicsTest, ReloadKeepsGeneratorsALivingBodyStillUses)
+{
+    // Loading the same file twice gives two sets; each keeps its own generators.
+    TestTempDir dir;
+    GameObject* mover = MakeBody(AttachSphere, Vec3{}, Vec3{1.0f, 1.0f, 0.0f});
+    mover->name = "mover";
+    Body(mover)->generators.push_back(new GravityGenerator(Vec3{0.0f, -3.0f, 0.0f}));
+    const std::string file = dir.File("twice.level");
+    ASSERT_TRUE(SaveLevel(file.c_str()));
+    ClearPhysicsObjects();
+    const std::vector<GameObject*> firstSet = LoadLevel(file.c_str());
+    const std::vector<GameObject*> secondSet = LoadLevel(file.c_str());
+    ASSERT_EQ(firstSet.size(), 2u);
+    ASSERT_EQ(secondSet.size(), 2u);
+    ForceGenerator* firstGravity = Body(firstSet[1])->generators.at(0);
+    ForceGenerator* secondGravity = Body(secondSet[1])->generators.at(0);
+    EXPECT_NE(firstGravity, secondGravity);
+    EXPECT_TRUE(HolderHolds(firstGravity));
+    EXPECT_TRUE(HolderHolds(secondGravity));
+    Body(firstSet[1])->Integrate();
+    EXPECT_LT(Body(firstSet[1])->velocity.y, 0.0f);
 }

@@ -122,11 +122,11 @@ bool Near(const Pixel& pixel, int r, int g, int b, int tolerance)
            std::abs(pixel.b - b) <= tolerance;
 }
 
-void SaveWindowPpm(const std::string& path, int width, int height)
+namespace {
+
+void WritePpm(const std::string& path, int width, int height)
 {
     std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -136,6 +136,21 @@ void SaveWindowPpm(const std::string& path, int width, int height)
     for (int row = height - 1; row >= 0; --row)
         std::fwrite(pixels.data() + static_cast<size_t>(row * width * 3), 1, static_cast<size_t>(width * 3), file);
     std::fclose(file);
+}
+
+}  // namespace
+
+void SaveWindowPpm(const std::string& path, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    WritePpm(path, width, height);
+}
+
+void SaveFramebufferPpm(const std::string& path, unsigned framebuffer, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    WritePpm(path, width, height);
 }
 
 } // namespace GlTest

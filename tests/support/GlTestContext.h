@@ -41,5 +41,7 @@ Pixel ReadPixel(int x, int yFromTop, int surfaceHeight);
 bool Near(const Pixel& pixel, int r, int g, int b, int tolerance = 6);
 // Saves the window's back buffer as a binary PPM (for looking at a test).
 void SaveWindowPpm(const std::string& path, int width, int height);
+// Saves a framebuffer object's colour as a binary PPM.
+void SaveFramebufferPpm(const std::string& path, unsigned framebuffer, int width, int height);
 
 } // namespace GlTest

@@ -5,7 +5,8 @@ set -u
 fdfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
+# Up to 20 s: a loaded machine can be slow to start the server.
+for _ in $(seq 1 400); do
   [ -s "$fdfile" ] && break
   sleep 0.05
 done

@@ -197,13 +197,13 @@ struct SectionRow {
 };
 const SectionRow Sections[] = {
     {"HitObjects", 0},
-    {"CollectTheRings", 0},
+    {"KingOfTheHill", 0},
     {"NULL", 10},
+    {"Crown", 0},
+    {"HitObjects", 0},
+    {"lotbb", 0},
+    {"CollectTheRings", 0},
     {"CannonFall", 0},
-    {"HitObjects", 0},
-    {"NULL", 20},
-    {"HitObjects", 0},
-    {"NULL", 30},
 };
 
 void AddSections(ObjectiveManager& manager)

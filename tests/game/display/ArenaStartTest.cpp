@@ -9,6 +9,7 @@
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -116,7 +117,8 @@ protected:
         fs::current_path(root);
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        StartFirstGame();
+        while (!LoadAndStartFirstGame()) {
+        }
     }
     static void TearDownTestSuite()
     {
@@ -179,6 +181,48 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
         const int x0 = t.x < 0 ? cx - 90 : nearSide + 10, x1 = t.x < 0 ? nearSide - 10 : cx + 90;
         EXPECT_GT(shot.Count(x0, baseline - 30, x1, baseline + 2, TextBlack), 300) << t.name;
     }
+}
+
+TEST_F(ArenaStart, PausedFramesHideTheBoardsThatRemain)
+{
+    RunFrame();
+    ASSERT_EQ(ScoreBoardObjects.size(), 4u);
+    // A board killed elsewhere (the win screen, the editor) is swept while listed.
+    ScoreBoardObjects[1].Get()->alive = false;
+    RunFrame();
+    ASSERT_EQ(ScoreBoardObjects[1].Get(), nullptr);
+    PushPause("test");
+    RunFrame();
+    for (const ObjectRef& board : ScoreBoardObjects) {
+        if (GameObject* object = board.Get()) {
+            EXPECT_FALSE(object->GetComponent<Sprite>()->visibility) << object->name;
+        }
+    }
+    PopPause("test");
+    RunFrame();
+    for (const ObjectRef& board : ScoreBoardObjects) {
+        if (GameObject* object = board.Get()) {
+            EXPECT_TRUE(object->GetComponent<Sprite>()->visibility) << object->name;
+        }
+    }
+}
+
+TEST_F(ArenaStart, KeyPTwiceRestartsOnce)
+{
+    const uint32_t before = GetObjectManager().FindObjectByName("Player1")->id;
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_TRUE(DemoMode);
+    const uint32_t restarted = GetObjectManager().FindObjectByName("Player1")->id;
+    EXPECT_NE(restarted, before);
+    for (bool down : {true, false}) {
+        ScriptedEvents::PushKey(SDLK_p, down);
+        RunFrame();
+    }
+    EXPECT_FALSE(DemoMode);
+    EXPECT_EQ(GetObjectManager().FindObjectByName("Player1")->id, restarted);
 }
 
 TEST_F(ArenaStart, KeyDSendsPlayerOneRight)

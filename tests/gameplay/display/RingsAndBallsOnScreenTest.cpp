@@ -20,7 +20,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
-#include "support/GlTestContext.h"
+#include "support/ScenePixels.h"
 #include "support/TempDirHelper.h"
 
 
@@ -65,49 +65,13 @@ std::string TestEpisode(const std::string& section)
            "}\n";
 }
 
-struct ScreenPoint {
-    int x;
-    int y;
-};
-
-ScreenPoint WhereTheCameraSays(const Vec3& world)
-{
-    const Camera* camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
-    const glm::vec4 clip = camera->projection * camera->view * glm::vec4(world.x, world.y, world.z, 1.0f);
-    const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(Graphics::viewport.width);
-    const float y = (0.5f - clip.y / clip.w * 0.5f) * static_cast<float>(Graphics::viewport.height);
-    return ScreenPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-}
+using GlTest::SaveScene;
 
 // How many pixels within 6 of where the camera puts a world point pass a test.
 template <class Test>
 int PixelsNear(const Vec3& world, Test test)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-    const ScreenPoint centre = WhereTheCameraSays(world);
-    int count = 0;
-    for (int dy = -6; dy <= 6; ++dy)
-        for (int dx = -6; dx <= 6; ++dx)
-            count += test(GlTest::ReadPixel(centre.x + dx, centre.y + dy, Graphics::viewport.height)) ? 1 : 0;
-    return count;
-}
-
-// The scene as drawn, as a PPM file, for looking at.
-void SaveScene(const std::string& path)
-{
-    const int width = Graphics::viewport.width;
-    const int height = Graphics::viewport.height;
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    for (int row = height - 1; row >= 0; --row)
-        std::fwrite(pixels.data() + static_cast<size_t>(row * width * 3), 1, static_cast<size_t>(width * 3), file);
-    std::fclose(file);
+    return GlTest::ScenePixelsNear(world, 6, test);
 }
 
 bool Bright(const GlTest::Pixel& p)

@@ -1,0 +1,152 @@
+// The arena as the game runs it, on the GL the machine has (Mesa's software
+// renderer under Xvfb in CI) at 1280x720, started the way the game starts:
+//   BM_ArenaParticles        the game's particle load (four bubble trails and
+//                            the bubble streams): update, one draw each, screen pass
+//   BM_ParticleScaling/N     one emitter of N live particles at the trail's size
+//   BM_ArenaSimulation       one frame of every script and the physics sub-steps
+//   BM_ArenaFrame            one whole frame: input, simulation, drawing, swap
+// Frames are counted after the first section's slow motion has passed.
+#include "core/GameTime.h"
+#include "core/System.h"
+#include "game/MainLoop.h"
+#include "graphics/Graphics.h"
+#include "graphics/ParticleEmitter.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// Started once for the whole program, as main does.
+bool GameRunning()
+{
+    static const bool running = [] {
+        std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
+        if (!StartUp())
+            return false;
+        System::fpsCap = 0;
+        while (!LoadAndStartFirstGame()) {
+        }
+        for (int i = 0; i < 400; ++i)
+            RunFrame();
+        return true;
+    }();
+    return running;
+}
+
+void Finish()
+{
+    glFinish();
+}
+
+void DrawParticleFrame()
+{
+    for (ParticleEmitter* emitter : ParticleEmitterList())
+        emitter->Update(NominalTimeStep);
+    Graphics::BeginFrame();
+    Graphics::DrawParticles();
+    Graphics::DrawScreen();
+    SDL_GL_SwapWindow(System::window);
+    Finish();
+}
+
+size_t LiveParticles()
+{
+    size_t live = 0;
+    for (const ParticleEmitter* emitter : ParticleEmitterList())
+        live += emitter->InstanceCount();
+    return live;
+}
+
+void BM_ArenaParticles(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    for (auto _ : state)
+        DrawParticleFrame();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["emitters"] = static_cast<double>(ParticleEmitterList().size());
+    state.counters["particles"] = static_cast<double>(LiveParticles());
+}
+
+void BM_ParticleScaling(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    const size_t count = static_cast<size_t>(state.range(0));
+    // Only this emitter is drawn meanwhile.
+    std::vector<ParticleEmitter*> game = ParticleEmitterList();
+    ParticleEmitterList().clear();
+    {
+        BasicParticleEmitter emitter;
+        emitter.textureName = "particlebubble.png";
+        emitter.maxParticles = static_cast<uint32_t>(count);
+        emitter.spawnIntervalMin = emitter.spawnIntervalMax = 1000.0f;
+        emitter.spawnTimer = 1000.0f;
+        emitter.minVelocity = emitter.maxVelocity = Vec3();
+        emitter.minAcceleration = emitter.maxAcceleration = Vec3();
+        emitter.Update(0.0f);
+        for (size_t i = 0; i < count; ++i) {
+            Particle& particle = emitter.particles[i];
+            particle.life = 1.0e9f;
+            particle.scale = Vec3(0.5f, 0.5f, 1.0f);
+            particle.position = Vec3(static_cast<float>(i % 100) * 0.38f - 19.0f,
+                                     static_cast<float>(i / 100 % 50) * 0.43f - 10.5f, 0.0f);
+        }
+        for (auto _ : state)
+            DrawParticleFrame();
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["particles"] = static_cast<double>(emitter.InstanceCount());
+    }
+    ParticleEmitterList() = game;
+}
+
+void BM_ArenaSimulation(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    ObjectManager& objects = GetObjectManager();
+    for (auto _ : state) {
+        const float step = TimeStep;
+        PhysicsSubStepTime = step * OneThird;
+        objects.UpdateObjects(step);
+        objects.DestroyDeadObjects();
+        GameClock += step;
+        RunPhysicsSubSteps();
+    }
+    state.counters["objects"] = static_cast<double>(objects.ObjectCount());
+}
+
+void BM_ArenaFrame(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    for (auto _ : state) {
+        RunFrame();
+        Finish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["objects"] = static_cast<double>(GetObjectManager().ObjectCount());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArenaParticles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParticleScaling)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArenaSimulation)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,210 @@
+// The hill, the crown and the beach ball in the running game: a test
+// episode whose one section is the minigame, played frame by frame through
+// the real frame, with the picture read back where the camera puts things.
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "core/Serializer.h"
+#include "core/System.h"
+#include "game/MainLoop.h"
+#include "gameplay/match/Arena.h"
+#include "gameplay/match/GetTheCrown.h"
+#include "gameplay/match/KingOfTheHill.h"
+#include "gameplay/match/LordOfTheBeachBall.h"
+#include "gameplay/players/CharacterController.h"
+#include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/ScoreScript.h"
+#include "graphics/Camera.h"
+#include "graphics/Graphics.h"
+#include "graphics/ResourceLoader.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "physics/RigidBody.h"
+#include "support/ScenePixels.h"
+#include "support/TempDirHelper.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "level1" for a test episode: one empty ten-minute segment and one section.
+std::string TestEpisode(const std::string& section)
+{
+    return "{\n"
+           "\t1: {\n"
+           "\t\tName: segmentmanager\n"
+           "\t\tCore: false\n"
+           "\t\tComponent: \"ScriptBox\" {\n"
+           "\t\t\tComponent: \"SegmentManager\" {\n"
+           "\t\t\t\tnumber of segments: 1\n"
+           "\t\t\t\tlevelName_: emptysegment\n"
+           "\t\t\t\tduration_: 600\n"
+           "\t\t\t\trotationAngle_: 0\n"
+           "\t\t\t\tdistance_: 0\n"
+           "\t\t\t\tSentinelSegment: NoMoreSegments\n"
+           "\t\t\t}\n"
+           "\t\t\tComponent: \"ObjectiveManager\" {\n"
+           "\t\t\t\tSections: 1\n"
+           "\t\t\t\tObjective: " + section + "\n"
+           "\t\t\t\tNo more objectives: Done\n"
+           "\t\t\t}\n"
+           "\t\t}\n"
+           "\t}\n"
+           "}\n";
+}
+
+using GlTest::SaveScene;
+
+// How many pixels within 6 of where the camera puts a world point pass a test.
+template <class Test>
+int PixelsNear(const Vec3& world, Test test)
+{
+    return GlTest::ScenePixelsNear(world, 6, test);
+}
+
+bool Reddish(const GlTest::Pixel& p)
+{
+    return p.r > 150 && p.g < 110 && p.b < 110;
+}
+
+bool Yellowish(const GlTest::Pixel& p)
+{
+    return p.r > 170 && p.g > 140 && p.b < 110;
+}
+
+bool Bluish(const GlTest::Pixel& p)
+{
+    return p.b > 150 && p.r < 130;
+}
+
+class MinigamesOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
+        fs::current_path(scratch.Path());
+        WriteTestFile("emptysegment", "{\n}\n");
+        ASSERT_TRUE(StartUp());
+        System::fpsCap = 1000;
+        RegisterSoundEvents();
+        // What the logo screen would have loaded.
+        ResourceIndex = 0;
+        LoadingFonts = true;
+        while (!Graphics::LoadNextResource()) {
+        }
+    }
+    void TearDown() override
+    {
+        ShutDown();
+        fs::current_path(previous);
+    }
+
+    // A fresh game on the test episode, every player held still where it is put.
+    void Play(const std::string& section)
+    {
+        WriteTestFile("level1", TestEpisode(section));
+        TextFileCache::Drop("level1");
+        RestartGame();
+        // The last test's game goes now, so its scripts cannot pay the new players.
+        GetObjectManager().DestroyDeadObjects();
+        for (int i = 0; i < 4; ++i) {
+            GameObject* player = PlayerObjects[i].Get();
+            ASSERT_NE(player, nullptr);
+            static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked = true;
+            Hold(i, Vec3(-12.0f + 8.0f * static_cast<float>(i), 6.0f, 0.0f));
+        }
+    }
+    static void Hold(int i, Vec3 position)
+    {
+        GameObject* player = PlayerObjects[i].Get();
+        player->GetComponent<Transform>()->position = position;
+        player->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3();
+    }
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            RunFrame();
+            ClearPauseReasons();
+        }
+    }
+    static int32_t Score(int i)
+    {
+        GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
+        auto* script = text != nullptr ? static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key)) : nullptr;
+        return script != nullptr ? script->score : MissingScore;
+    }
+    static Vec3 PositionOf(const char* name)
+    {
+        GameObject* object = GetObjectManager().FindObjectByName(name);
+        return object != nullptr ? object->GetComponent<Transform>()->position : Vec3(-999.0f, 0.0f, 0.0f);
+    }
+
+    TestTempDir scratch;
+    fs::path previous;
+};
+
+TEST_F(MinigamesOnScreen, APlayerAloneOnTheHillTurnsItRedAndScores)
+{
+    Play(KingOfTheHill::Key);
+    Frames(2);
+    ASSERT_NE(GetObjectManager().FindObjectByName(KingOfTheHill::HillName), nullptr);
+    for (int frame = 0; frame < 700; ++frame) {
+        Hold(0, Vec3(0.0f, 0.0f, 0.0f));
+        Frames(1);
+    }
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/minigame-hill.ppm");
+    EXPECT_GT(Score(0), 3) << "a point every half second, once the bubbles have flown";
+    EXPECT_EQ(Score(1) + Score(2) + Score(3), 0);
+    // The red hill shows around the red player, clear of the octopus itself.
+    EXPECT_GT(PixelsNear(Vec3(1.6f, 0.0f, 0.0f), Reddish), 20);
+}
+
+TEST_F(MinigamesOnScreen, TheCrownFloatsAboveTheLastPlacedPlayerWhoScores)
+{
+    Play(GetTheCrown::Key);
+    Frames(600);
+    const Vec3 holder = PlayerObjects[3].Get()->GetComponent<Transform>()->position;
+    const Vec3 crown = PositionOf("crown");
+    EXPECT_NEAR(crown.x, holder.x, 1e-4f);
+    EXPECT_NEAR(crown.y, holder.y + 1.0f, 1e-4f);
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/minigame-crown.ppm");
+    EXPECT_GT(PixelsNear(crown, Yellowish), 15) << "the gold crown is drawn there";
+    EXPECT_GE(Score(3), 3);
+    EXPECT_EQ(Score(0) + Score(1) + Score(2), 0);
+}
+
+TEST_F(MinigamesOnScreen, TheBallTakesItsOwnersColour)
+{
+    Play(LordOfTheBeachBall::Key);
+    Frames(3);
+    GameObject* ball = GetObjectManager().FindObjectByName(LordOfTheBeachBall::BallName);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->GetComponent<Sprite>()->texturePath, "yellowball.png");
+
+    // Once the opening slow motion is over, player 3 (blue) rams the resting ball.
+    Frames(220);
+    ball->GetComponent<Transform>()->position = Vec3(0.0f, -3.0f, 0.0f);
+    ball->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3();
+    Hold(2, Vec3(-2.5f, -3.0f, 0.0f));
+    PlayerObjects[2].Get()->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3(8.0f, 0.0f, 0.0f);
+    Frames(60);
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/minigame-ball.ppm");
+    EXPECT_EQ(ball->GetComponent<Sprite>()->texturePath, "blueball.png");
+    EXPECT_GT(PixelsNear(ball->GetComponent<Transform>()->position, Bluish), 20);
+    Frames(400);
+    EXPECT_GE(Score(2), 3);
+}
+
+}  // namespace
