@@ -9,6 +9,7 @@
 #include "core/Serializer.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/Objective.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float DefaultRestitution = 1.0f;
 constexpr float SphereTimerEnd = 9999.0f;
-constexpr const char* HillObjectiveKey = "KingOfTheHill";
 
 // The field a button was given, or "" for none.
 std::string FieldText(void* clientData)
@@ -150,7 +150,7 @@ void Editor::OnMakeSegmentManager(void* clientData)
     box->AddScript(new SegmentManager());
     auto* objectives = new ObjectiveManager();
     box->AddScript(objectives);
-    if (Objective* hill = CreateObjective(HillObjectiveKey)) {
+    if (Objective* hill = CreateObjective(KingOfTheHill::Key)) {
         hill->bannerText = "Stay in the circle!";
         objectives->AddSection(hill);
     }

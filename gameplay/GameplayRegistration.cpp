@@ -4,7 +4,10 @@
 #include "gameplay/actors/BroadSide.h"
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
-#include "gameplay/actors/ShadowGrowth.h"
+#include "gameplay/actors/SmallScripts.h"
+#include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/Vortex.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
@@ -41,7 +44,19 @@ const ScriptEntry GameplayScripts[] = {
     {LerpVecAnimator::Key, CreateLerpVecAnimator},
     {LerpSizeAnimator::Key, CreateLerpSizeAnimator},
     {LerpOpacityAnimator::Key, CreateLerpOpacityAnimator},
+    {SpawnsObjects::Key, CreateSpawnsObjects},
+    {Spawner::Key, CreateSpawner},
+    {SandLogic::Key, CreateSandLogic},
+    {Vortex::Key, CreateVortex},
+    {Patricidal::Key, CreatePatricidal},
+    {Clacky::Key, CreateClacky},
+    {InsertClassNameHere::Key, CreateInsertClassNameHere},
+    {FishAnimator::Key, CreateFishAnimator},
+    {RainbowFish::Key, CreateRainbowFish},
+    {SquidAnimator::Key, CreateSquidAnimator},
+    {Squishy::Key, CreateSquishy},
     {ShadowGrowth::Key, CreateShadowGrowth},
+    {ColorChanger::Key, CreateColorChanger},
     {BroadSide::Key, CreateBroadSide},
 };
 

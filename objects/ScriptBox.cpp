@@ -23,31 +23,32 @@ ScriptBox::~ScriptBox()
 }
 
 // Every walk goes by position and re-reads the count, so scripts added during
-// the walk are reached in it and a growing vector never invalidates it.
+// the walk are reached in it and a growing vector never invalidates it. A
+// stopped box runs nothing more.
 void ScriptBox::Update(float dt)
 {
-    for (size_t i = 0; i < scripts.size(); ++i) {
+    for (size_t i = 0; !stopped && i < scripts.size(); ++i) {
         scripts[i]->Update(dt);
     }
 }
 
 void ScriptBox::OnMessage(Message& message)
 {
-    for (size_t i = 0; i < scripts.size(); ++i) {
+    for (size_t i = 0; !stopped && i < scripts.size(); ++i) {
         scripts[i]->OnMessage(message);
     }
 }
 
 void ScriptBox::OnTrigger(TriggerPair& pair)
 {
-    for (size_t i = 0; i < scripts.size(); ++i) {
+    for (size_t i = 0; !stopped && i < scripts.size(); ++i) {
         scripts[i]->OnTrigger(pair);
     }
 }
 
 void ScriptBox::OnCollision(VornPhysics::Contact& contact)
 {
-    for (size_t i = 0; i < scripts.size(); ++i) {
+    for (size_t i = 0; !stopped && i < scripts.size(); ++i) {
         scripts[i]->OnCollision(contact);
     }
 }

@@ -16,7 +16,8 @@
 //     Script* AddScriptByName(const std::string&)   CreateScript + AddScript; null and a report if unknown
 //     Script* GetScript(const std::string& name) const   first script whose GetName matches, or null
 //     size_t ScriptCount() const; Script* ScriptAt(size_t) const
-//     void ReleaseScripts()             drops every script from the list without deleting any
+//     void StopScripts()                no script of the box runs again, in the current walk or
+//                                       later; they stay in the box, which deletes them with itself
 #pragma once
 
 #include <string>
@@ -47,7 +48,11 @@ public:
 
     size_t ScriptCount() const { return scripts.size(); }
     Script* ScriptAt(size_t index) const { return index < scripts.size() ? scripts[index] : nullptr; }
-    void ReleaseScripts() { scripts.clear(); }
+    void StopScripts() { stopped = true; }
+    bool Stopped() const { return stopped; }
 
     std::vector<Script*> scripts;
+
+private:
+    bool stopped = false;
 };

@@ -5,7 +5,7 @@
 
 #include "core/Random.h"
 #include "core/Serializer.h"
-#include "gameplay/actors/ShadowGrowth.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"

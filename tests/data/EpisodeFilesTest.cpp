@@ -147,9 +147,13 @@ TEST_F(ShippedEpisode, EverySegmentIsItsOwnStageInsideTheWalls)
             const auto* timer = static_cast<DeathTimer*>(object->GetScript(DeathTimer::Key));
             ASSERT_NE(timer, nullptr) << "a piece that would stay for the rest of the match";
             EXPECT_EQ(timer->endTime, segment.duration_);
+            // Spawners are invisible and touch nothing: only the timer matters.
+            if (object->GetComponent<VornPhysics::RigidBody>() == nullptr) {
+                EXPECT_EQ(object->GetComponent<Sprite>(), nullptr);
+                continue;
+            }
             const auto* sprite = object->GetComponent<Sprite>();
             ASSERT_NE(sprite, nullptr);
-            EXPECT_NE(object->GetComponent<VornPhysics::RigidBody>(), nullptr);
             EXPECT_GT(Reach(*object), 0.0f) << "a piece without a collider";
             const Vec3 p = object->GetComponent<Transform>()->position;
             EXPECT_LT(std::abs(p.x) + Reach(*object), StageHalfWidth);

@@ -5,8 +5,8 @@
 
 #include "core/Serializer.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/ObjectiveManager.h"
-#include "gameplay/match/ObjectiveRegistry.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptBox.h"
@@ -322,13 +322,10 @@ TEST_F(EditorButtons, SegmentManagerObject)
     EXPECT_STREQ(box->ScriptAt(1)->GetName(), "ObjectiveManager");
     EXPECT_EQ(box->ScriptAt(1)->owner, manager);
     auto* objectives = static_cast<ObjectiveManager*>(box->ScriptAt(1));
-    // One hill section once that minigame exists; the count follows the list.
-    const size_t expected = FindObjectiveCreator("KingOfTheHill") != nullptr ? 1u : 0u;
-    ASSERT_EQ(objectives->sections.size(), expected);
-    EXPECT_EQ(objectives->Sections, static_cast<int32_t>(expected));
-    if (expected == 1u) {
-        EXPECT_EQ(objectives->sections[0]->bannerText, "Stay in the circle!");
-    }
+    ASSERT_EQ(objectives->sections.size(), 1u);
+    EXPECT_EQ(objectives->Sections, 1);
+    EXPECT_EQ(objectives->sections[0]->bannerText, "Stay in the circle!");
+    EXPECT_NE(dynamic_cast<KingOfTheHill*>(objectives->sections[0].get()), nullptr);
 }
 
 TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)

@@ -4,7 +4,7 @@
 
 #include "core/Serializer.h"
 #include "gameplay/match/SlowMotion.h"
-#include "gameplay/actors/ShadowGrowth.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/match/CannonFall.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"

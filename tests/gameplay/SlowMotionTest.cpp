@@ -1,7 +1,9 @@
 // Slow motion: the frame step per call and the damping it parks on bodies.
 #include <cmath>
+#include <filesystem>
 
 #include "MatchTestHelpers.h"
+#include "gameplay/match/Arena.h"
 #include "physics/RigidBody.h"
 
 namespace {
@@ -101,4 +103,23 @@ TEST_F(MatchTest, SlowMotionRunsItsOwnLengthsToTheEnd)
     EXPECT_EQ(TimeStep, NominalTimeStep);
     EXPECT_GE(calls, 14);
     EXPECT_LE(calls, 16);
+}
+
+TEST_F(MatchTest, GameStartedDuringSlowMotionRunsAtTheNormalStep)
+{
+    const std::filesystem::path original = std::filesystem::current_path();
+    std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
+    StartSlowMotion(2.5f, 0.5f, 0.5f);
+    for (int n = 0; n < 10; ++n) {
+        UpdateSlowMotion();
+    }
+    ASSERT_LT(TimeStep, 0.001f);
+    testing::internal::CaptureStdout();
+    RestartGame();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_EQ(TimeStep, NominalTimeStep);
+    UpdateSlowMotion();
+    EXPECT_EQ(TimeStep, NominalTimeStep);
+    std::filesystem::current_path(original);
 }

@@ -159,27 +159,28 @@ TEST_F(ObjectsTest, BoxDeletesOnlyTheScriptsItOwns)
     EXPECT_EQ(heldDestroyed, 0);  // the holder deletes it when it goes
 }
 
-TEST_F(ObjectsTest, ReleasedScriptsStopRunningAndAreNotDeleted)
+TEST_F(ObjectsTest, StoppedScriptsRunNoMoreAndGoWithTheirBox)
 {
     GameObject* object = MakeObject("patricidal");
     auto* box = object->AddComponent(new ScriptBox());
-    auto* releaser = new ProbeScript();
+    auto* stopper = new ProbeScript();
     auto* after = new ProbeScript();
-    int afterDestroyed = 0;
-    after->onDestroy = [&](ProbeScript&) { ++afterDestroyed; };
-    releaser->onUpdate = [&](ProbeScript&) {
+    int destroyed = 0;
+    stopper->onDestroy = [&](ProbeScript&) { ++destroyed; };
+    after->onDestroy = [&](ProbeScript&) { ++destroyed; };
+    stopper->onUpdate = [&](ProbeScript&) {
         object->alive = false;
-        box->ReleaseScripts();
+        box->StopScripts();
     };
-    box->AddScript(releaser);
+    box->AddScript(stopper);
     box->AddScript(after);
     GetObjectManager().UpdateObjects(0.0085f);
     EXPECT_EQ(after->updates, 0);
+    Message message("ping");
+    box->OnMessage(message);
+    EXPECT_TRUE(after->messages.empty());
     GetObjectManager().DestroyDeadObjects();
-    EXPECT_EQ(afterDestroyed, 0);
-    delete releaser;
-    after->onDestroy = nullptr;
-    delete after;
+    EXPECT_EQ(destroyed, 2) << "the box deletes the scripts it owns";
 }
 
 TEST_F(ObjectsTest, BoxSavedAndReadBackKeepsScriptOrderOwnersAndInitialisesOnce)

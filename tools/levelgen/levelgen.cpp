@@ -15,6 +15,8 @@
 #include "core/Serializer.h"
 #include "game/Registration.h"
 #include "gameplay/actors/BroadSide.h"
+#include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/Vortex.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
@@ -49,6 +51,8 @@ struct Prop {
     Vec3 velocity{};
     float mass = 1.0f;
     float restitution = 1.0f;
+    // Width of one frame in the picture: the fish pictures are strips of four.
+    float frameWidth = 1.0f;
     // A stage-actor script added before the lifetime, or null.
     Script* (*script)() = nullptr;
     int32_t group = 1;
@@ -99,6 +103,7 @@ GameObject* BuildProp(const Prop& prop)
 
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
+    sprite->row = prop.frameWidth;
     auto* scripts = object->AddComponent(new ScriptBox());
     if (prop.script != nullptr)
         scripts->AddScript(prop.script());
@@ -113,10 +118,11 @@ std::vector<SegmentLayout> Layouts()
 {
     const Vec3 crate{2.0f, 2.0f, 0.0f};
     const Vec3 bigCrate{2.6f, 2.6f, 0.0f};
-    const Vec3 anchor{1.8f, 2.4f, 0.0f};
+    const Vec3 anchor{2.2f, 2.9f, 0.0f};
     const Vec3 bigFish{2.4f, 2.4f, 0.0f};
     const Vec3 puffer{1.4f, 1.4f, 0.0f};
-    const Vec3 barnacle{1.3f, 1.3f, 0.0f};
+    const Vec3 barnacle{1.6f, 1.6f, 0.0f};
+    const float strip = 0.25f;
     const Motion push = Motion::Pushable;
     const Motion drift = Motion::Drifting;
 
@@ -144,11 +150,11 @@ std::vector<SegmentLayout> Layouts()
     // A school of fish that crosses the stage and bounces off the chains.
     layouts.push_back({"segment_fishschool",
                        {
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}, 1.0f, 1.0f, strip},
                        }});
     // A ring of barnacles around the middle.
     std::vector<Prop> reef;
@@ -158,28 +164,27 @@ std::vector<SegmentLayout> Layouts()
         reef.push_back({"barnacle", "barnacle.png", AttachSphere, barnacle, at});
     }
     layouts.push_back({"segment_barnaclereef", reef});
-    // A ship at anchor in the middle fires broadsides across the stage, one
-    // side and then the other, between heavy crates in the corners and fixed
-    // anchors at the sides. Its hull shares the balls' group, so the balls
-    // leave it freely.
+    // A ship at anchor on the left fires broadsides, one side and then the
+    // other, the starboard ones across the stage; heavy crates in the corners
+    // and a fixed anchor on the right. Its hull shares the balls' group, so
+    // the balls leave it freely.
     std::vector<Prop> wreck;
-    wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {}, Motion::Fixed, {}, 1.0f, 0.5f,
-                     CreateBroadSide, 0});
+    wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {-9.5f, 0.0f, 0.0f}, Motion::Fixed, {}, 1.0f,
+                     0.5f, 1.0f, CreateBroadSide, 0});
     for (float y : {6.5f, -6.5f}) {
         for (float x : {-8.0f, 8.0f}) {
             wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
         }
     }
-    wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {-12.5f, 0.0f, 0.0f}});
     wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {12.5f, 0.0f, 0.0f}});
     layouts.push_back({"segment_shipwreck", wreck});
     // The last stretch: fast pufferfish between crates in the corners.
     layouts.push_back({"segment_stormyseas",
                        {
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}, 1.0f, 1.0f, strip},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, -7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
@@ -342,6 +347,138 @@ std::string ReadWhole(const fs::path& file)
     return text.str();
 }
 
+// ---- Stage actors: spawners, sand patches and the whirlpools -----------------
+
+GameObject* BuildActor(const char* name, const Vec3& position, const Vec3& scale)
+{
+    GameObject* object = NewObject(name);
+    Transform* transform = object->GetComponent<Transform>();
+    transform->position = position;
+    transform->graphicsScale = scale;
+    transform->Update(0.0f);
+    return object;
+}
+
+// A spawner at the edge of the stage that sends an archetype across it.
+GameObject* BuildFishSpawner(const Vec3& position, const Vec3& velocity, float firstSpawn)
+{
+    GameObject* object = BuildActor("fishspawner", position, Vec3(1.0f, 1.0f, 0.0f));
+    auto* box = object->AddComponent(new ScriptBox());
+    auto* spawner = new SpawnsObjects();
+    spawner->archetypeName = "swimfish";
+    spawner->spawnVelocity = velocity;
+    spawner->timeBeforeFirstSpawn = firstSpawn;
+    spawner->spawnRate = 6.0f;  // half seconds: one fish every three game seconds
+    spawner->yRange = 3.0f;
+    box->AddScript(spawner);
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// A mound of sand on the floor that puffs when a player hits it fast.
+GameObject* BuildSandPatch(const Vec3& position)
+{
+    GameObject* object = NewObject("sandpatch");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.position = position;
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    object->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
+    auto* sprite = object->AddComponent(new Sprite());
+    sprite->SetTexture("graybubble.png");
+    sprite->r = 0.86f;
+    sprite->g = 0.74f;
+    sprite->b = 0.5f;
+    sprite->a = 0.9f;
+    object->GetComponent<Transform>()->graphicsScale = Vec3(2.6f, 2.6f, 0.0f);
+    object->GetComponent<Transform>()->Update(0.0f);
+    auto* box = object->AddComponent(new ScriptBox());
+    box->AddScript(new SandLogic());
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// A whirlpool at the centre: the exit one takes the players out of the stage,
+// the entry one (in the next segment) brings them back in.
+GameObject* BuildWhirlpool(bool exits)
+{
+    const float radius = exits ? 0.5f : 2.5f;
+    GameObject* object = NewObject(exits ? "whirlpool" : "returnpool");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.scale = Vec3(radius, radius, 0.0f);
+    def.position = Vec3(0.0f, 0.0f, -0.05f);
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    object->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
+    auto* sphere = object->GetComponent<VornPhysics::SphereCollider>();
+    sphere->ghost = true;
+    sphere->radius = radius;
+    sphere->broadPhaseSize = radius;
+    object->GetComponent<Transform>()->graphicsScale = Vec3(2.0f * radius, 2.0f * radius, 0.0f);
+    object->GetComponent<Transform>()->Update(0.0f);
+    object->AddComponent(new Sprite())->SetTexture("vortex.png");
+    auto* box = object->AddComponent(new ScriptBox());
+    auto* vortex = new Vortex();
+    vortex->exitsStage = exits;
+    vortex->pullingConstant = 0.004f;
+    box->AddScript(vortex);
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    return object;
+}
+
+// Which segments carry which actors, by file name.
+void AddStageActors(const std::string& file, std::vector<GameObject*>& objects)
+{
+    if (file == "segment_fishschool") {
+        objects.push_back(BuildFishSpawner(Vec3(-13.5f, 4.0f, 0.0f), Vec3(5.0f, 0.0f, 0.0f), 2.0f));
+        objects.push_back(BuildFishSpawner(Vec3(13.5f, -4.0f, 0.0f), Vec3(-5.0f, 0.0f, 0.0f), 5.0f));
+    } else if (file == "segment_barnaclereef") {
+        objects.push_back(BuildSandPatch(Vec3(-5.0f, 0.0f, -0.05f)));
+        objects.push_back(BuildSandPatch(Vec3(5.0f, 0.0f, -0.05f)));
+    } else if (file == "segment_shipwreck") {
+        objects.push_back(BuildWhirlpool(true));
+    } else if (file == "segment_stormyseas") {
+        objects.push_back(BuildWhirlpool(false));
+    } else if (file == "segment_anchorposts") {
+        GameObject* storm = BuildActor("cratestorm", Vec3(), Vec3(1.0f, 1.0f, 0.0f));
+        auto* box = storm->AddComponent(new ScriptBox());
+        box->AddScript(new Spawner());
+        box->AddScript(new DeathTimer(SegmentSeconds));
+        objects.push_back(storm);
+    }
+}
+
+// The archetypes the actors spawn.
+bool WriteActorArchetypes(const fs::path& dir)
+{
+    GameObject* puff = BuildActor("sandpoof", Vec3(), Vec3(0.9f, 0.9f, 0.0f));
+    auto* sprite = puff->AddComponent(new Sprite());
+    sprite->SetTexture("sandparticle.png");
+    sprite->a = 0.85f;
+    puff->AddComponent(new ScriptBox());
+    bool written = WriteObjects(dir / "sandpoof", {puff});
+
+    GameObject* fish = NewObject("swimfish");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(0.7f, 0.7f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(fish, def);
+    fish->GetComponent<VornPhysics::RigidBody>()->damping = 1.0f;
+    fish->GetComponent<Transform>()->graphicsScale = Vec3(1.4f, 1.4f, 0.0f);
+    fish->GetComponent<Transform>()->Update(0.0f);
+    fish->AddComponent(new Sprite())->SetTexture("pufferfish.png");
+    fish->AddComponent("GivePoints");
+    fish->AddComponent(new ScriptBox())->AddScript(new DeathTimer(7.0f));
+    written = WriteObjects(dir / "swimfish", {fish}) && written;
+    return written;
+}
+
 bool WriteAll(const fs::path& dir)
 {
     const std::vector<SegmentLayout> layouts = Layouts();
@@ -351,11 +488,12 @@ bool WriteAll(const fs::path& dir)
         for (const Prop& prop : layout.props) {
             objects.push_back(BuildProp(prop));
         }
+        AddStageActors(layout.file, objects);
         written = WriteObjects(dir / layout.file, objects) && written;
     }
     for (const Archetype& archetype : Archetypes)
         written = WriteObjects(dir / archetype.file, {archetype.build()}) && written;
-    return written;
+    return WriteActorArchetypes(dir) && written;
 }
 
 }  // namespace

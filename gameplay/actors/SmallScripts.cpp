@@ -1,0 +1,63 @@
+// The small scripts.
+#include "gameplay/actors/SmallScripts.h"
+
+#include "objects/EditorVars.h"
+#include "objects/GameObject.h"
+#include "objects/ScriptBox.h"
+#include "physics/Contact.h"
+#include "physics/RigidBody.h"
+#include "graphics/Sprite.h"
+
+void Patricidal::Deserialize(Reader& reader)
+{
+    (void)reader;
+    kill = true;
+}
+
+void Patricidal::Update(float dt)
+{
+    (void)dt;
+    initialised = true;
+    if (!kill || owner == nullptr)
+        return;
+    owner->alive = false;
+    // Nothing after this script runs again; the box still deletes what it owns
+    // when the object goes, and the holder keeps its generators.
+    if (ScriptBox* scripts = owner->GetComponent<ScriptBox>())
+        scripts->StopScripts();
+}
+
+void Patricidal::ShowInEditor()
+{
+    EditorVars::PushGroup(Key);
+    EditorVars::PopGroup();
+}
+
+void Clacky::OnCollision(VornPhysics::Contact& contact)
+{
+    // Looks at the other side and changes nothing.
+    const GameObject* other = contact.bodyB != nullptr ? contact.bodyB->owner : nullptr;
+    if (other != nullptr)
+        (void)other->GetComponent<Sprite>();
+}
+
+void InsertClassNameHere::ShowInEditor()
+{
+    EditorVars::PushGroup(Key);
+    EditorVars::PopGroup();
+}
+
+Script* CreatePatricidal()
+{
+    return new Patricidal();
+}
+
+Script* CreateClacky()
+{
+    return new Clacky();
+}
+
+Script* CreateInsertClassNameHere()
+{
+    return new InsertClassNameHere();
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Plays the real game in demonstration mode ("p") for 60 seconds from a copy
+# of its data folder under a private Xvfb: no missing level, unknown script or
+# sound error is printed, the memory in use stays flat, and the screen shows
+# the match (screenshots at 10 s and at the end).
+# Usage: demo_match.sh <path-to-brinewhirl> <data-dir>
+set -euo pipefail
+binary=$(readlink -f "$1")
+data=$(readlink -f "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$data" "$work/data"
+cc -O1 -o "$work/close_window" "$here/close_window.c" -lX11
+shot_dir=${BRINEWHIRL_SHOT_DIR:-$work}
+# A minute of software rendering: keep to two of the machine's cores.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+
+cat >"$work/inner.sh" <<'INNER'
+#!/usr/bin/env bash
+# Runs under Xvfb: start the game, press "p", sample its memory, close it.
+set -u
+binary=$1 work=$2 shot_dir=$3
+cd "$work/data"
+"$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+game=$!
+if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
+  echo "no Brinewhirl window appeared"
+  kill -KILL "$game" 2>/dev/null
+  exit 1
+fi
+sleep 1
+xdotool key --window "$window" p
+rss() { awk '/^VmRSS:/ {print $2}' "/proc/$game/status"; }
+sleep 10
+import -window root "$shot_dir/demo_match_10s.png"
+rss >"$work/rss_start.txt"
+sleep 50
+rss >"$work/rss_end.txt"
+import -window root "$shot_dir/demo_match_60s.png"
+"$work/close_window" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game" 2>/dev/null; then
+  echo "the game did not end after its window was closed"
+  kill -KILL "$game"
+fi
+status=0
+wait "$game" || status=$?
+exit $status
+INNER
+
+status=0
+bash "$here/../support/with-xvfb.sh" bash "$work/inner.sh" "$binary" "$work" "$shot_dir" || status=$?
+echo "--- stdout (last lines)"
+tail -n 20 "$work/stdout.txt" 2>/dev/null || true
+
+fail=0
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: exit status $status"
+  fail=1
+fi
+for bad in "CAN'T FIND YO LEVEL" "could not be found." "FMOD error!"; do
+  if grep -qF "$bad" "$work/stdout.txt"; then
+    echo "FAIL: printed \"$bad\":"
+    grep -F "$bad" "$work/stdout.txt" | sort | uniq -c | head
+    fail=1
+  fi
+done
+start=$(cat "$work/rss_start.txt" 2>/dev/null || echo 0)
+end=$(cat "$work/rss_end.txt" 2>/dev/null || echo 0)
+echo "resident memory: ${start} kB at 10 s, ${end} kB at 60 s"
+# Flat: under 8 MB of growth over the 50 seconds.
+if [ "$start" -eq 0 ] || [ "$end" -gt $((start + 8192)) ]; then
+  echo "FAIL: memory grew from ${start} kB to ${end} kB"
+  fail=1
+fi
+[ "$fail" -eq 0 ] && echo "PASS"
+exit "$fail"
