@@ -14,6 +14,7 @@
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/WhaleBoss.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -161,7 +162,7 @@ void Editor::OnMakeSegmentManager(void* clientData)
 
 void Editor::OnMakeAssemblage(void* clientData)
 {
-    (void)clientData;
+    MakeWhaleAssemblage(clientData);
 }
 
 void Editor::OnMakeCoreLevelStuff(void* clientData)

@@ -8,11 +8,14 @@
 #include "gameplay/actors/Spawners.h"
 #include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/SpriteAnimators.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/match/WhaleBoss.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -20,6 +23,7 @@
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/RespawnNodes.h"
 #include "gameplay/players/Stun.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptRegistry.h"
@@ -57,6 +61,13 @@ const ScriptEntry GameplayScripts[] = {
     {Squishy::Key, CreateSquishy},
     {ShadowGrowth::Key, CreateShadowGrowth},
     {ColorChanger::Key, CreateColorChanger},
+    {MakeAWhale::Key, CreateMakeAWhale},
+    {PiratePathing::Key, CreatePiratePathing},
+    {BossHealth::Key, CreateBossHealth},
+    {BarnacleLogic::Key, CreateBarnacleLogic},
+    {Fountain::Key, CreateFountain},
+    {RespawnNodeManager::Key, CreateRespawnNodeManager},
+    {CollisionCheckScript::Key, CreateCollisionCheckScript},
     {BroadSide::Key, CreateBroadSide},
 };
 

@@ -1,6 +1,7 @@
 // Follow: riding on another object.
 #include "gameplay/actors/Follow.h"
 
+#include "gameplay/actors/WhaleParts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -24,9 +25,13 @@ void Follow::Update(float dt)
 
 void Follow::OnCollision(VornPhysics::Contact& contact)
 {
-    (void)contact;
-    // Whale: if the owner is alive and the followed object has a "bosshealth"
-    // script, pass the contact to its TakeHit.
+    if (owner == nullptr || !owner->alive)
+        return;
+    const GameObject* followed = GetObjectManager().GetObject(followedId);
+    if (followed == nullptr)
+        return;
+    if (auto* health = static_cast<BossHealth*>(followed->GetScript(BossHealth::Key)))
+        health->TakeHit(contact);
 }
 
 void Follow::ShowInEditor()

@@ -22,7 +22,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,8 +57,18 @@ void KillAll()
 // The text with every object header's id replaced, since ids in files are ignored.
 std::string WithoutIds(const std::string& text)
 {
-    static const std::regex header("^(\t+)[0-9]+: \\{$", std::regex::multiline);
-    return std::regex_replace(text, header, "$1#: {");
+    std::istringstream lines(text);
+    std::string result;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t digits = line.find_first_not_of('\t');
+        const size_t colon = line.find(": {");
+        const bool header = digits != std::string::npos && colon != std::string::npos && colon > digits &&
+                            colon + 3 == line.size() &&
+                            line.find_first_not_of("0123456789", digits) == colon;
+        result += header ? line.substr(0, digits) + "#: {" : line;
+        result += '\n';
+    }
+    return result;
 }
 
 class ShippedLevels : public ::testing::Test {

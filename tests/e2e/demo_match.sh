@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in demonstration mode ("p") for 60 seconds from a copy
 # of its data folder under a private Xvfb: no missing level, unknown script or
-# sound error is printed, the memory in use stays flat, and the screen shows
-# the match (screenshots at 10 s and at the end).
+# sound error is printed, the memory in use stays flat once the pictures have
+# loaded (from 20 s on), and the screen shows the match (screenshots at 20 s
+# and at the end).
 # Usage: demo_match.sh <path-to-brinewhirl> <data-dir>
 set -euo pipefail
 binary=$(readlink -f "$1")
@@ -33,10 +34,10 @@ fi
 sleep 1
 xdotool key --window "$window" p
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$game/status"; }
-sleep 10
-import -window root "$shot_dir/demo_match_10s.png"
+sleep 20
+import -window root "$shot_dir/demo_match_20s.png"
 rss >"$work/rss_start.txt"
-sleep 50
+sleep 40
 rss >"$work/rss_end.txt"
 import -window root "$shot_dir/demo_match_60s.png"
 "$work/close_window" "$window"
@@ -72,8 +73,8 @@ for bad in "CAN'T FIND YO LEVEL" "could not be found." "FMOD error!"; do
 done
 start=$(cat "$work/rss_start.txt" 2>/dev/null || echo 0)
 end=$(cat "$work/rss_end.txt" 2>/dev/null || echo 0)
-echo "resident memory: ${start} kB at 10 s, ${end} kB at 60 s"
-# Flat: under 8 MB of growth over the 50 seconds.
+echo "resident memory: ${start} kB at 20 s, ${end} kB at 60 s"
+# Flat: under 8 MB of growth over the last 40 seconds.
 if [ "$start" -eq 0 ] || [ "$end" -gt $((start + 8192)) ]; then
   echo "FAIL: memory grew from ${start} kB to ${end} kB"
   fail=1

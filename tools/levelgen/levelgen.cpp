@@ -16,7 +16,9 @@
 #include "game/Registration.h"
 #include "gameplay/actors/BroadSide.h"
 #include "gameplay/actors/Spawners.h"
+#include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/actors/Vortex.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
@@ -104,10 +106,13 @@ GameObject* BuildProp(const Prop& prop)
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
     sprite->row = prop.frameWidth;
-    auto* scripts = object->AddComponent(new ScriptBox());
+    auto* box = object->AddComponent(new ScriptBox());
     if (prop.script != nullptr)
-        scripts->AddScript(prop.script());
-    scripts->AddScript(new DeathTimer(SegmentSeconds));
+        box->AddScript(prop.script());
+    box->AddScript(new DeathTimer(SegmentSeconds));
+    if (prop.frameWidth < 1.0f) {
+        box->AddScript(new FishAnimator());  // a fast hit flips the fish to its next frame
+    }
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
 }
@@ -203,7 +208,7 @@ struct SectionRow {
 const SectionRow Sections[] = {
     {"HitObjects", 0},
     {"KingOfTheHill", 0},
-    {"NULL", 10},
+    {"WhaleBoss", 0},
     {"Crown", 0},
     {"HitObjects", 0},
     {"lotbb", 0},
@@ -321,6 +326,31 @@ const Archetype Archetypes[] = {
     {"shadow", BuildShadow},
     {"cannonball", BuildCannonball},
 };
+
+// A rider on the whale: held on its seat (immovable, undamped) until it is
+// knocked off; its reach pokes out past the whale's hull so a player
+// swimming at the seat hits the barnacle first.
+GameObject* BuildBarnacle()
+{
+    GameObject* barnacle = NewObject("barnacle");
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = 1.0f;
+    def.scale = Vec3(1.2f, 1.2f, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(barnacle, def);
+    auto* body = barnacle->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sphere = barnacle->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = 1.0f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->SetCollisionGroup(0);
+    barnacle->AddComponent(new Sprite())->SetTexture("barnacle.png");
+    barnacle->AddComponent(new ScriptBox())->AddScript(new BarnacleLogic());
+    barnacle->GetComponent<Transform>()->Update(0.0f);
+    return barnacle;
+}
 
 bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
 {
@@ -483,6 +513,7 @@ bool WriteAll(const fs::path& dir)
 {
     const std::vector<SegmentLayout> layouts = Layouts();
     bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
+    written = WriteObjects(dir / "barnacle", {BuildBarnacle()}) && written;
     for (const SegmentLayout& layout : layouts) {
         std::vector<GameObject*> objects;
         for (const Prop& prop : layout.props) {
