@@ -9,8 +9,10 @@
 #include "core/GameTime.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
+#include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "graphics/ParticleEmitter.h"
+#include "menus/ScreenSequence.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 
@@ -23,6 +25,31 @@
 
 namespace {
 
+void PushKey(SDL_Keycode key, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+// Return held through the logo skips it once loading is done; released and
+// pressed again on the title, it starts the game.
+void PlayThroughTheTitle()
+{
+    PushKey(SDLK_RETURN, true);
+    while (LoadingInProgress)
+        RunFrame();
+    RunFrame();
+    PushKey(SDLK_RETURN, false);
+    RunFrame();
+    PushKey(SDLK_RETURN, true);
+    RunFrame();
+    PushKey(SDLK_RETURN, false);
+    RunFrame();
+}
+
 // Started once for the whole program, as main does.
 bool GameRunning()
 {
@@ -31,8 +58,9 @@ bool GameRunning()
         if (!StartUp())
             return false;
         System::fpsCap = 0;
-        while (!LoadAndStartFirstGame()) {
-        }
+        PlayThroughTheTitle();
+        if (!GameStarted)
+            return false;
         for (int i = 0; i < 400; ++i)
             RunFrame();
         return true;

@@ -12,12 +12,8 @@ int main(int argc, char* argv[])
         ShutDown();
         return 1;
     }
-    bool gameStarted = false;
-    while (System::running) {
-        if (!gameStarted)
-            gameStarted = LoadAndStartFirstGame();
+    while (System::running)
         RunFrame();
-    }
     ShutDown();
     return 0;
 }

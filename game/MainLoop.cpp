@@ -16,6 +16,8 @@
 #include "gameplay/match/SlowMotion.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
+#include "menus/MenuSystem.h"
+#include "menus/ScreenSequence.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -53,22 +55,12 @@ bool StartUp()
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
     Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
-    // Menus: CreateLogoScreen();
+    // A game start closes every menu.
+    SetCloseAllMenusHook(CloseAllMenus);
+    // The logo screen starts the sound loader and the picture preload; the
+    // title after it starts the first game.
+    CreateLogoScreen();
     CreateBackground();
-    return true;
-}
-
-bool LoadAndStartFirstGame()
-{
-    static bool soundsLoading = false;
-    if (!soundsLoading) {
-        StartSoundLoader();
-        soundsLoading = true;
-    }
-    if (!Graphics::LoadNextResource())
-        return false;
-    JoinSoundLoader();
-    RestartGame();
     return true;
 }
 
@@ -169,7 +161,7 @@ void RunFrame()
     System::frameStartTicks = SDL_GetTicks();
     UpdateAudio();
     System::PollEvents();
-    // Menus: UpdateMenuInput();
+    UpdateMenuInput();
     UpdateSlowMotion();
 
     // Decided once per frame; reasons pushed later count from the next frame.

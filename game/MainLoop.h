@@ -22,10 +22,6 @@ extern bool ScoreBoardsShown;
 void StartEditor();
 // Starts every service in order. False when the window could not be had.
 bool StartUp();
-// Until the logo screen loads the pictures and sounds and leads to the title:
-// called once per frame, loads one picture while the sound loader runs
-// beside, and once everything is in, starts a game and returns true.
-bool LoadAndStartFirstGame();
 // Exactly one frame: input, menus, slow motion, objects, physics, drawing, cap.
 void RunFrame();
 // The physics sub-steps of one unpaused frame with a non-zero step.

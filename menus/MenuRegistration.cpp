@@ -3,6 +3,9 @@
 
 #include "menus/Clickable.h"
 #include "menus/MouseComponent.h"
+#include "menus/ScreenSequence.h"
+#include "menus/ToggleButtonScript.h"
+#include "menus/WinScreenLogic.h"
 #include "objects/PermanentObjects.h"
 #include "objects/ScriptRegistry.h"
 
@@ -10,6 +13,11 @@ namespace {
 
 const ScriptEntry MenuScripts[] = {
     {Clickable::Key, CreateClickable},
+    {ToggleButtonScript::Key, CreateToggleButtonScript},
+    {LogoScreenScript::Key, CreateLogoScreenScript},
+    {SplashScreenLogic::Key, CreateSplashScreenLogic},
+    {TitleScreenScript::Key, CreateTitleScreenScript},
+    {WinScreenLogic::Key, CreateWinScreenLogic},
 };
 
 }  // namespace

@@ -34,7 +34,16 @@ finish() {
 if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
   echo "no Brinewhirl window appeared"; kill -KILL "$game" 2>/dev/null; exit 1
 fi
-# The first picture comes once every texture is loaded.
+# Through the logo to the title with Return held, then Return starts the match.
+xdotool keydown --window "$window" Return
+for _ in $(seq 1 120); do
+  grep -q "Title Created" "$work/stdout.txt" && break
+  sleep 0.5
+done
+xdotool keyup --window "$window" Return
+sleep 0.5
+xdotool keydown --window "$window" Return; sleep 0.25; xdotool keyup --window "$window" Return
+# The first picture of the match.
 up=0
 for _ in $(seq 1 300); do
   import -window root "$work/shot.png"

@@ -349,6 +349,18 @@ TEST_F(EditorButtons, CoreLevelStuffBuildsAFurtherArena)
     EXPECT_EQ(ReadTestFile("arena-only").find("Player1"), std::string::npos);
 }
 
+TEST_F(EditorButtons, AssemblageMakesTheWhale)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Press("Make Assemblage"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("could not be found"), std::string::npos) << out;
+    EXPECT_EQ(out.find("CAN'T FIND YO LEVEL"), std::string::npos) << out;
+    GameObject* whale = GetObjectManager().FindObjectByName("whale");
+    ASSERT_NE(whale, nullptr);
+    EXPECT_NE(whale->GetComponent<ScriptBox>(), nullptr);
+}
+
 TEST_F(EditorButtons, AddComponentByTypeValue)
 {
     const ComponentType slots[] = {ComponentType::Sprite,         ComponentType::RigidBody, ComponentType::BoxCollider,

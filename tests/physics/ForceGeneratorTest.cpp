@@ -8,8 +8,6 @@
 #include "physics/Spring.h"
 #include "physics/WobblyPuller.h"
 
-#include <regex>
-
 using namespace VornPhysics;
 
 namespace {
@@ -246,7 +244,20 @@ namespace {
 // listed objects are compared without them (the holder's 1337 stays).
 std::string WithoutObjectIds(const std::string& text)
 {
-    return std::regex_replace(text, std::regex("\n\t([0-9]+): \\{"), "\n\t#: {");
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(at, end - at);
+        const size_t digits = line.find_first_not_of("0123456789", 1);
+        if (line.size() > 1 && line[0] == '\t' && digits > 1 && digits != std::string::npos &&
+            line.compare(digits, 3, ": {") == 0)
+            line = "\t#" + line.substr(digits);
+        out += line;
+        at = end;
+    }
+    return out;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "support/GlTestContext.h"
+#include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
 #include <GL/glew.h>
@@ -26,6 +27,7 @@ struct EditorScene : ::testing::Test {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(scratch.Path());
         ASSERT_TRUE(StartUp());
+        RemoveStartScreens();
         System::fpsCap = 1000;
     }
     void TearDown() override

@@ -16,6 +16,7 @@
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
+#include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
 #include <GL/glew.h>
@@ -117,8 +118,9 @@ protected:
         fs::current_path(root);
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        while (!LoadAndStartFirstGame()) {
-        }
+        // The arena without the screens before it.
+        RemoveStartScreens();
+        RestartGame();
     }
     static void TearDownTestSuite()
     {

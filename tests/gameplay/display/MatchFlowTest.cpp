@@ -40,6 +40,7 @@
 #include "physics/RigidBody.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
+#include "support/StartScreens.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +123,7 @@ std::string EnterTestData()
         }
     }
     fs::create_directory_symlink(data / "AudioSource", fs::path(root) / "AudioSource");
-    for (const char* level : {"core", "bubblegens", "floor", "scorebacks", "stunstars"}) {
+    for (const char* level : {"core", "bubblegens", "floor", "scorebacks", "stunstars", "finish"}) {
         fs::copy_file(data / level, fs::path(root) / level);
     }
     return root;
@@ -193,11 +194,8 @@ protected:
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        // What the logo screen does while it shows: pictures and sounds.
-        while (!Graphics::LoadNextResource()) {
-        }
-        StartSoundLoader();
-        JoinSoundLoader();
+        // What the logo screen does while it shows (pictures and sounds), without the screens.
+        RemoveStartScreens();
         WriteTestEpisode();
     }
     void TearDown() override

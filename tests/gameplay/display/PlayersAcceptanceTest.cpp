@@ -23,6 +23,7 @@
 #include "physics/RigidBody.h"
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
+#include "support/StartScreens.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -198,8 +199,9 @@ protected:
         // Pads keep talking to a window that lacks focus (SDL's own hint).
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_TRUE(StartUp());
+        // The players on an empty stage, without the screens before a game.
+        RemoveStartScreens();
         System::fpsCap = 1000;
-        RegisterSoundEvents();
         for (const char* texture : {"rp.png", "wp.png", "bp.png", "gp.png", "BlueBox.png", "bluetriangle.png"})
             Graphics::LoadTexture(texture);
         // Let the window settle and drain what the window system sent.

@@ -1,0 +1,252 @@
+// The menu stack, menu buttons and the keyboard half of the menu input.
+#include "menus/MenuSystem.h"
+
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "core/Input.h"
+#include "graphics/Sprite.h"
+#include "menus/Menus.h"
+#include "objects/GameObject.h"
+#include "objects/LevelFile.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+
+#include <algorithm>
+
+uint8_t MenuStickLatch[MenuPadCount] = {1, 1, 1, 1};
+
+namespace {
+
+constexpr int HighlightSoundId = 24;
+constexpr int ActivateSoundId = 8;
+const char* const PauseMenuReason = "PauseMenu";
+
+void KillObject(uint32_t id)
+{
+    if (GameObject* object = GetObjectManager().GetObject(id))
+        object->alive = false;
+}
+
+MenuButton* SelectedButton()
+{
+    Menu* menu = GetMenuManager().current;
+    if (menu == nullptr || menu->selected >= menu->buttons.size())
+        return nullptr;
+    return menu->buttons[menu->selected];
+}
+
+// Takes the top menu off the stack and destroys it.
+void DestroyTopMenu()
+{
+    MenuManager& manager = GetMenuManager();
+    Menu* top = manager.current;
+    manager.stack.pop_back();
+    manager.current = manager.stack.empty() ? nullptr : manager.stack.back();
+    top->Destroy();
+}
+
+}  // namespace
+
+MenuManager& GetMenuManager()
+{
+    static MenuManager manager;
+    return manager;
+}
+
+bool AnyMenuOpen()
+{
+    return GetMenuManager().current != nullptr;
+}
+
+MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
+                       bool needsConfirm_)
+    : callback(callback_), argument(argument_), index(index_), needsConfirm(needsConfirm_)
+{
+    ObjectManager& objects = GetObjectManager();
+    objects.MarkNeedsSort();
+    objectId = objects.CreateObject();
+    GameObject* object = objects.GetObject(objectId);
+    Transform* transform = object->GetComponent<Transform>();
+    transform->SetPosition(position);
+    transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
+    if (image != nullptr) {
+        Sprite* sprite = object->AddComponent(new Sprite());
+        sprite->texturePath = image;
+    }
+}
+
+namespace {
+
+// The button's Sprite, or null when its object or Sprite is gone.
+Sprite* ButtonSprite(uint32_t objectId)
+{
+    GameObject* object = GetObjectManager().GetObject(objectId);
+    return object != nullptr ? object->GetComponent<Sprite>() : nullptr;
+}
+
+}  // namespace
+
+void MenuButton::Highlight()
+{
+    highlighted = true;
+    if (Sprite* sprite = ButtonSprite(objectId)) {
+        sprite->r = 0.0f;
+        sprite->g = 1.0f;
+        sprite->b = 0.0f;
+        sprite->a = 1.0f;
+        sprite->shaderName = "fisheye";
+    }
+    PlaySound(HighlightSoundId, SoundKindEffect);
+}
+
+void MenuButton::Unhighlight()
+{
+    highlighted = false;
+    if (Sprite* sprite = ButtonSprite(objectId)) {
+        sprite->r = 1.0f;
+        sprite->g = 1.0f;
+        sprite->b = 1.0f;
+        sprite->a = 1.0f;
+        sprite->shaderName = "default";
+    }
+}
+
+Menu::Menu(const char* archetype, float depth_) : depth(depth_)
+{
+    const std::vector<GameObject*> loaded = LoadLevel(archetype);
+    if (loaded.empty())
+        return;
+    GameObject* background = loaded.front();
+    Transform* transform = background->GetComponent<Transform>();
+    transform->SetPosition(Vec3(0.0f, 0.0f, depth));
+    transform->SetGraphicsScale(Vec3(12.0f, 16.0f, 0.0f));
+    backgroundId = background->id;
+}
+
+Menu::~Menu()
+{
+    for (MenuButton* button : buttons)
+        delete button;
+}
+
+void Menu::Destroy()
+{
+    // A background that is already gone does not keep the buttons and labels
+    // on screen: everything that still exists is killed.
+    KillObject(backgroundId);
+    for (MenuButton* button : buttons)
+        KillObject(button->objectId);
+    for (uint32_t label : labels)
+        KillObject(label);
+    ++GetMenuManager().destroyed;
+    delete this;
+}
+
+uint32_t BeginMenu()
+{
+    return GetMenuManager().destroyed;
+}
+
+void PushMenu(Menu* menu, uint32_t token, bool holdsPause)
+{
+    MenuManager& manager = GetMenuManager();
+    std::stable_sort(menu->buttons.begin(), menu->buttons.end(),
+                     [](const MenuButton* a, const MenuButton* b) { return a->index < b->index; });
+
+    // Building runs level loads and updates; if that closed menus (a restart)
+    // or killed this menu's own background, the menu it was meant to sit on is
+    // gone: drop it instead of showing a menu nobody can reach.
+    const GameObject* background = GetObjectManager().GetObject(menu->backgroundId);
+    const bool backgroundKilled = menu->backgroundId != 0 && (background == nullptr || !background->alive);
+    if (manager.destroyed != token || backgroundKilled) {
+        manager.depth -= 1.0f;
+        menu->Destroy();
+        if (holdsPause && manager.current == nullptr)
+            PopPause(PauseMenuReason);
+        return;
+    }
+
+    manager.stack.push_back(menu);
+    manager.current = menu;
+    if (!menu->buttons.empty()) {
+        menu->buttons[menu->selected]->Unhighlight();
+        menu->selected = 0;
+        menu->buttons[0]->Highlight();
+    }
+}
+
+void PopMenu()
+{
+    MenuManager& manager = GetMenuManager();
+    manager.depth -= 1.0f;
+    if (manager.current != nullptr)
+        DestroyTopMenu();
+    if (manager.current == nullptr)
+        PopPause(PauseMenuReason);
+}
+
+void CloseAllMenus()
+{
+    MenuManager& manager = GetMenuManager();
+    if (manager.current == nullptr)
+        return;
+    while (manager.current != nullptr) {
+        manager.depth -= 1.0f;
+        DestroyTopMenu();
+    }
+    PopPause(PauseMenuReason);
+}
+
+void MovePrevious()
+{
+    Menu* menu = GetMenuManager().current;
+    if (menu == nullptr || menu->buttons.empty())
+        return;
+    const uint32_t count = static_cast<uint32_t>(menu->buttons.size());
+    menu->buttons[menu->selected]->Unhighlight();
+    menu->selected = menu->selected == 0 ? count - 1 : menu->selected - 1;
+    menu->buttons[menu->selected]->Highlight();
+}
+
+void MoveNext()
+{
+    Menu* menu = GetMenuManager().current;
+    if (menu == nullptr || menu->buttons.empty())
+        return;
+    const uint32_t count = static_cast<uint32_t>(menu->buttons.size());
+    menu->buttons[menu->selected]->Unhighlight();
+    menu->selected = menu->selected + 1 < count ? menu->selected + 1 : 0;
+    menu->buttons[menu->selected]->Highlight();
+}
+
+void ActivateSelected()
+{
+    MenuButton* button = SelectedButton();
+    if (button == nullptr)
+        return;
+    if (button->needsConfirm) {
+        OpenConfirmMenu(button);
+    } else {
+        // The callback may close the menu and delete the button: nothing of
+        // the button is touched after the call.
+        const MenuCallback callback = button->callback;
+        void* const argument = button->argument;
+        if (callback != nullptr)
+            callback(argument);
+    }
+    PlaySound(ActivateSoundId, SoundKindEffect);
+}
+
+void UpdateKeyMenuInput()
+{
+    if (!AnyMenuOpen())
+        return;
+    if (Input::IsLetterTriggered("w") || Input::IsLetterTriggered("a") || Input::IsKeyTriggered("arrowkeyup") ||
+        Input::IsKeyTriggered("arrowkeyleft"))
+        MovePrevious();
+    if (Input::IsLetterTriggered("s") || Input::IsLetterTriggered("d") || Input::IsKeyTriggered("arrowkeydown") ||
+        Input::IsKeyTriggered("arrowkeyright"))
+        MoveNext();
+    if (Input::IsKeyTriggered("enter") || Input::IsKeyTriggered("space"))
+        ActivateSelected();
+}

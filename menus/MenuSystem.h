@@ -1,0 +1,113 @@
+// The menu machinery every menu shares: one global stack of open menus, the
+// buttons with their highlight, and the per-frame input step that moves the
+// selection and activates buttons from the keys and the four pads. While any
+// menu is open the game is paused by one "PauseMenu" reason.
+//
+// API:
+//   using MenuCallback = void (*)(void*)
+//   class MenuButton   one selectable picture object; owned by its Menu
+//     MenuButton(Vec3 position, MenuCallback, uint32_t index, void* argument,
+//                const char* image (null: no Sprite), bool needsConfirm)
+//     void Highlight()     green, "fisheye", sound 24
+//     void Unhighlight()   white, "default"
+//   class Menu         a background object, buttons and labels
+//     Menu(const char* archetype, float depth)   background = first object of the archetype
+//     void Destroy()       kills its objects and deletes the menu
+//   MenuManager& GetMenuManager()      depth, current, stack (null at the bottom)
+//   uint8_t MenuStickLatch[4]
+//   uint32_t BeginMenu()               call before building a menu; returns a token
+//   void PushMenu(Menu*, uint32_t token, bool holdsPause)
+//       sorts the buttons, pushes the menu and highlights its first button; a menu
+//       whose building closed other menus or killed its own background is dropped
+//   void PopMenu(); void CloseAllMenus(); void UpdateMenuInput()
+//   void MoveNext(); void MovePrevious(); void ActivateSelected()
+//   struct MenuPadInput; void UpdatePadMenuInput(int pad, const MenuPadInput&)
+//       one pad's part of UpdateMenuInput, from plain values
+#pragma once
+
+#include "core/Vec3.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+using MenuCallback = void (*)(void*);
+
+class MenuButton {
+public:
+    MenuButton(Vec3 position, MenuCallback callback, uint32_t index, void* argument, const char* image,
+               bool needsConfirm);
+
+    void Highlight();
+    void Unhighlight();
+
+    MenuCallback callback;
+    void* argument;
+    uint32_t objectId = 0;
+    uint32_t index;
+    bool highlighted = false;
+    bool needsConfirm;
+};
+
+class Menu {
+public:
+    Menu(const char* archetype, float depth);
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    void Destroy();
+
+    // 0 when the archetype gave no object.
+    uint32_t backgroundId = 0;
+    std::vector<MenuButton*> buttons;
+    std::vector<uint32_t> labels;
+    uint32_t selected = 0;
+    float depth;
+
+private:
+    ~Menu();
+};
+
+struct MenuManager {
+    MenuManager() { stack.push_back(nullptr); }
+
+    float depth = 1.0f;
+    Menu* current = nullptr;
+    std::deque<Menu*> stack;
+    // Menus destroyed so far; tells an opener whether its building closed any.
+    uint32_t destroyed = 0;
+};
+
+MenuManager& GetMenuManager();
+bool AnyMenuOpen();
+
+constexpr int MenuPadCount = 4;
+extern uint8_t MenuStickLatch[MenuPadCount];
+
+uint32_t BeginMenu();
+void PushMenu(Menu* menu, uint32_t token, bool holdsPause);
+
+void PopMenu();
+void CloseAllMenus();
+void MoveNext();
+void MovePrevious();
+void ActivateSelected();
+
+// What one pad gives the menu input in a frame.
+struct MenuPadInput {
+    bool startPressed = false;
+    bool upPressed = false;
+    bool downPressed = false;
+    bool leftPressed = false;
+    bool rightPressed = false;
+    bool aPressed = false;
+    float leftX = 0.0f;
+    float leftY = 0.0f;
+    float rightX = 0.0f;
+    float rightY = 0.0f;
+};
+
+void UpdatePadMenuInput(int pad, const MenuPadInput& input);
+void UpdateKeyMenuInput();
+// Once per frame after the event pump, paused or not.
+void UpdateMenuInput();

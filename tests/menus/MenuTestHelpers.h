@@ -1,0 +1,112 @@
+// Shared set-up for the menu tests: the game's data folder as working
+// directory, registered types, the sounds loaded, an empty object list and no
+// menu open; key presses fed to the menu input one frame at a time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "core/Input.h"
+#include "game/Registration.h"
+#include "graphics/Sprite.h"
+#include "menus/MenuSystem.h"
+#include "menus/Menus.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <initializer_list>
+#include <string>
+
+namespace MenuTest {
+
+inline void ClearObjectList()
+{
+    ObjectManager& manager = GetObjectManager();
+    for (GameObject* object : manager.GetObjects())
+        object->alive = false;
+    manager.DestroyDeadObjects();
+}
+
+inline int Voices()
+{
+    int count = -1;
+    GetAudioState().system.GetVoiceCount(&count);
+    return count;
+}
+
+// One frame of key input: the keys go down, the menu input runs, the keys go up.
+inline void Press(std::initializer_list<int32_t> keys)
+{
+    Input::Update();
+    for (int32_t key : keys)
+        Input::SetKeyState(key, true);
+    UpdateMenuInput();
+    Input::Update();
+    for (int32_t key : keys)
+        Input::SetKeyState(key, false);
+}
+
+inline GameObject* ObjectOf(uint32_t id)
+{
+    return GetObjectManager().GetObject(id);
+}
+
+inline Sprite* SpriteOf(uint32_t id)
+{
+    GameObject* object = ObjectOf(id);
+    return object != nullptr ? object->GetComponent<Sprite>() : nullptr;
+}
+
+inline Vec3 PositionOf(uint32_t id)
+{
+    return ObjectOf(id)->GetComponent<Transform>()->position;
+}
+
+inline Menu* Current()
+{
+    return GetMenuManager().current;
+}
+
+inline std::string SelectedImage()
+{
+    Menu* menu = Current();
+    return SpriteOf(menu->buttons[menu->selected]->objectId)->texturePath;
+}
+
+class Fixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
+        // No sound device: playbacks then last until the sound layer's clock
+        // moves, which these tests never do, so voice counts are exact.
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        InitObjectSystem();
+        AudioInit();
+        RegisterSoundEvents();
+    }
+
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Reset()
+    {
+        CloseAllMenus();
+        GetMenuManager().depth = 1.0f;
+        ClearPauseReasons();
+        ClearObjectList();
+        Input::Update();
+        Input::Update();
+        for (uint8_t& latch : MenuStickLatch)
+            latch = 1;
+    }
+};
+
+}  // namespace MenuTest
