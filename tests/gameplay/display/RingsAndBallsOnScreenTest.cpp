@@ -21,6 +21,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "support/ScenePixels.h"
+#include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
 
@@ -100,12 +101,8 @@ protected:
         WriteTestFile("emptysegment", "{\n}\n");
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        RegisterSoundEvents();
-        // What the logo screen would have loaded.
-        ResourceIndex = 0;
-        LoadingFonts = true;
-        while (!Graphics::LoadNextResource()) {
-        }
+        // What the logo screen loads (pictures and sounds), without the screens.
+        RemoveStartScreens();
     }
     void TearDown() override
     {
