@@ -13,6 +13,7 @@
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/match/WhaleBoss.h"
@@ -61,6 +62,7 @@ const ScriptEntry GameplayScripts[] = {
     {Squishy::Key, CreateSquishy},
     {ShadowGrowth::Key, CreateShadowGrowth},
     {ColorChanger::Key, CreateColorChanger},
+    {OneWayIntoStage::Key, CreateOneWayIntoStage},
     {MakeAWhale::Key, CreateMakeAWhale},
     {PiratePathing::Key, CreatePiratePathing},
     {BossHealth::Key, CreateBossHealth},

@@ -10,6 +10,7 @@
 #include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/LordOfTheBeachBall.h"
 #include "gameplay/match/NullObjective.h"
+#include "gameplay/match/OctoMiners.h"
 #include "gameplay/match/WhaleBoss.h"
 
 namespace {
@@ -29,7 +30,7 @@ const ObjectiveEntry ObjectiveTable[] = {
     {KingOfTheHill::Key, CreateKingOfTheHill},
     {GetTheCrown::Key, CreateGetTheCrown},
     {CollectTheRings::Key, CreateCollectTheRings},
-    // "OctoMiners"
+    {OctoMiners::Key, CreateOctoMiners},
     {WhaleBoss::Key, CreateWhaleBoss},
     {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
     {NullObjective::Key, CreateNullObjective},

@@ -64,6 +64,16 @@ protected:
     }
     static GameObject* Named(const std::string& name) { return GetObjectManager().FindObjectByName(name); }
 
+    // Takes the stage pieces that pay for hits out of the game, so only a
+    // test's own payments reach the scores.
+    static void RemovePiecesWorthPoints()
+    {
+        for (GameObject* object : GetObjectManager().GetObjects())
+            if (object->GetComponent(ComponentType::GivePoints) != nullptr)
+                object->alive = false;
+        GetObjectManager().DestroyDeadObjects();
+    }
+
     TestTempDir scratch;
     std::filesystem::path original;
 };

@@ -111,6 +111,7 @@ TEST_F(ArenaTest, PlayersWithoutAScoreOrAPlayerIndexPayNothing)
 TEST_F(ArenaTest, BubblesWithoutAPullerStayAndPayNothing)
 {
     RestartGame();
+    RemovePiecesWorthPoints();
     ScorePullers[1] = nullptr;
     ControllerOf("Player2")->SpawnPointBubbles(3, Vec3());
     const std::vector<Bubble> made = Bubbles();
@@ -125,6 +126,7 @@ TEST_F(ArenaTest, BubblesWithoutAPullerStayAndPayNothing)
 TEST_F(ArenaTest, EveryPlayersPaymentReachesItsOwnTextOnce)
 {
     RestartGame();
+    RemovePiecesWorthPoints();
     const char* players[4] = {"Player1", "Player2", "Player3", "Player4"};
     const int paid[4] = {5, 1, 7, 2};
     for (int i = 0; i < 4; ++i)

@@ -20,10 +20,12 @@
 #include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/players/Stun.h"
+#include "gameplay/scoring/GivePoints.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -55,6 +57,7 @@ struct Prop {
     float restitution = 1.0f;
     // Width of one frame in the picture: the fish pictures are strips of four.
     float frameWidth = 1.0f;
+    Vec3 tint{1.0f, 1.0f, 1.0f};
     // A stage-actor script added before the lifetime, or null.
     Script* (*script)() = nullptr;
     int32_t group = 1;
@@ -71,6 +74,51 @@ GameObject* NewObject(const std::string& name)
     GameObject* object = manager.GetObject(manager.CreateObject());
     object->name = name;
     return object;
+}
+
+// How a kind of piece (by name) pays and reacts when a player hits it.
+struct Reaction {
+    const char* name;
+    int32_t points;
+    bool chest;
+    int32_t hitsToBreak;  // 0: never breaks from hits
+    std::vector<const char*> scripts;
+};
+
+const Reaction Reactions[] = {
+    {"crate", 1, false, 0, {ColorChanger::Key}},
+    {"bigcrate", 2, false, 4, {ColorChanger::Key}},
+    {"anchor", 1, false, 0, {ColorChanger::Key}},
+    {"fish1", 2, false, 0, {FishAnimator::Key}},
+    {"fish2", 1, false, 0, {FishAnimator::Key, RainbowFish::Key}},
+    {"barnacle", 1, false, 0, {Squishy::Key}},
+    // A pufferfish full of treasure: it puffs up hit by hit and bursts.
+    {"chest", 5, true, 3, {FishAnimator::Key, Squishy::Key}},
+    {"squid", 1, false, 0, {SquidAnimator::Key, Squishy::Key}},
+};
+
+const Reaction* ReactionOf(const char* name)
+{
+    for (const Reaction& reaction : Reactions) {
+        if (std::string(reaction.name) == name)
+            return &reaction;
+    }
+    return nullptr;
+}
+
+// Puts the piece's reaction scripts into its box; the rainbow fish take turns
+// at their starting frames.
+void AddReactions(GameObject* object, ScriptBox* box, const Reaction& reaction)
+{
+    static int32_t rainbowFrame = 0;
+    object->AddComponent(new GivePoints(reaction.points, reaction.chest, reaction.hitsToBreak));
+    for (const char* key : reaction.scripts) {
+        Script* script = box->AddScriptByName(key);
+        if (script != nullptr && std::string(key) == RainbowFish::Key) {
+            rainbowFrame = (rainbowFrame + 1) % 4;
+            static_cast<RainbowFish*>(script)->startingframe = rainbowFrame;
+        }
+    }
 }
 
 GameObject* BuildProp(const Prop& prop)
@@ -106,13 +154,15 @@ GameObject* BuildProp(const Prop& prop)
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
     sprite->row = prop.frameWidth;
+    sprite->r = prop.tint.x;
+    sprite->g = prop.tint.y;
+    sprite->b = prop.tint.z;
     auto* box = object->AddComponent(new ScriptBox());
     if (prop.script != nullptr)
         box->AddScript(prop.script());
+    if (const Reaction* reaction = ReactionOf(prop.name))
+        AddReactions(object, box, *reaction);
     box->AddScript(new DeathTimer(SegmentSeconds));
-    if (prop.frameWidth < 1.0f) {
-        box->AddScript(new FishAnimator());  // a fast hit flips the fish to its next frame
-    }
     object->GetComponent<Transform>()->Update(0.0f);
     return object;
 }
@@ -127,7 +177,10 @@ std::vector<SegmentLayout> Layouts()
     const Vec3 bigFish{2.4f, 2.4f, 0.0f};
     const Vec3 puffer{1.4f, 1.4f, 0.0f};
     const Vec3 barnacle{1.6f, 1.6f, 0.0f};
+    const Vec3 chest{1.8f, 1.8f, 0.0f};
+    const Vec3 squid{2.0f, 2.0f, 0.0f};
     const float strip = 0.25f;
+    const Motion fixed = Motion::Fixed;
     const Motion push = Motion::Pushable;
     const Motion drift = Motion::Drifting;
 
@@ -139,8 +192,9 @@ std::vector<SegmentLayout> Layouts()
                            {"crate", "crate2.png", AttachBox, crate, {10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {-10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate1.png", AttachBox, crate, {10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
-                           {"crate", "ShittyCrate.png", AttachBox, bigCrate, {-7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
-                           {"crate", "ShittyCrate.png", AttachBox, bigCrate, {7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+                           {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {-7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+                           {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+                           {"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 7.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip},
                        }});
     // Anchors dropped into the sea floor: fixed posts to bounce off.
     layouts.push_back({"segment_anchorposts",
@@ -151,6 +205,8 @@ std::vector<SegmentLayout> Layouts()
                            {"anchor", "anchor.png", AttachBox, anchor, {9.0f, -5.0f, 0.0f}},
                            {"anchor", "anchor.png", AttachBox, anchor, {0.0f, 6.5f, 0.0f}},
                            {"anchor", "anchor.png", AttachBox, anchor, {0.0f, -4.5f, 0.0f}},
+                           {"squid", "BLUE_OCTOPUS_ANIMATION.png", AttachSphere, squid, {0.0f, 1.5f, 0.0f}, fixed, {}, 1.0f, 1.0f,
+                            strip, {0.8f, 0.55f, 1.0f}},
                        }});
     // A school of fish that crosses the stage and bounces off the chains.
     layouts.push_back({"segment_fishschool",
@@ -168,6 +224,7 @@ std::vector<SegmentLayout> Layouts()
     for (const Vec3& at : ring) {
         reef.push_back({"barnacle", "barnacle.png", AttachSphere, barnacle, at});
     }
+    reef.push_back({"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 0.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip});
     layouts.push_back({"segment_barnaclereef", reef});
     // A ship at anchor on the left fires broadsides, one side and then the
     // other, the starboard ones across the stage; heavy crates in the corners
@@ -175,13 +232,14 @@ std::vector<SegmentLayout> Layouts()
     // the balls leave it freely.
     std::vector<Prop> wreck;
     wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {-9.5f, 0.0f, 0.0f}, Motion::Fixed, {}, 1.0f,
-                     0.5f, 1.0f, CreateBroadSide, 0});
+                     0.5f, 1.0f, {1.0f, 1.0f, 1.0f}, CreateBroadSide, 0});
     for (float y : {6.5f, -6.5f}) {
         for (float x : {-8.0f, 8.0f}) {
             wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
         }
     }
     wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {12.5f, 0.0f, 0.0f}});
+    wreck.push_back({"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 0.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip});
     layouts.push_back({"segment_shipwreck", wreck});
     // The last stretch: fast pufferfish between crates in the corners.
     layouts.push_back({"segment_stormyseas",
@@ -210,10 +268,10 @@ const SectionRow Sections[] = {
     {"KingOfTheHill", 0},
     {"WhaleBoss", 0},
     {"Crown", 0},
-    {"HitObjects", 0},
+    {"CannonFall", 0},
     {"lotbb", 0},
     {"CollectTheRings", 0},
-    {"CannonFall", 0},
+    {"OctoMiners", 0},
 };
 
 void AddSections(ObjectiveManager& manager)
@@ -509,10 +567,58 @@ bool WriteActorArchetypes(const fs::path& dir)
     return written;
 }
 
+// "miner": the golden fish of the golden fish minigame. They start outside
+// the walls and swim in through them; each fast hit pays 3. The minigame
+// sets their lifetime when it loads them: then they break and swim off.
+std::vector<GameObject*> BuildMiners()
+{
+    struct Entry {
+        Vec3 position;
+        Vec3 velocity;
+    };
+    const Entry entries[] = {
+        {{-19.0f, 5.0f, 0.0f}, {2.0f, -0.6f, 0.0f}},
+        {{19.0f, -5.0f, 0.0f}, {-2.0f, 0.6f, 0.0f}},
+        {{-4.0f, 13.0f, 0.0f}, {0.6f, -2.0f, 0.0f}},
+        {{4.0f, -13.0f, 0.0f}, {-0.6f, 2.0f, 0.0f}},
+    };
+    const float size = 1.6f;
+    std::vector<GameObject*> miners;
+    for (const Entry& entry : entries) {
+        GameObject* fish = NewObject("goldfish");
+        PhysicsDef def;
+        def.shape = AttachSphere;
+        def.scale = Vec3(size, size, 0.0f);
+        def.position = entry.position;
+        def.velocity = entry.velocity;
+        def.rotationLocked = true;
+        AttachPhysics(fish, def);
+        fish->GetComponent<VornPhysics::RigidBody>()->damping = 1.0f;
+        auto* sphere = fish->GetComponent<VornPhysics::SphereCollider>();
+        sphere->radius = size * 0.4f;
+        sphere->broadPhaseSize = sphere->radius;
+        // Fish that swim to the left face left.
+        if (entry.velocity.x < 0.0f)
+            fish->GetComponent<Transform>()->graphicsScale.x = -size;
+        auto* sprite = fish->AddComponent(new Sprite());
+        sprite->SetTexture("fish1.png");
+        sprite->row = 0.25f;
+        fish->AddComponent(new GivePoints(3, false, 0));
+        auto* box = fish->AddComponent(new ScriptBox());
+        box->AddScript(new OneWayIntoStage());
+        box->AddScript(new FishAnimator());
+        box->AddScript(new DeathTimer(8.0f));
+        fish->GetComponent<Transform>()->Update(0.0f);
+        miners.push_back(fish);
+    }
+    return miners;
+}
+
 bool WriteAll(const fs::path& dir)
 {
     const std::vector<SegmentLayout> layouts = Layouts();
     bool written = WriteObjects(dir / "level1", {BuildSegmentManager(layouts)});
+    written = WriteObjects(dir / "miner", BuildMiners()) && written;
     written = WriteObjects(dir / "barnacle", {BuildBarnacle()}) && written;
     for (const SegmentLayout& layout : layouts) {
         std::vector<GameObject*> objects;

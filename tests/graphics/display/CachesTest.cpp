@@ -167,6 +167,9 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
 
 TEST_F(Caches, LookupsWhileDrawingNeverAddEntries)
 {
+    // Init opens its own FreeType library: give back the fixture's first.
+    FT_Done_FreeType(Graphics::fontLibrary);
+    Graphics::fontLibrary = nullptr;
     Graphics::Init(320, 180);
     const size_t programs = Graphics::ProgramCount();
     const size_t textures = Graphics::TextureCount();

@@ -1,0 +1,147 @@
+// The golden fish minigame in the running game: a test episode whose one
+// section it is, played through the real frame; the fish swim in through
+// the walls after the dizzy opening and show gold where the camera puts them.
+#include "audio/Audio.h"
+#include "core/GameTime.h"
+#include "core/Serializer.h"
+#include "core/System.h"
+#include "game/MainLoop.h"
+#include "gameplay/match/Arena.h"
+#include "gameplay/match/OctoMiners.h"
+#include "gameplay/players/CharacterController.h"
+#include "gameplay/players/Stun.h"
+#include "graphics/Graphics.h"
+#include "graphics/ResourceLoader.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "physics/Collider.h"
+#include "support/ScenePixels.h"
+#include "support/TempDirHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const GoldenFishEpisode =
+    "{\n"
+    "\t1: {\n"
+    "\t\tName: segmentmanager\n"
+    "\t\tCore: false\n"
+    "\t\tComponent: \"ScriptBox\" {\n"
+    "\t\t\tComponent: \"SegmentManager\" {\n"
+    "\t\t\t\tnumber of segments: 1\n"
+    "\t\t\t\tlevelName_: emptysegment\n"
+    "\t\t\t\tduration_: 600\n"
+    "\t\t\t\trotationAngle_: 0\n"
+    "\t\t\t\tdistance_: 0\n"
+    "\t\t\t\tSentinelSegment: NoMoreSegments\n"
+    "\t\t\t}\n"
+    "\t\t\tComponent: \"ObjectiveManager\" {\n"
+    "\t\t\t\tSections: 1\n"
+    "\t\t\t\tObjective: OctoMiners\n"
+    "\t\t\t\tNo more objectives: Done\n"
+    "\t\t\t}\n"
+    "\t\t}\n"
+    "\t}\n"
+    "}\n";
+
+bool Golden(const GlTest::Pixel& p)
+{
+    return p.r > 200 && p.g > 150 && p.g < 235 && p.b < 90;
+}
+
+std::vector<GameObject*> GoldenFish()
+{
+    std::vector<GameObject*> fish;
+    for (GameObject* object : GetObjectManager().GetObjects())
+        if (object->alive && object->name == "goldfish")
+            fish.push_back(object);
+    return fish;
+}
+
+class GoldenFishOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
+        fs::current_path(scratch.Path());
+        WriteTestFile("emptysegment", "{\n}\n");
+        WriteTestFile("level1", GoldenFishEpisode);
+        ASSERT_TRUE(StartUp());
+        System::fpsCap = 1000;
+        RegisterSoundEvents();
+        ResourceIndex = 0;
+        LoadingFonts = true;
+        while (!Graphics::LoadNextResource()) {
+        }
+    }
+    void TearDown() override
+    {
+        ShutDown();
+        fs::current_path(previous);
+    }
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            RunFrame();
+            ClearPauseReasons();
+        }
+    }
+
+    TestTempDir scratch;
+    fs::path previous;
+};
+
+}  // namespace
+
+TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpening)
+{
+    RestartGame();
+    Frames(2);
+    GameObject* player = PlayerObjects[0].Get();
+    ASSERT_NE(player, nullptr);
+    auto* dizzy = static_cast<Dizzy*>(player->GetScript(Dizzy::Key));
+    ASSERT_NE(dizzy, nullptr);
+    EXPECT_TRUE(dizzy->active) << "every player is dizzy in the opening";
+
+    // The slow motion of the banner, then the rest of the two-second opening.
+    int frames = 2;
+    while (GoldenFish().empty() && frames < 900) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(GoldenFish().empty()) << "no golden fish after " << frames << " frames";
+    EXPECT_GT(frames, 300);
+    EXPECT_EQ(Graphics::screenProgram, "wave");
+    const std::vector<GameObject*> arrived = GoldenFish();
+    ASSERT_EQ(arrived.size(), 4u);
+    for (GameObject* fish : arrived) {
+        const Vec3 p = fish->GetComponent<Transform>()->position;
+        EXPECT_TRUE(std::fabs(p.x) > 15.0f || std::fabs(p.y) > 10.0f) << "each starts beyond the walls";
+        EXPECT_EQ(GetCollider(fish)->collisionGroup, 0);
+    }
+    Frames(1);
+    EXPECT_FALSE(static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked);
+
+    // In through the chains, then ordinary pieces of the stage.
+    Frames(150);
+    GlTest::SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/minigame-goldenfish.ppm");
+    int shown = 0;
+    for (GameObject* fish : GoldenFish()) {
+        const Vec3 p = fish->GetComponent<Transform>()->position;
+        EXPECT_LT(std::fabs(p.x), 15.0f) << p.y;
+        EXPECT_LT(std::fabs(p.y), 10.0f) << p.x;
+        EXPECT_EQ(GetCollider(fish)->collisionGroup, 1);
+        shown += GlTest::ScenePixelsNear(p, 6, Golden) > 20 ? 1 : 0;
+    }
+    EXPECT_GE(shown, 3) << "gold shows where the fish are";
+}
