@@ -359,6 +359,11 @@ TEST_F(EditorButtons, AssemblageMakesTheWhale)
     GameObject* whale = GetObjectManager().FindObjectByName("whale");
     ASSERT_NE(whale, nullptr);
     EXPECT_NE(whale->GetComponent<ScriptBox>(), nullptr);
+    // Its four riders come with it.
+    size_t riders = 0;
+    for (const GameObject* object : GetObjectManager().GetObjects())
+        riders += object->name == "barnacle" && object->GetScript("barnaclelogic") != nullptr ? 1 : 0;
+    EXPECT_EQ(riders, 4u);
 }
 
 TEST_F(EditorButtons, AddComponentByTypeValue)
