@@ -26,6 +26,7 @@
 #include "physics/Collider.h"
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
+#include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
 #include <GL/glew.h>
@@ -279,11 +280,8 @@ protected:
         capturing = true;
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
-        RegisterSoundEvents();
-        ResourceIndex = 0;
-        LoadingFonts = true;
-        while (!Graphics::LoadNextResource()) {
-        }
+        // What the logo screen loads (pictures and sounds), without the screens.
+        RemoveStartScreens();
     }
     void TearDown() override
     {
