@@ -1,6 +1,7 @@
 // The one table of gameplay scripts.
 #include "gameplay/GameplayRegistration.h"
 
+#include "gameplay/actors/BroadSide.h"
 #include "gameplay/actors/Follow.h"
 #include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/actors/SmallScripts.h"
@@ -69,6 +70,7 @@ const ScriptEntry GameplayScripts[] = {
     {Fountain::Key, CreateFountain},
     {RespawnNodeManager::Key, CreateRespawnNodeManager},
     {CollisionCheckScript::Key, CreateCollisionCheckScript},
+    {BroadSide::Key, CreateBroadSide},
 };
 
 }  // namespace

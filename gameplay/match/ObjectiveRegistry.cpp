@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "gameplay/match/CannonFall.h"
+#include "gameplay/match/CollectTheRings.h"
 #include "gameplay/match/GetTheCrown.h"
 #include "gameplay/match/HitObjects.h"
 #include "gameplay/match/KingOfTheHill.h"
@@ -23,11 +25,11 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
 // Every objective, in the order the game registers them. Each minigame adds
 // its row at its place.
 const ObjectiveEntry ObjectiveTable[] = {
-    // "CannonFall"
+    {CannonFall::Key, CreateCannonFall},
     {HitObjects::Key, CreateHitObjects},
     {KingOfTheHill::Key, CreateKingOfTheHill},
     {GetTheCrown::Key, CreateGetTheCrown},
-    // "CollectTheRings"
+    {CollectTheRings::Key, CreateCollectTheRings},
     {OctoMiners::Key, CreateOctoMiners},
     {WhaleBoss::Key, CreateWhaleBoss},
     {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},

@@ -169,6 +169,42 @@ TEST_F(ShippedEpisode, EverySegmentIsItsOwnStageInsideTheWalls)
     EXPECT_EQ(files.count("level1"), 0u);
 }
 
+TEST_F(ShippedEpisode, AShipFiresBroadsidesInOneSegment)
+{
+    testing::internal::CaptureStdout();
+    LoadLevel("level1");
+    testing::internal::GetCapturedStdout();
+    GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
+    ASSERT_NE(episode, nullptr);
+    const std::vector<Segment> segments =
+        static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key))->segments;
+    KillAll();
+
+    int ships = 0;
+    for (const Segment& segment : segments) {
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(segment.Load());
+        testing::internal::GetCapturedStdout();
+        for (GameObject* object : GetObjectManager().GetObjects()) {
+            if (object->GetScript("broadside") == nullptr)
+                continue;
+            SCOPED_TRACE(segment.levelName_);
+            ++ships;
+            EXPECT_EQ(object->GetComponent<Sprite>()->texturePath, "ship.png");
+            // Drawn 3:8, as the picture is.
+            const Vec3 scale = object->GetComponent<Transform>()->graphicsScale;
+            EXPECT_FLOAT_EQ(scale.y / scale.x, 8.0f / 3.0f);
+            // The balls it fires from its sides are not tested against its hull.
+            const auto* box = object->GetComponent<VornPhysics::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->collisionGroup, 0);
+            EXPECT_EQ(object->GetComponent<VornPhysics::RigidBody>()->inverseMass, 0.0f);
+        }
+        KillAll();
+    }
+    EXPECT_GE(ships, 1);
+}
+
 TEST_F(ShippedEpisode, FilesAreWhatTheLevelGeneratorWrites)
 {
     const std::string command = std::string(BRINEWHIRL_BINARY_DIR) + "/tools/levelgen/levelgen --check " +

@@ -255,4 +255,44 @@ TEST_F(ShippedLevels, MinigamePiecesHaveWhatTheirObjectivesUse)
     EXPECT_NE(theBall->GetComponent<Sprite>(), nullptr);
 }
 
+TEST_F(ShippedLevels, RingsShadowsAndCannonballsHaveWhatTheirCodeUses)
+{
+    // A free ring is found by name, swum through (a ghost) and pulled on a spring.
+    const Loaded ring = Load("ringstatic");
+    ASSERT_EQ(ring.objects.size(), 1u);
+    GameObject* free = ring.objects.front();
+    EXPECT_EQ(free->name, "ringstatic");
+    const auto* ringBody = free->GetComponent<RigidBody>();
+    ASSERT_NE(ringBody, nullptr);
+    EXPECT_GT(ringBody->inverseMass, 0.0f);
+    EXPECT_LT(ringBody->damping, 1.0f) << "a chain on springs that never calms down";
+    const auto* ringSphere = free->GetComponent<VornPhysics::SphereCollider>();
+    ASSERT_NE(ringSphere, nullptr);
+    EXPECT_TRUE(ringSphere->ghost);
+    ASSERT_NE(free->GetComponent<Sprite>(), nullptr);
+    EXPECT_EQ(free->GetComponent<Sprite>()->r, 1.0f) << "drawn white, so a player's tint shows";
+
+    // The shadow takes its growth script in its own box.
+    const Loaded shadow = Load("shadow");
+    ASSERT_EQ(shadow.objects.size(), 1u);
+    EXPECT_NE(shadow.objects.front()->GetComponent<Sprite>(), nullptr);
+    EXPECT_NE(shadow.objects.front()->GetComponent<ScriptBox>(), nullptr);
+    EXPECT_EQ(shadow.objects.front()->GetComponent<RigidBody>(), nullptr);
+
+    // A ball keeps the speed it is given, so it lands; it stuns and it goes.
+    const Loaded ball = Load("cannonball");
+    ASSERT_EQ(ball.objects.size(), 1u);
+    GameObject* cannonball = ball.objects.front();
+    const auto* body = cannonball->GetComponent<RigidBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->damping, 1.0f);
+    const auto* sphere = cannonball->GetComponent<VornPhysics::SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE(sphere->ghost);
+    EXPECT_NE(cannonball->GetScript("stunsonhit"), nullptr);
+    const auto* timer = static_cast<DeathTimer*>(cannonball->GetScript(DeathTimer::Key));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_GT(timer->endTime, 3.0f) << "a falling ball lands within 3 game seconds";
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The episode of a match as level files: "level1" with its "segmentmanager"
-// (the segments, then the sections), and one file per segment, each a
-// different stage of props. Objects are built with the engine and written
-// with its Writer, so the files are in the exact grammar the game reads.
+// (the segments, then the sections), one file per segment, each a different
+// stage of props, and the archetypes the minigames and stage actors spawn.
+// Objects are built with the engine and written with its Writer, so the files
+// are in the exact grammar the game reads.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,15 +14,17 @@
 
 #include "core/Serializer.h"
 #include "game/Registration.h"
+#include "gameplay/actors/BroadSide.h"
 #include "gameplay/actors/Spawners.h"
 #include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/OneWayIntoStage.h"
-#include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/players/Stun.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -55,6 +58,9 @@ struct Prop {
     // Width of one frame in the picture: the fish pictures are strips of four.
     float frameWidth = 1.0f;
     Vec3 tint{1.0f, 1.0f, 1.0f};
+    // A stage-actor script added before the lifetime, or null.
+    Script* (*script)() = nullptr;
+    int32_t group = 1;
 };
 
 struct SegmentLayout {
@@ -140,6 +146,11 @@ GameObject* BuildProp(const Prop& prop)
         sphere->broadPhaseSize = sphere->radius;
     }
 
+    if (auto* box = object->GetComponent<VornPhysics::BoxCollider>())
+        box->SetCollisionGroup(prop.group);
+    if (auto* sphere = object->GetComponent<VornPhysics::SphereCollider>())
+        sphere->SetCollisionGroup(prop.group);
+
     auto* sprite = object->AddComponent(new Sprite());
     sprite->SetTexture(prop.picture);
     sprite->row = prop.frameWidth;
@@ -147,6 +158,8 @@ GameObject* BuildProp(const Prop& prop)
     sprite->g = prop.tint.y;
     sprite->b = prop.tint.z;
     auto* box = object->AddComponent(new ScriptBox());
+    if (prop.script != nullptr)
+        box->AddScript(prop.script());
     if (const Reaction* reaction = ReactionOf(prop.name))
         AddReactions(object, box, *reaction);
     box->AddScript(new DeathTimer(SegmentSeconds));
@@ -213,14 +226,18 @@ std::vector<SegmentLayout> Layouts()
     }
     reef.push_back({"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 0.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip});
     layouts.push_back({"segment_barnaclereef", reef});
-    // Two lanes of heavy crates between fixed anchors at the sides.
+    // A ship at anchor on the left fires broadsides, one side and then the
+    // other, the starboard ones across the stage; heavy crates in the corners
+    // and a fixed anchor on the right. Its hull shares the balls' group, so
+    // the balls leave it freely.
     std::vector<Prop> wreck;
-    for (float y : {4.0f, -4.0f}) {
-        for (float x : {-8.0f, -4.0f, 4.0f, 8.0f}) {
+    wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {-9.5f, 0.0f, 0.0f}, Motion::Fixed, {}, 1.0f,
+                     0.5f, 1.0f, {1.0f, 1.0f, 1.0f}, CreateBroadSide, 0});
+    for (float y : {6.5f, -6.5f}) {
+        for (float x : {-8.0f, 8.0f}) {
             wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
         }
     }
-    wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {-12.5f, 0.0f, 0.0f}});
     wreck.push_back({"anchor", "anchor.png", AttachBox, anchor, {12.5f, 0.0f, 0.0f}});
     wreck.push_back({"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 0.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip});
     layouts.push_back({"segment_shipwreck", wreck});
@@ -251,10 +268,10 @@ const SectionRow Sections[] = {
     {"KingOfTheHill", 0},
     {"WhaleBoss", 0},
     {"Crown", 0},
-    {"HitObjects", 0},
+    {"CannonFall", 0},
     {"lotbb", 0},
+    {"CollectTheRings", 0},
     {"OctoMiners", 0},
-    {"NULL", 20},
 };
 
 void AddSections(ObjectiveManager& manager)
@@ -287,6 +304,86 @@ GameObject* BuildSegmentManager(const std::vector<SegmentLayout>& layouts)
     box->AddScript(sections);
     return object;
 }
+
+// A piece the game spawns by file name: named, with a picture.
+GameObject* NewSprite(const char* name, const char* picture, float r, float g, float b)
+{
+    GameObject* object = NewObject(name);
+    auto* sprite = object->AddComponent(new Sprite());
+    sprite->SetTexture(picture);
+    sprite->r = r;
+    sprite->g = g;
+    sprite->b = b;
+    return object;
+}
+
+// A body that stays as it is moved: no damping, immovable unless massive.
+void AttachSphereBody(GameObject* object, float size, float restitution, bool ghost, int32_t group)
+{
+    PhysicsDef def;
+    def.shape = AttachSphere;
+    def.restitution = restitution;
+    def.scale = Vec3(size, size, 0.0f);
+    def.rotationLocked = true;
+    AttachPhysics(object, def);
+    auto* sphere = object->GetComponent<VornPhysics::SphereCollider>();
+    sphere->radius = size * 0.5f;
+    sphere->broadPhaseSize = sphere->radius;
+    sphere->ghost = ghost;
+    sphere->SetCollisionGroup(group);
+}
+
+struct Archetype {
+    const char* file;
+    GameObject* (*build)();
+};
+
+// A free ring: a white buoy the players swim through (a ghost), tinted when
+// it joins a chain; its own damping calms the spring that pulls it.
+GameObject* BuildRing()
+{
+    GameObject* ring = NewObject("ringstatic");
+    AttachSphereBody(ring, 0.8f, 1.0f, true, 0);
+    ring->GetComponent<VornPhysics::RigidBody>()->damping = VornPhysics::DefaultDamping();
+    ring->GetComponent<VornPhysics::RigidBody>()->rotationLocked_ = false;
+    auto* sprite = ring->AddComponent(new Sprite());
+    sprite->SetTexture("whitebuoy.png");
+    ring->GetComponent<Transform>()->Update(0.0f);
+    return ring;
+}
+
+// The dark patch under a falling ball; the minigame adds its growth.
+GameObject* BuildShadow()
+{
+    GameObject* shadow = NewSprite("shadow", "shadow.png", 0.05f, 0.08f, 0.2f);
+    shadow->AddComponent(new ScriptBox());
+    shadow->GetComponent<Transform>()->Update(0.0f);
+    return shadow;
+}
+
+// A cannonball: immovable and undamped, so it keeps the speed it is given
+// (and lands); it stuns the players it hits and goes after a while.
+GameObject* BuildCannonball()
+{
+    GameObject* ball = NewObject("cannonball");
+    AttachSphereBody(ball, 0.6f, 1.0f, false, 0);
+    auto* body = ball->GetComponent<VornPhysics::RigidBody>();
+    body->inverseMass = 0.0f;
+    body->damping = 1.0f;
+    auto* sprite = ball->AddComponent(new Sprite());
+    sprite->SetTexture("blackball.png");
+    auto* box = ball->AddComponent(new ScriptBox());
+    box->AddScript(new StunsOnHit());
+    box->AddScript(new DeathTimer(8.0f));
+    ball->GetComponent<Transform>()->Update(0.0f);
+    return ball;
+}
+
+const Archetype Archetypes[] = {
+    {"ringstatic", BuildRing},
+    {"shadow", BuildShadow},
+    {"cannonball", BuildCannonball},
+};
 
 // A rider on the whale: held on its seat (immovable, undamped) until it is
 // knocked off; its reach pokes out past the whale's hull so a player
@@ -531,6 +628,8 @@ bool WriteAll(const fs::path& dir)
         AddStageActors(layout.file, objects);
         written = WriteObjects(dir / layout.file, objects) && written;
     }
+    for (const Archetype& archetype : Archetypes)
+        written = WriteObjects(dir / archetype.file, {archetype.build()}) && written;
     return WriteActorArchetypes(dir) && written;
 }
 
