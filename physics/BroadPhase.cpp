@@ -104,15 +104,21 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
 
+// Rows in list order. A collider the step's walk stamped carries its owner's
+// position; any other is placed through its owner.
 template <typename List>
-void AddRows(const List& colliders, DetectionScene& scene)
+void AddRows(const List& colliders, uint32_t stamp, DetectionScene& scene)
 {
     for (VornPhysics::Collider* collider : colliders) {
-        const Transform* transform = VornPhysics::OwnerTransform(collider);
-        if (transform == nullptr) {
+        const Vec3* position = nullptr;
+        if (stamp != 0 && collider->stepStamp == stamp) {
+            position = &collider->stepPosition;
+        } else if (const Transform* transform = VornPhysics::OwnerTransform(collider)) {
+            position = &transform->position;
+        } else {
             continue;  // a collider not stored in an object has no place
         }
-        AddRow(scene, collider, transform->position, collider->broadPhaseSize, collider->collisionGroup,
+        AddRow(scene, collider, *position, collider->broadPhaseSize, collider->collisionGroup,
                collider->GetShapeType());
     }
 }
@@ -149,29 +155,25 @@ const BroadPhaseCounts& LastBroadPhaseCounts()
     return Counts();
 }
 
-QuadTreeBounds QuadTreeRootBounds()
+QuadTreeBounds QuadTreeBoundsBuilder::Bounds() const
 {
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-    const ObjectManager& manager = GetObjectManager();
-    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
-        const Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>();
-        if (transform == nullptr) {
-            continue;
-        }
-        const Vec3& p = transform->position;
-        if (p.x < minX) minX = p.x;
-        if (p.x > maxX) maxX = p.x;
-        if (p.y < minY) minY = p.y;
-        if (p.y > maxY) maxY = p.y;
-    }
     QuadTreeBounds bounds;
     bounds.centre = Vec3{(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0.0f};
     bounds.halfX = (maxX - minX) / 2.0f;
     bounds.halfY = (maxY - minY) / 2.0f;
     return bounds;
+}
+
+QuadTreeBounds QuadTreeRootBounds()
+{
+    QuadTreeBoundsBuilder builder;
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        if (const Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>()) {
+            builder.Add(transform->position);
+        }
+    }
+    return builder.Bounds();
 }
 
 namespace {
@@ -389,20 +391,24 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
 
 void DetectCollisions()
 {
+    DetectCollisionsWithin(QuadTreeRootBounds());
+}
+
+void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp)
+{
     Counts() = BroadPhaseCounts{};
     PassState& state = State();
     VornPhysics::BeginDetectionPass();
     state.scene.Clear();
     state.scene.Reserve(VornPhysics::BoxColliderList().size() + VornPhysics::SphereColliderList().size() +
                         VornPhysics::AssemblageList().size());
-    AddRows(VornPhysics::BoxColliderList(), state.scene);
-    AddRows(VornPhysics::SphereColliderList(), state.scene);
-    AddRows(VornPhysics::AssemblageList(), state.scene);
+    AddRows(VornPhysics::BoxColliderList(), stamp, state.scene);
+    AddRows(VornPhysics::SphereColliderList(), stamp, state.scene);
+    AddRows(VornPhysics::AssemblageList(), stamp, state.scene);
     state.root.resize(state.scene.Size());
     for (size_t n = 0; n < state.root.size(); ++n) {
         state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
     }
-    const QuadTreeBounds bounds = QuadTreeRootBounds();
-    RunTree(state, 0, bounds.halfX, bounds.halfY, bounds.centre);
+    RunTree(state, 0, root.halfX, root.halfY, root.centre);
     VornPhysics::EndDetectionPass();
 }

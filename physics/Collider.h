@@ -33,6 +33,10 @@ public:
     bool ghost = false;           // overlaps become trigger pairs, never contacts
     bool hasOffset = false;       // set on the parts of an assemblage
     int32_t collisionGroup = 1;
+    // The owner's position as the physics step's walk read it; the detection
+    // of that step uses it while stepStamp is the step's stamp.
+    Vec3 stepPosition;
+    uint32_t stepStamp = 0;
 
     // The collider's real kind.
     virtual int32_t GetShapeType() const = 0;

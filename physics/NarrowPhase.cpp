@@ -469,7 +469,8 @@ constexpr size_t LanePadding = 4;
 // Set bits of a four-lane mask.
 inline uint32_t LaneCount(uint32_t lanes)
 {
-    return (lanes & 1u) + ((lanes >> 1) & 1u) + ((lanes >> 2) & 1u) + ((lanes >> 3) & 1u);
+    static constexpr uint8_t bits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return bits[lanes & 0xfu];
 }
 
 // One leaf held in small arrays side by side.

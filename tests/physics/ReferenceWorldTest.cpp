@@ -775,3 +775,38 @@ TEST_F(PhysicsTest, ThreadedSubStepsMatchPlainTranscription)
     const ThreadedDetection threads(4);
     ExpectSubStepsMatch();
 }
+
+// A frame's run of sub-steps, whose closing rebuilds are folded into the
+// next step's walk, ends where fifteen single steps end, with the same
+// last contacts and trigger pairs.
+TEST_F(PhysicsTest, RunOfSubStepsMatchesSingleSteps)
+{
+    for (const SceneCase& c : sceneCases) {
+        ClearPhysicsObjects();
+        SceneMaker maker(c.seed);
+        maker.Fill(c.count, c.base, c.spread, c.odd);
+        const std::vector<GameObject*> objects = GetObjectManager().GetObjects();
+        std::vector<Saved> start;
+        for (GameObject* object : objects) {
+            start.push_back(Capture(object));
+        }
+        for (int step = 0; step < 15; ++step) {
+            PhysicsStep();
+        }
+        const std::vector<Contact> contacts = ContactList();
+        const std::vector<TriggerPair> triggers = TriggerPairList();
+        std::vector<Saved> single;
+        for (size_t n = 0; n < objects.size(); ++n) {
+            single.push_back(Capture(objects[n]));
+            Restore(objects[n], start[n]);
+        }
+        PhysicsSteps(15);
+        ExpectSameContacts(ContactList(), contacts, Where(c, 15));
+        ExpectSameTriggers(TriggerPairList(), triggers, Where(c, 15));
+        int differing = 0;
+        for (size_t n = 0; n < objects.size(); ++n) {
+            differing += SameState(Capture(objects[n]), single[n]) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << Where(c, 15);
+    }
+}
