@@ -2,6 +2,7 @@
 // a side-by-side copy of the colliders; its leaves are then tested in tree
 // order, on one thread or split over several with the results joined in
 // that same order.
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -30,6 +31,9 @@ constexpr size_t SplitThreshold = 10;
 // With workers, the calling thread splits the nodes above this depth and
 // each node at it (up to 16) is one task.
 constexpr int32_t TaskDepth = 2;
+// A box reaching at least this share of the root's smaller half size is
+// met in most leaves: its pairs are worked out once per pass.
+constexpr float WideReachShare = 0.25f;
 
 BroadPhaseCounts& Counts()
 {
@@ -80,6 +84,10 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     const size_t n = scene.rows++;
     scene.colliders[n] = collider;
     scene.position[n] = position;
+    scene.x[n] = position.x;
+    scene.y[n] = position.y;
+    scene.z[n] = position.z;
+    scene.bigSlot[n] = -1;
     // A negative reach would reach no quadrant at all.
     const float reach = size > 0.0f ? size : 0.0f;
     scene.reach[n] = reach;
@@ -87,6 +95,7 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
                                                position.y - reach};
     // Scripts may write any number here: keep the table index in range.
     scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
+    scene.groupBit[n] = 1u << scene.group[n];
     scene.kind[n] = static_cast<uint8_t>(kind);
     // NaN for the other kinds: the leaf filter's sphere tests then turn
     // nothing away.
@@ -139,13 +148,21 @@ void DetectionScene::Reserve(size_t size)
     }
     colliders.resize(size);
     position.resize(size);
-    reach.resize(size);
+    reach.resize(size + 4);
     bounds.resize(size);
-    radius.resize(size);
+    radius.resize(size + 4);
     frames.resize(size);
     quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
+    // Room for a last group of four lanes past the end.
+    x.resize(size + 4);
+    y.resize(size + 4);
+    z.resize(size + 4);
+    groupBit.resize(size + 4);
+    bigSlot.resize(size);
+    bigNarrow.resize(size + 4);
+    bigKept.resize(size + 4);
 }
 
 }  // namespace VornPhysics
@@ -351,7 +368,8 @@ void RunTreeOnWorkers(PassState& state, int32_t depth, float halfX, float halfY,
 }
 
 // The tree over the scene's rows with the root's masks, and its leaves.
-void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
+// Boxes reaching at least wideReach are the scene's wide boxes.
+void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre, float wideReach)
 {
     state.groupTable = VornPhysics::CollisionGroupMatrix();
     for (int32_t a = 0; a < VornPhysics::CollisionGroupCount; ++a) {
@@ -361,6 +379,7 @@ void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 cen
         }
         state.scene.groupMasks[a] = bits;
     }
+    VornPhysics::PrepareWideBoxes(state.scene, wideReach);
     if (UseWorkers(state)) {
         RunTreeOnWorkers(state, depth, halfX, halfY, centre);
         return;
@@ -385,7 +404,7 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         state.root.push_back(LeafItem{static_cast<uint32_t>(state.scene.Size()), entry.mask});
         AddRow(state.scene, entry.collider, entry.position, entry.size, entry.group, entry.kind);
     }
-    RunTree(state, depth, halfX, halfY, centre);
+    RunTree(state, depth, halfX, halfY, centre, std::numeric_limits<float>::infinity());
     VornPhysics::EndDetectionPass();
 }
 
@@ -409,6 +428,6 @@ void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp)
     for (size_t n = 0; n < state.root.size(); ++n) {
         state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
     }
-    RunTree(state, 0, root.halfX, root.halfY, root.centre);
+    RunTree(state, 0, root.halfX, root.halfY, root.centre, WideReachShare * std::min(root.halfX, root.halfY));
     VornPhysics::EndDetectionPass();
 }
