@@ -4,6 +4,8 @@
 // that same order.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -260,22 +262,33 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     LeafItem* __restrict out3 = children[3].data();
     const LeafItem* __restrict in = items;
     const VornPhysics::ReachBounds* __restrict bounds = scene.bounds.data();
+    // An item read as one word: the row in the low half, the mask in the
+    // high half. added[k - 1][reached]: the bits a copy in quadrant k adds.
+    static_assert(sizeof(LeafItem) == sizeof(uint64_t) && offsetof(LeafItem, mask) == 4);
+    const uint32_t shift = static_cast<uint32_t>(4 * depth) + 32u;
+    uint64_t added[3][16];
+    for (uint64_t reached = 0; reached < 16; ++reached) {
+        added[0][reached] = (reached & 1u) << shift;
+        added[1][reached] = (reached & 3u) << shift;
+        added[2][reached] = (reached & 7u) << shift;
+    }
     size_t size0 = 0;
     size_t size1 = 0;
     size_t size2 = 0;
     size_t size3 = 0;
-    const uint32_t shift = static_cast<uint32_t>(4 * depth);
     for (size_t n = 0; n < count; ++n) {
-        const uint32_t index = in[n].index;
-        const uint32_t mask = in[n].mask;
-        const uint32_t reached = QuadrantsReached(bounds[index], centre);
-        out0[size0] = LeafItem{index, mask};
+        uint64_t item;
+        std::memcpy(&item, in + n, sizeof item);
+        const uint32_t reached = QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre);
+        const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached],
+                                    item | added[2][reached]};
+        std::memcpy(static_cast<void*>(out0 + size0), copies + 0, sizeof item);
         size0 += reached & 1u;
-        out1[size1] = LeafItem{index, mask | ((reached & 1u) << shift)};
+        std::memcpy(static_cast<void*>(out1 + size1), copies + 1, sizeof item);
         size1 += (reached >> 1) & 1u;
-        out2[size2] = LeafItem{index, mask | ((reached & 3u) << shift)};
+        std::memcpy(static_cast<void*>(out2 + size2), copies + 2, sizeof item);
         size2 += (reached >> 2) & 1u;
-        out3[size3] = LeafItem{index, mask | ((reached & 7u) << shift)};
+        std::memcpy(static_cast<void*>(out3 + size3), copies + 3, sizeof item);
         size3 += reached >> 3;
     }
     LeafItem* out[4] = {out0, out1, out2, out3};
