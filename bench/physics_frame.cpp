@@ -171,6 +171,7 @@ void RunOurFrame(FrameCounts* counts)
         PhysicsSteps(PhysicsSubStepsPerFrame);
         return;
     }
+    SetBroadPhaseCounting(true);
     for (int step = 0; step < PhysicsSubStepsPerFrame; ++step) {
         PhysicsStep();
         counts->candidatePairs += LastBroadPhaseCounts().candidatePairs;
@@ -178,6 +179,7 @@ void RunOurFrame(FrameCounts* counts)
         counts->shapeTests += LastBroadPhaseCounts().shapeTests;
         counts->contacts += static_cast<double>(ContactList().size());
     }
+    SetBroadPhaseCounting(false);
 }
 
 void ReportCounts(benchmark::State& state, const FrameCounts& counts, double frames)

@@ -26,6 +26,8 @@ namespace VornPhysics {
 namespace {
 
 uint32_t passCounter = 0;
+// Whether the leaf loops count candidate pairs and narrow-phase tests.
+bool counting = false;
 uint32_t currentPass = 0;  // 0 outside a detection pass
 
 // A shape as the tests see it: the collider, the object that places it, and
@@ -532,6 +534,7 @@ inline __m128 SpheresApart(__m128 dx, __m128 dy, __m128 dz, __m128 radiusA, __m1
 
 // Row i of a leaf whose entry is a wide box (bit w): candidates as in
 // CollideRow, the rest read from the pass's pair bits.
+template <bool Counting>
 void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t w,
                        BroadPhaseCounts& counts)
 {
@@ -547,9 +550,13 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
         const size_t lanes = count - j < 4 ? count - j : 4;
         const uint32_t valid = (1u << lanes) - 1u;
         const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(shared, zero)))) & valid;
-        counts.candidatePairs += LaneCount(fresh);
+        if constexpr (Counting) {
+            counts.candidatePairs += LaneCount(fresh);
+        }
         const uint32_t tested = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero))));
-        counts.narrowPhaseTests += LaneCount(tested);
+        if constexpr (Counting) {
+            counts.narrowPhaseTests += LaneCount(tested);
+        }
         for (uint32_t bits = tested & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
              bits != 0; bits &= bits - 1) {
             const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
@@ -563,13 +570,14 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
 // when their reaches meet on every axis (a NaN distance meets) and their
 // groups are tested. Kept pairs that a quick test turns away never reach
 // the shape tests.
+template <bool Counting>
 void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t groupMask,
                 BroadPhaseCounts& counts)
 {
     const uint32_t ia = leaf.index[i];
 #if defined(__SSE2__)
     if (scene.bigSlot[ia] >= 0) {
-        CollideWideBoxRow(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
+        CollideWideBoxRow<Counting>(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
         return;
     }
     const __m128 x4 = _mm_set1_ps(leaf.x[i]);
@@ -603,11 +611,15 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(unmet))) & valid;
         const uint32_t kept = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(apart)) &
                               ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(untested)));
-        counts.candidatePairs += LaneCount(fresh);
+        if constexpr (Counting) {
+            counts.candidatePairs += LaneCount(fresh);
+        }
         if (kept == 0) {
             continue;
         }
-        counts.narrowPhaseTests += LaneCount(kept);
+        if constexpr (Counting) {
+            counts.narrowPhaseTests += LaneCount(kept);
+        }
         const __m128 radiusB = _mm_loadu_ps(leaf.radius + j);
         __m128 away = _mm_setzero_ps();
         if (frame != nullptr) {
@@ -625,7 +637,9 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         if ((leaf.mask[i] & leaf.mask[j]) != 0) {
             continue;
         }
-        ++counts.candidatePairs;
+        if constexpr (Counting) {
+            ++counts.candidatePairs;
+        }
         const float s = leaf.r[i] + leaf.r[j];
         if (Abs(leaf.x[i] - leaf.x[j]) > s || Abs(leaf.y[i] - leaf.y[j]) > s || Abs(leaf.z[i] - leaf.z[j]) > s) {
             continue;
@@ -633,7 +647,9 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         if ((groupMask & leaf.groupBit[j]) == 0) {
             continue;
         }
-        ++counts.narrowPhaseTests;
+        if constexpr (Counting) {
+            ++counts.narrowPhaseTests;
+        }
         CollideEntries(scene, ia, leaf.index[j], counts);
     }
 #endif
@@ -663,7 +679,12 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             leaf.bigKept[n] = scene.bigKept[index];
         }
         for (size_t i = 0; i + 1 < count; ++i) {
-            CollideRow(scene, leaf, i, count, scene.groupMasks[scene.group[leaf.index[i]]], counts);
+            const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+            if (counting) {
+                CollideRow<true>(scene, leaf, i, count, groupMask, counts);
+            } else {
+                CollideRow<false>(scene, leaf, i, count, groupMask, counts);
+            }
         }
         return;
     }
@@ -676,7 +697,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             if ((ma & items[j].mask) != 0) {
                 continue;
             }
-            ++counts.candidatePairs;
+            counts.candidatePairs += counting ? 1u : 0u;
             const uint32_t ib = items[j].index;
             const Vec3& pb = scene.position[ib];
             const float s = ra + scene.reach[ib];
@@ -686,7 +707,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             if (groupTable[scene.group[ia] * CollisionGroupCount + scene.group[ib]] == 0) {
                 continue;
             }
-            ++counts.narrowPhaseTests;
+            counts.narrowPhaseTests += counting ? 1u : 0u;
             CollideEntries(scene, ia, ib, counts);
         }
     }
@@ -696,6 +717,7 @@ void SetDetectionOutput(DetectionOutput* target)
 {
     output = target;
 }
+
 
 #if defined(__SSE2__)
 
@@ -970,3 +992,13 @@ bool SharesComponent(const Vec3& a, const Vec3& b)
 }
 
 }  // namespace VornPhysics
+
+void SetBroadPhaseCounting(bool on)
+{
+    VornPhysics::counting = on;
+}
+
+bool BroadPhaseCounting()
+{
+    return VornPhysics::counting;
+}

@@ -93,4 +93,8 @@ struct BroadPhaseCounts {
     uint32_t narrowPhaseTests = 0;
     uint32_t shapeTests = 0;
 };
+// Candidate pairs and narrow-phase tests are counted only while counting is
+// on (off at start: the leaf loops then skip it); shape tests always.
 const BroadPhaseCounts& LastBroadPhaseCounts();
+void SetBroadPhaseCounting(bool on);
+bool BroadPhaseCounting();
