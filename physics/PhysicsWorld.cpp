@@ -1,6 +1,8 @@
 // The physics sub-step, the paused collision pass and event delivery.
 #include "physics/PhysicsWorld.h"
 
+#include <cstring>
+
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -91,14 +93,25 @@ void StepWithoutClosingRebuild(bool previousRebuildOwed)
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
         GameObject* object = manager.ObjectAt(i);
         Transform* transform = object->GetComponent<Transform>();
+        // Whether the matrix's rotation was just built from the orientation
+        // that is still there: then only its translation can be out of date.
+        bool rotationCurrent = false;
+        Quaternion built;
         if (previousRebuildOwed && transform != nullptr) {
             RebuildTransformMatrix(*transform);
+            built = transform->orientation;
+            rotationCurrent = true;
         }
         if (auto* body = object->GetComponent<VornPhysics::RigidBody>()) {
             body->Integrate();
+            rotationCurrent = rotationCurrent && std::memcmp(&built, &transform->orientation, sizeof built) == 0;
         }
         if (transform != nullptr) {
-            RebuildTransformMatrix(*transform);
+            if (rotationCurrent) {
+                transform->matrix.translation = transform->position;
+            } else {
+                RebuildTransformMatrix(*transform);
+            }
             root.Add(transform->position);
             StampColliders(object, transform->position, stamp);
         }
