@@ -19,7 +19,10 @@ enum ShapeType : int32_t { ShapeBox = 0, ShapeSphere = 1, ShapeAssemblage = 2 };
 constexpr int32_t CollisionGroupCount = 15;
 
 // Group number brought into 0..14.
-int32_t ClampCollisionGroup(int32_t group);
+inline int32_t ClampCollisionGroup(int32_t group)
+{
+    return group < 0 ? 0 : (group > CollisionGroupCount - 1 ? CollisionGroupCount - 1 : group);
+}
 
 class Collider : public Component {
 public:

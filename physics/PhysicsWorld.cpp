@@ -102,8 +102,9 @@ void StepWithoutClosingRebuild(bool previousRebuildOwed)
             built = transform->orientation;
             rotationCurrent = true;
         }
-        if (auto* body = object->GetComponent<VornPhysics::RigidBody>()) {
-            body->Integrate();
+        auto* body = object->GetComponent<VornPhysics::RigidBody>();
+        if (body != nullptr && transform != nullptr) {
+            body->Integrate(*transform);
             rotationCurrent = rotationCurrent && std::memcmp(&built, &transform->orientation, sizeof built) == 0;
         }
         if (transform != nullptr) {
