@@ -22,11 +22,23 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Bytes the program holds on the heap, by AddressSanitizer's allocator.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
-// Resident memory in kB, from the kernel's own count.
-long ResidentKilobytes()
+// The memory the program holds, in kB: the kernel's count of resident pages.
+// Under AddressSanitizer those pages also keep its quarantine of freed blocks
+// (up to 256 MB, filling for minutes), so there the heap in use is counted
+// instead: a leak per match grows it all the same, and LeakSanitizer names
+// what is lost at exit.
+long HeldKilobytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     FILE* file = std::fopen("/proc/self/statm", "r");
     if (file == nullptr)
         return 0;
@@ -34,6 +46,7 @@ long ResidentKilobytes()
     const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
     std::fclose(file);
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+#endif
 }
 
 bool MatchRunning()
@@ -44,7 +57,7 @@ bool MatchRunning()
 struct Restart {
     uint64_t frame;
     size_t objects;
-    long residentKb;
+    long heldKb;
 };
 
 TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
@@ -77,7 +90,7 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
             RestartGame();
             // Counted after the old match's objects have gone.
             RunFrame();
-            restarts.push_back({frame, GetObjectManager().ObjectCount(), ResidentKilobytes()});
+            restarts.push_back({frame, GetObjectManager().ObjectCount(), HeldKilobytes()});
             idle = 0;
         }
     }
@@ -86,14 +99,14 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
         EXPECT_EQ(printed.find(fault), std::string::npos) << fault << " after: " << printed.substr(printed.find(fault) > 300 ? printed.find(fault) - 300 : 0, 500);
     std::printf("soak: %zu restarts in %llu frames\n", restarts.size(), static_cast<unsigned long long>(Frames));
     for (const Restart& r : restarts)
-        std::printf("  frame %llu: %zu objects, %ld kB resident\n", static_cast<unsigned long long>(r.frame), r.objects,
-                    r.residentKb);
+        std::printf("  frame %llu: %zu objects, %ld kB held\n", static_cast<unsigned long long>(r.frame), r.objects,
+                    r.heldKb);
 
     ASSERT_GE(restarts.size(), 2u) << "matches end and start again";
     for (size_t i = 1; i < restarts.size(); ++i) {
         EXPECT_EQ(restarts[i].objects, restarts[0].objects) << "restart " << i;
         // Allocators keep some memory; a leak per match would grow without bound.
-        EXPECT_LT(restarts[i].residentKb, restarts[0].residentKb + 16 * 1024) << "restart " << i;
+        EXPECT_LT(restarts[i].heldKb, restarts[0].heldKb + 16 * 1024) << "restart " << i;
     }
     fs::current_path(previous);
 }

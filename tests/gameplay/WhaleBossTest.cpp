@@ -334,9 +334,11 @@ TEST_F(WhaleTest, TheSectionBringsTheWhaleLeavesItAndSavesItsKey)
 TEST_F(WhaleTest, AWhaleFromALevelFileIsBuiltOnceAndItsMakerGoes)
 {
     GameObject* maker = MakeObject("maker");
+    const uint32_t makerId = maker->id;
     ASSERT_NE(maker->AddComponent(new ScriptBox())->AddScriptByName(MakeAWhale::Key), nullptr);
     Frame();
-    EXPECT_EQ(GetObjectManager().GetObject(maker->id), nullptr);
+    // Swept in the frame: only its id may be asked about now.
+    EXPECT_EQ(GetObjectManager().GetObject(makerId), nullptr);
     EXPECT_EQ(Living(WhaleName).size(), 1u);
     Frame();
     EXPECT_EQ(Living(WhaleName).size(), 1u);

@@ -141,12 +141,14 @@ TEST_F(WhaleTest, SevenHitsOnTheRidersSendTheWhaleOff)
 TEST_F(WhaleTest, ABarnacleReadFromAFileRidesNothingAndGoes)
 {
     GameObject* barnacle = MakeObject("barnacle");
+    const uint32_t barnacleId = barnacle->id;
     auto* logic = static_cast<BarnacleLogic*>(barnacle->AddComponent(new ScriptBox())->AddScriptByName(BarnacleLogic::Key));
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(logic->bossId, NoBoss);
     EXPECT_EQ(logic->hitsLeft, BarnacleHits);
     Frame();
-    EXPECT_FALSE(barnacle->alive);
+    // Killed and swept in the same frame.
+    EXPECT_EQ(GetObjectManager().GetObject(barnacleId), nullptr);
 
     // The shipped rider is the same until the whale names itself.
     const std::vector<GameObject*> loaded = LoadLevel(BarnacleFile);
