@@ -15,9 +15,11 @@
 //                              and, when bench.sh built it, as a release
 //                              build (cp_release)
 //
-// Pairs per sub-step: "pairs" met in a leaf and not repeats, "narrow" those
-// whose reach circles meet and whose groups are tested, "shape" those left
-// after the quick bounds tests, which run a full shape test.
+// Frames are timed as the game runs them (PhysicsSteps). Pairs per sub-step
+// come from ten more frames counted step by step: "pairs" met in a leaf and
+// not repeats, "narrow" those whose reach circles meet and whose groups are
+// tested, "shape" those left after the quick bounds tests, which run a full
+// shape test.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
