@@ -15,9 +15,11 @@
 //                              and, when bench.sh built it, as a release
 //                              build (cp_release)
 //
-// Pairs per sub-step: "pairs" met in a leaf and not repeats, "narrow" those
-// whose reach circles meet and whose groups are tested, "shape" those left
-// after the quick bounds tests, which run a full shape test.
+// Frames are timed as the game runs them (PhysicsSteps). Pairs per sub-step
+// come from ten more frames counted step by step: "pairs" met in a leaf and
+// not repeats, "narrow" those whose reach circles meet and whose groups are
+// tested, "shape" those left after the quick bounds tests, which run a full
+// shape test.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -163,18 +165,23 @@ struct FrameCounts {
     double contacts = 0;
 };
 
-// One unpaused frame's physics: 15 sub-steps.
+// One unpaused frame's physics: 15 sub-steps, run as the game runs them, or
+// one at a time when each step's counts are wanted.
 void RunOurFrame(FrameCounts* counts)
 {
+    if (counts == nullptr) {
+        PhysicsSteps(PhysicsSubStepsPerFrame);
+        return;
+    }
+    SetBroadPhaseCounting(true);
     for (int step = 0; step < PhysicsSubStepsPerFrame; ++step) {
         PhysicsStep();
-        if (counts != nullptr) {
-            counts->candidatePairs += LastBroadPhaseCounts().candidatePairs;
-            counts->narrowPhaseTests += LastBroadPhaseCounts().narrowPhaseTests;
-            counts->shapeTests += LastBroadPhaseCounts().shapeTests;
-            counts->contacts += static_cast<double>(ContactList().size());
-        }
+        counts->candidatePairs += LastBroadPhaseCounts().candidatePairs;
+        counts->narrowPhaseTests += LastBroadPhaseCounts().narrowPhaseTests;
+        counts->shapeTests += LastBroadPhaseCounts().shapeTests;
+        counts->contacts += static_cast<double>(ContactList().size());
     }
+    SetBroadPhaseCounting(false);
 }
 
 void ReportCounts(benchmark::State& state, const FrameCounts& counts, double frames)
@@ -192,7 +199,6 @@ void PhysicsFrame(benchmark::State& state, Layout layout)
     const int colliders = static_cast<int>(state.range(0));
     const int circles = colliders - 4;
     BuildOurScene(circles, layout);
-    FrameCounts counts;
     int frame = 0;
     for (auto _ : state) {
         if (++frame % FramesPerScene == 0) {
@@ -200,9 +206,16 @@ void PhysicsFrame(benchmark::State& state, Layout layout)
             BuildOurScene(circles, layout);
             state.ResumeTiming();
         }
+        RunOurFrame(nullptr);
+    }
+    // Pairs and contacts per sub-step, counted step by step on a fresh scene.
+    constexpr int CountedFrames = 10;
+    BuildOurScene(circles, layout);
+    FrameCounts counts;
+    for (int n = 0; n < CountedFrames; ++n) {
         RunOurFrame(&counts);
     }
-    ReportCounts(state, counts, static_cast<double>(state.iterations()));
+    ReportCounts(state, counts, CountedFrames);
     ClearWorld();
 }
 

@@ -79,10 +79,8 @@ void OnWindowResized(const Viewport& viewport)
 
 void RunPhysicsSubSteps()
 {
-    for (int i = 0; i < PhysicsSubStepsPerFrame; ++i) {
-        PhysicsStep();
-        ++LoopStats.physicsSteps;
-    }
+    PhysicsSteps(PhysicsSubStepsPerFrame);
+    LoopStats.physicsSteps += PhysicsSubStepsPerFrame;
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // a side-by-side copy of the colliders; its leaves are then tested in tree
 // order, on one thread or split over several with the results joined in
 // that same order.
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -30,6 +33,9 @@ constexpr size_t SplitThreshold = 10;
 // With workers, the calling thread splits the nodes above this depth and
 // each node at it (up to 16) is one task.
 constexpr int32_t TaskDepth = 2;
+// A box reaching at least this share of the root's smaller half size is
+// met in most leaves: its pairs are worked out once per pass.
+constexpr float WideReachShare = 0.25f;
 
 BroadPhaseCounts& Counts()
 {
@@ -80,6 +86,10 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     const size_t n = scene.rows++;
     scene.colliders[n] = collider;
     scene.position[n] = position;
+    scene.x[n] = position.x;
+    scene.y[n] = position.y;
+    scene.z[n] = position.z;
+    scene.bigSlot[n] = -1;
     // A negative reach would reach no quadrant at all.
     const float reach = size > 0.0f ? size : 0.0f;
     scene.reach[n] = reach;
@@ -87,6 +97,7 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
                                                position.y - reach};
     // Scripts may write any number here: keep the table index in range.
     scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
+    scene.groupBit[n] = 1u << scene.group[n];
     scene.kind[n] = static_cast<uint8_t>(kind);
     // NaN for the other kinds: the leaf filter's sphere tests then turn
     // nothing away.
@@ -104,15 +115,21 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
 
+// Rows in list order. A collider the step's walk stamped carries its owner's
+// position; any other is placed through its owner.
 template <typename List>
-void AddRows(const List& colliders, DetectionScene& scene)
+void AddRows(const List& colliders, uint32_t stamp, DetectionScene& scene)
 {
     for (VornPhysics::Collider* collider : colliders) {
-        const Transform* transform = VornPhysics::OwnerTransform(collider);
-        if (transform == nullptr) {
+        const Vec3* position = nullptr;
+        if (stamp != 0 && collider->stepStamp == stamp) {
+            position = &collider->stepPosition;
+        } else if (const Transform* transform = VornPhysics::OwnerTransform(collider)) {
+            position = &transform->position;
+        } else {
             continue;  // a collider not stored in an object has no place
         }
-        AddRow(scene, collider, transform->position, collider->broadPhaseSize, collider->collisionGroup,
+        AddRow(scene, collider, *position, collider->broadPhaseSize, collider->collisionGroup,
                collider->GetShapeType());
     }
 }
@@ -133,13 +150,21 @@ void DetectionScene::Reserve(size_t size)
     }
     colliders.resize(size);
     position.resize(size);
-    reach.resize(size);
+    reach.resize(size + 4);
     bounds.resize(size);
-    radius.resize(size);
+    radius.resize(size + 4);
     frames.resize(size);
     quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
+    // Room for a last group of four lanes past the end.
+    x.resize(size + 4);
+    y.resize(size + 4);
+    z.resize(size + 4);
+    groupBit.resize(size + 4);
+    bigSlot.resize(size);
+    bigNarrow.resize(size + 4);
+    bigKept.resize(size + 4);
 }
 
 }  // namespace VornPhysics
@@ -149,29 +174,25 @@ const BroadPhaseCounts& LastBroadPhaseCounts()
     return Counts();
 }
 
-QuadTreeBounds QuadTreeRootBounds()
+QuadTreeBounds QuadTreeBoundsBuilder::Bounds() const
 {
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-    const ObjectManager& manager = GetObjectManager();
-    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
-        const Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>();
-        if (transform == nullptr) {
-            continue;
-        }
-        const Vec3& p = transform->position;
-        if (p.x < minX) minX = p.x;
-        if (p.x > maxX) maxX = p.x;
-        if (p.y < minY) minY = p.y;
-        if (p.y > maxY) maxY = p.y;
-    }
     QuadTreeBounds bounds;
     bounds.centre = Vec3{(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0.0f};
     bounds.halfX = (maxX - minX) / 2.0f;
     bounds.halfY = (maxY - minY) / 2.0f;
     return bounds;
+}
+
+QuadTreeBounds QuadTreeRootBounds()
+{
+    QuadTreeBoundsBuilder builder;
+    const ObjectManager& manager = GetObjectManager();
+    for (size_t i = 0; i < manager.ObjectCount(); ++i) {
+        if (const Transform* transform = manager.ObjectAt(i)->GetComponent<Transform>()) {
+            builder.Add(transform->position);
+        }
+    }
+    return builder.Bounds();
 }
 
 namespace {
@@ -241,22 +262,33 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     LeafItem* __restrict out3 = children[3].data();
     const LeafItem* __restrict in = items;
     const VornPhysics::ReachBounds* __restrict bounds = scene.bounds.data();
+    // An item read as one word: the row in the low half, the mask in the
+    // high half. added[k - 1][reached]: the bits a copy in quadrant k adds.
+    static_assert(sizeof(LeafItem) == sizeof(uint64_t) && offsetof(LeafItem, mask) == 4);
+    const uint32_t shift = static_cast<uint32_t>(4 * depth) + 32u;
+    uint64_t added[3][16];
+    for (uint64_t reached = 0; reached < 16; ++reached) {
+        added[0][reached] = (reached & 1u) << shift;
+        added[1][reached] = (reached & 3u) << shift;
+        added[2][reached] = (reached & 7u) << shift;
+    }
     size_t size0 = 0;
     size_t size1 = 0;
     size_t size2 = 0;
     size_t size3 = 0;
-    const uint32_t shift = static_cast<uint32_t>(4 * depth);
     for (size_t n = 0; n < count; ++n) {
-        const uint32_t index = in[n].index;
-        const uint32_t mask = in[n].mask;
-        const uint32_t reached = QuadrantsReached(bounds[index], centre);
-        out0[size0] = LeafItem{index, mask};
+        uint64_t item;
+        std::memcpy(&item, in + n, sizeof item);
+        const uint32_t reached = QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre);
+        const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached],
+                                    item | added[2][reached]};
+        std::memcpy(static_cast<void*>(out0 + size0), copies + 0, sizeof item);
         size0 += reached & 1u;
-        out1[size1] = LeafItem{index, mask | ((reached & 1u) << shift)};
+        std::memcpy(static_cast<void*>(out1 + size1), copies + 1, sizeof item);
         size1 += (reached >> 1) & 1u;
-        out2[size2] = LeafItem{index, mask | ((reached & 3u) << shift)};
+        std::memcpy(static_cast<void*>(out2 + size2), copies + 2, sizeof item);
         size2 += (reached >> 2) & 1u;
-        out3[size3] = LeafItem{index, mask | ((reached & 7u) << shift)};
+        std::memcpy(static_cast<void*>(out3 + size3), copies + 3, sizeof item);
         size3 += reached >> 3;
     }
     LeafItem* out[4] = {out0, out1, out2, out3};
@@ -349,7 +381,8 @@ void RunTreeOnWorkers(PassState& state, int32_t depth, float halfX, float halfY,
 }
 
 // The tree over the scene's rows with the root's masks, and its leaves.
-void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
+// Boxes reaching at least wideReach are the scene's wide boxes.
+void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre, float wideReach)
 {
     state.groupTable = VornPhysics::CollisionGroupMatrix();
     for (int32_t a = 0; a < VornPhysics::CollisionGroupCount; ++a) {
@@ -359,6 +392,7 @@ void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 cen
         }
         state.scene.groupMasks[a] = bits;
     }
+    VornPhysics::PrepareWideBoxes(state.scene, wideReach);
     if (UseWorkers(state)) {
         RunTreeOnWorkers(state, depth, halfX, halfY, centre);
         return;
@@ -383,11 +417,16 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         state.root.push_back(LeafItem{static_cast<uint32_t>(state.scene.Size()), entry.mask});
         AddRow(state.scene, entry.collider, entry.position, entry.size, entry.group, entry.kind);
     }
-    RunTree(state, depth, halfX, halfY, centre);
+    RunTree(state, depth, halfX, halfY, centre, std::numeric_limits<float>::infinity());
     VornPhysics::EndDetectionPass();
 }
 
 void DetectCollisions()
+{
+    DetectCollisionsWithin(QuadTreeRootBounds());
+}
+
+void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp)
 {
     Counts() = BroadPhaseCounts{};
     PassState& state = State();
@@ -395,14 +434,13 @@ void DetectCollisions()
     state.scene.Clear();
     state.scene.Reserve(VornPhysics::BoxColliderList().size() + VornPhysics::SphereColliderList().size() +
                         VornPhysics::AssemblageList().size());
-    AddRows(VornPhysics::BoxColliderList(), state.scene);
-    AddRows(VornPhysics::SphereColliderList(), state.scene);
-    AddRows(VornPhysics::AssemblageList(), state.scene);
+    AddRows(VornPhysics::BoxColliderList(), stamp, state.scene);
+    AddRows(VornPhysics::SphereColliderList(), stamp, state.scene);
+    AddRows(VornPhysics::AssemblageList(), stamp, state.scene);
     state.root.resize(state.scene.Size());
     for (size_t n = 0; n < state.root.size(); ++n) {
         state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
     }
-    const QuadTreeBounds bounds = QuadTreeRootBounds();
-    RunTree(state, 0, bounds.halfX, bounds.halfY, bounds.centre);
+    RunTree(state, 0, root.halfX, root.halfY, root.centre, WideReachShare * std::min(root.halfX, root.halfY));
     VornPhysics::EndDetectionPass();
 }

@@ -9,11 +9,6 @@
 
 namespace VornPhysics {
 
-int32_t ClampCollisionGroup(int32_t group)
-{
-    return std::clamp(group, 0, CollisionGroupCount - 1);
-}
-
 Collider::Collider(const Collider& other)
     : Component(other.GetType()),
       broadPhaseSize(other.broadPhaseSize),

@@ -19,7 +19,10 @@ enum ShapeType : int32_t { ShapeBox = 0, ShapeSphere = 1, ShapeAssemblage = 2 };
 constexpr int32_t CollisionGroupCount = 15;
 
 // Group number brought into 0..14.
-int32_t ClampCollisionGroup(int32_t group);
+inline int32_t ClampCollisionGroup(int32_t group)
+{
+    return group < 0 ? 0 : (group > CollisionGroupCount - 1 ? CollisionGroupCount - 1 : group);
+}
 
 class Collider : public Component {
 public:
@@ -33,6 +36,10 @@ public:
     bool ghost = false;           // overlaps become trigger pairs, never contacts
     bool hasOffset = false;       // set on the parts of an assemblage
     int32_t collisionGroup = 1;
+    // The owner's position as the physics step's walk read it; the detection
+    // of that step uses it while stepStamp is the step's stamp.
+    Vec3 stepPosition;
+    uint32_t stepStamp = 0;
 
     // The collider's real kind.
     virtual int32_t GetShapeType() const = 0;

@@ -42,6 +42,19 @@ struct DetectionScene {
     std::vector<const BoxFrame*> quickFrames;  // boxes whose sphere early out is sound, else null
     std::vector<uint8_t> group;            // 0..14
     std::vector<uint8_t> kind;             // the collider's real shape kind
+    // The positions again, one axis per array, and 1 << group.
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<float> z;
+    std::vector<uint32_t> groupBit;
+    // Wide boxes (entries reaching across much of the tree) are tested
+    // against every row once per pass rather than in each leaf they reach.
+    // bigSlot: the row's slot among them, or -1. Bit w of bigNarrow[s]: the
+    // wide box in slot w and row s reach each other and their groups are
+    // tested; of bigKept[s]: also, the box's early out keeps the pair.
+    std::vector<int8_t> bigSlot;
+    std::vector<uint32_t> bigNarrow;
+    std::vector<uint32_t> bigKept;
     // Bit g of groupMasks[a]: groups a and g are tested against each other.
     uint32_t groupMasks[CollisionGroupCount] = {};
 
@@ -63,6 +76,10 @@ struct DetectionOutput {
     std::vector<TriggerPair> triggers;
     BroadPhaseCounts counts;
 };
+
+// Picks the wide boxes of the scene (reach at least minReach, a sound early
+// out, at most 32) and fills their pair bits over every row.
+void PrepareWideBoxes(DetectionScene& scene, float minReach);
 
 // The pairs of one leaf, in list order, to the shape tests.
 void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,

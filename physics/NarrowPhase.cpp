@@ -26,6 +26,8 @@ namespace VornPhysics {
 namespace {
 
 uint32_t passCounter = 0;
+// Whether the leaf loops count candidate pairs and narrow-phase tests.
+bool counting = false;
 uint32_t currentPass = 0;  // 0 outside a detection pass
 
 // A shape as the tests see it: the collider, the object that places it, and
@@ -469,7 +471,8 @@ constexpr size_t LanePadding = 4;
 // Set bits of a four-lane mask.
 inline uint32_t LaneCount(uint32_t lanes)
 {
-    return (lanes & 1u) + ((lanes >> 1) & 1u) + ((lanes >> 2) & 1u) + ((lanes >> 3) & 1u);
+    static constexpr uint8_t bits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return bits[lanes & 0xfu];
 }
 
 // One leaf held in small arrays side by side.
@@ -482,6 +485,8 @@ struct LocalLeaf {
     uint32_t mask[LocalLeafSize + LanePadding];
     uint32_t groupBit[LocalLeafSize + LanePadding];
     uint32_t index[LocalLeafSize + LanePadding];
+    uint32_t bigNarrow[LocalLeafSize + LanePadding];
+    uint32_t bigKept[LocalLeafSize + LanePadding];
 };
 
 #if defined(__SSE2__)
@@ -527,16 +532,54 @@ inline __m128 SpheresApart(__m128 dx, __m128 dy, __m128 dz, __m128 radiusA, __m1
 
 #endif
 
+// Row i of a leaf whose entry is a wide box (bit w): candidates as in
+// CollideRow, the rest read from the pass's pair bits.
+template <bool Counting>
+void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t w,
+                       BroadPhaseCounts& counts)
+{
+    const uint32_t ia = leaf.index[i];
+    const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
+    const __m128i w4 = _mm_set1_epi32(static_cast<int>(w));
+    const __m128i zero = _mm_setzero_si128();
+    for (size_t j = i + 1; j < count; j += 4) {
+        const __m128i shared = _mm_and_si128(m4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.mask + j)));
+        const __m128i narrow =
+            _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigNarrow + j)));
+        const __m128i kept = _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigKept + j)));
+        const size_t lanes = count - j < 4 ? count - j : 4;
+        const uint32_t valid = (1u << lanes) - 1u;
+        const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(shared, zero)))) & valid;
+        if constexpr (Counting) {
+            counts.candidatePairs += LaneCount(fresh);
+        }
+        const uint32_t tested = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero))));
+        if constexpr (Counting) {
+            counts.narrowPhaseTests += LaneCount(tested);
+        }
+        for (uint32_t bits = tested & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
+             bits != 0; bits &= bits - 1) {
+            const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
+            CollideEntries(scene, ia, leaf.index[j + lane], counts);
+        }
+    }
+}
+
 // Row i of a small leaf: every later entry in list order. A pair whose masks
 // share a bit was met in an earlier quadrant; the rest are candidates, kept
 // when their reaches meet on every axis (a NaN distance meets) and their
 // groups are tested. Kept pairs that a quick test turns away never reach
 // the shape tests.
+template <bool Counting>
 void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t groupMask,
                 BroadPhaseCounts& counts)
 {
     const uint32_t ia = leaf.index[i];
 #if defined(__SSE2__)
+    if (scene.bigSlot[ia] >= 0) {
+        CollideWideBoxRow<Counting>(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
+        return;
+    }
     const __m128 x4 = _mm_set1_ps(leaf.x[i]);
     const __m128 y4 = _mm_set1_ps(leaf.y[i]);
     const __m128 z4 = _mm_set1_ps(leaf.z[i]);
@@ -568,11 +611,15 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(unmet))) & valid;
         const uint32_t kept = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(apart)) &
                               ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(untested)));
-        counts.candidatePairs += LaneCount(fresh);
+        if constexpr (Counting) {
+            counts.candidatePairs += LaneCount(fresh);
+        }
         if (kept == 0) {
             continue;
         }
-        counts.narrowPhaseTests += LaneCount(kept);
+        if constexpr (Counting) {
+            counts.narrowPhaseTests += LaneCount(kept);
+        }
         const __m128 radiusB = _mm_loadu_ps(leaf.radius + j);
         __m128 away = _mm_setzero_ps();
         if (frame != nullptr) {
@@ -590,7 +637,9 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         if ((leaf.mask[i] & leaf.mask[j]) != 0) {
             continue;
         }
-        ++counts.candidatePairs;
+        if constexpr (Counting) {
+            ++counts.candidatePairs;
+        }
         const float s = leaf.r[i] + leaf.r[j];
         if (Abs(leaf.x[i] - leaf.x[j]) > s || Abs(leaf.y[i] - leaf.y[j]) > s || Abs(leaf.z[i] - leaf.z[j]) > s) {
             continue;
@@ -598,7 +647,9 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         if ((groupMask & leaf.groupBit[j]) == 0) {
             continue;
         }
-        ++counts.narrowPhaseTests;
+        if constexpr (Counting) {
+            ++counts.narrowPhaseTests;
+        }
         CollideEntries(scene, ia, leaf.index[j], counts);
     }
 #endif
@@ -624,9 +675,16 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             leaf.mask[n] = items[n].mask;
             leaf.groupBit[n] = 1u << scene.group[index];
             leaf.index[n] = index;
+            leaf.bigNarrow[n] = scene.bigNarrow[index];
+            leaf.bigKept[n] = scene.bigKept[index];
         }
         for (size_t i = 0; i + 1 < count; ++i) {
-            CollideRow(scene, leaf, i, count, scene.groupMasks[scene.group[leaf.index[i]]], counts);
+            const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+            if (counting) {
+                CollideRow<true>(scene, leaf, i, count, groupMask, counts);
+            } else {
+                CollideRow<false>(scene, leaf, i, count, groupMask, counts);
+            }
         }
         return;
     }
@@ -639,7 +697,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             if ((ma & items[j].mask) != 0) {
                 continue;
             }
-            ++counts.candidatePairs;
+            counts.candidatePairs += counting ? 1u : 0u;
             const uint32_t ib = items[j].index;
             const Vec3& pb = scene.position[ib];
             const float s = ra + scene.reach[ib];
@@ -649,7 +707,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             if (groupTable[scene.group[ia] * CollisionGroupCount + scene.group[ib]] == 0) {
                 continue;
             }
-            ++counts.narrowPhaseTests;
+            counts.narrowPhaseTests += counting ? 1u : 0u;
             CollideEntries(scene, ia, ib, counts);
         }
     }
@@ -658,6 +716,157 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
 void SetDetectionOutput(DetectionOutput* target)
 {
     output = target;
+}
+
+
+#if defined(__SSE2__)
+
+namespace {
+
+// A wide box as the row of the pass's pair tests, broadcast once: the terms
+// of CollideRow and of SpheresClearOfBox that do not depend on the lane.
+struct WideBoxTerms {
+    __m128 x;
+    __m128 y;
+    __m128 z;
+    __m128 reach;
+    __m128i groups;
+    __m128i bit;
+    __m128 tx;
+    __m128 ty;
+    __m128 tz;
+    __m128 absTx;
+    __m128 absTy;
+    __m128 absTz;
+    __m128 base;
+    __m128 conditioning;
+    __m128 frameReachX;
+    __m128 frameReachY;
+    __m128 frameReachZ;
+    __m128 rowLengthX;
+    __m128 rowLengthY;
+    __m128 rowLengthZ;
+};
+
+WideBoxTerms MakeWideBoxTerms(const DetectionScene& scene, size_t row, uint32_t slot)
+{
+    const BoxFrame& frame = *scene.quickFrames[row];
+    const Vec3& t = frame.world.translation;
+    WideBoxTerms w;
+    w.x = _mm_set1_ps(scene.x[row]);
+    w.y = _mm_set1_ps(scene.y[row]);
+    w.z = _mm_set1_ps(scene.z[row]);
+    w.reach = _mm_set1_ps(scene.reach[row]);
+    w.groups = _mm_set1_epi32(static_cast<int>(scene.groupMasks[scene.group[row]]));
+    w.bit = _mm_set1_epi32(static_cast<int>(1u << slot));
+    w.tx = _mm_set1_ps(t.x);
+    w.ty = _mm_set1_ps(t.y);
+    w.tz = _mm_set1_ps(t.z);
+    w.absTx = _mm_set1_ps(std::fabs(t.x));
+    w.absTy = _mm_set1_ps(std::fabs(t.y));
+    w.absTz = _mm_set1_ps(std::fabs(t.z));
+    w.base = _mm_set1_ps(1.0f + frame.reach.x + frame.reach.y + frame.reach.z);
+    w.conditioning = _mm_set1_ps(1e-4f * frame.conditioning);
+    w.frameReachX = _mm_set1_ps(frame.reach.x);
+    w.frameReachY = _mm_set1_ps(frame.reach.y);
+    w.frameReachZ = _mm_set1_ps(frame.reach.z);
+    w.rowLengthX = _mm_set1_ps(frame.rowLengths.x);
+    w.rowLengthY = _mm_set1_ps(frame.rowLengths.y);
+    w.rowLengthZ = _mm_set1_ps(frame.rowLengths.z);
+    return w;
+}
+
+// Four rows as lanes against one wide box, into the pass's pair bits. The
+// terms and their order are those of CollideRow and SpheresClearOfBox.
+struct LaneRows {
+    __m128 x;
+    __m128 y;
+    __m128 z;
+    __m128 reach;
+    __m128 radius;
+    __m128i groupBit;
+    __m128 size;  // |x| + |y| + |z|, the first three terms of the early out's size
+};
+
+inline void WideBoxLanes(const WideBoxTerms& w, const LaneRows& lanes, __m128i& narrowBits, __m128i& keptBits)
+{
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 dx = _mm_sub_ps(w.x, lanes.x);
+    const __m128 dy = _mm_sub_ps(w.y, lanes.y);
+    const __m128 dz = _mm_sub_ps(w.z, lanes.z);
+    const __m128 s = _mm_add_ps(w.reach, lanes.reach);
+    const __m128 apart = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(dx, magnitude), s),
+                                             _mm_cmpgt_ps(_mm_and_ps(dy, magnitude), s)),
+                                   _mm_cmpgt_ps(_mm_and_ps(dz, magnitude), s));
+    const __m128i untested = _mm_cmpeq_epi32(_mm_and_si128(w.groups, lanes.groupBit), _mm_setzero_si128());
+    const __m128 passOver = _mm_or_ps(apart, _mm_castsi128_ps(untested));
+
+    const __m128 ax = _mm_and_ps(_mm_sub_ps(lanes.x, w.tx), magnitude);
+    const __m128 ay = _mm_and_ps(_mm_sub_ps(lanes.y, w.ty), magnitude);
+    const __m128 az = _mm_and_ps(_mm_sub_ps(lanes.z, w.tz), magnitude);
+    __m128 size = _mm_add_ps(lanes.size, w.absTx);
+    size = _mm_add_ps(size, w.absTy);
+    size = _mm_add_ps(size, w.absTz);
+    __m128 sum = _mm_add_ps(w.base, lanes.radius);
+    sum = _mm_add_ps(sum, ax);
+    sum = _mm_add_ps(sum, ay);
+    sum = _mm_add_ps(sum, az);
+    sum = _mm_add_ps(sum, size);
+    const __m128 margin = _mm_mul_ps(w.conditioning, sum);
+    const __m128 limitX = _mm_add_ps(_mm_add_ps(w.frameReachX, _mm_mul_ps(lanes.radius, w.rowLengthX)), margin);
+    const __m128 limitY = _mm_add_ps(_mm_add_ps(w.frameReachY, _mm_mul_ps(lanes.radius, w.rowLengthY)), margin);
+    const __m128 limitZ = _mm_add_ps(_mm_add_ps(w.frameReachZ, _mm_mul_ps(lanes.radius, w.rowLengthZ)), margin);
+    const __m128 away =
+        _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(ax, limitX), _mm_cmpgt_ps(ay, limitY)), _mm_cmpgt_ps(az, limitZ));
+
+    narrowBits = _mm_or_si128(narrowBits, _mm_andnot_si128(_mm_castps_si128(passOver), w.bit));
+    keptBits = _mm_or_si128(keptBits, _mm_andnot_si128(_mm_castps_si128(_mm_or_ps(passOver, away)), w.bit));
+}
+
+}  // namespace
+
+#endif
+
+void PrepareWideBoxes(DetectionScene& scene, float minReach)
+{
+    const size_t rows = scene.Size();
+#if defined(__SSE2__)
+    WideBoxTerms wide[32];
+    uint32_t slots = 0;
+    for (size_t b = 0; b < rows && slots < 32; ++b) {
+        if (scene.quickFrames[b] != nullptr && scene.reach[b] >= minReach) {
+            scene.bigSlot[b] = static_cast<int8_t>(slots);
+            wide[slots] = MakeWideBoxTerms(scene, b, slots);
+            ++slots;
+        }
+    }
+    if (slots == 0) {
+        return;  // no row is read
+    }
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    for (size_t s = 0; s < rows; s += 4) {
+        LaneRows lanes;
+        lanes.x = _mm_loadu_ps(scene.x.data() + s);
+        lanes.y = _mm_loadu_ps(scene.y.data() + s);
+        lanes.z = _mm_loadu_ps(scene.z.data() + s);
+        lanes.reach = _mm_loadu_ps(scene.reach.data() + s);
+        lanes.radius = _mm_loadu_ps(scene.radius.data() + s);
+        lanes.groupBit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scene.groupBit.data() + s));
+        lanes.size = _mm_add_ps(_mm_add_ps(_mm_and_ps(lanes.x, magnitude), _mm_and_ps(lanes.y, magnitude)),
+                                _mm_and_ps(lanes.z, magnitude));
+        __m128i narrowBits = _mm_setzero_si128();
+        __m128i keptBits = _mm_setzero_si128();
+        for (uint32_t w = 0; w < slots; ++w) {
+            WideBoxLanes(wide[w], lanes, narrowBits, keptBits);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigNarrow.data() + s), narrowBits);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigKept.data() + s), keptBits);
+    }
+#else
+    (void)scene;
+    (void)rows;
+    (void)minReach;
+#endif
 }
 
 const BoxFrame* PrepareBoxFrame(BoxCollider* box)
@@ -783,3 +992,13 @@ bool SharesComponent(const Vec3& a, const Vec3& b)
 }
 
 }  // namespace VornPhysics
+
+void SetBroadPhaseCounting(bool on)
+{
+    VornPhysics::counting = on;
+}
+
+bool BroadPhaseCounting()
+{
+    return VornPhysics::counting;
+}

@@ -1,6 +1,8 @@
 // The physics sub-step, the paused collision pass and event delivery.
 #include "physics/PhysicsWorld.h"
 
+#include <cstring>
+
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -44,9 +46,34 @@ bool HasMousePicker(const GameObject* object)
     return object != nullptr && object->GetComponent(ComponentType::MouseComponent) != nullptr;
 }
 
-}  // namespace
+// The owner's position on its listed colliders, for the detection that
+// follows in the same step.
+void StampColliders(const GameObject* object, const Vec3& position, uint32_t stamp)
+{
+    VornPhysics::Collider* colliders[] = {object->GetComponent<VornPhysics::BoxCollider>(),
+                                          object->GetComponent<VornPhysics::SphereCollider>(),
+                                          object->GetComponent<VornPhysics::PrimitiveAssemblage>()};
+    for (VornPhysics::Collider* collider : colliders) {
+        if (collider != nullptr && collider->owner == object) {
+            collider->stepPosition = position;
+            collider->stepStamp = stamp;
+        }
+    }
+}
 
-void PhysicsStep()
+uint32_t NextStepStamp()
+{
+    static uint32_t stamp = 0;
+    if (++stamp == 0) {
+        stamp = 1;
+    }
+    return stamp;
+}
+
+// One step up to its trigger delivery; its closing matrix rebuild is left
+// to the caller. With the previous step's rebuild still owed, each object's
+// matrix is rebuilt first (no object is changed between two steps).
+void StepWithoutClosingRebuild(bool previousRebuildOwed)
 {
     // Results hold object pointers until they are delivered: a sweep asked for
     // by a handler waits for the next frame's, and replaced components wait too.
@@ -55,17 +82,62 @@ void PhysicsStep()
     TriggerPairList().clear();
 
     // By index, re-reading the count: the list may grow, never shrinks here.
+    // Each object's matrix is rebuilt right after its body moves: a body's
+    // integration reads only its own matrix and other objects' positions, so
+    // this is the same as integrating all, then rebuilding all. The
+    // quadtree's root box and the colliders' places are gathered in the same
+    // walk.
     const ObjectManager& manager = GetObjectManager();
+    const uint32_t stamp = NextStepStamp();
+    QuadTreeBoundsBuilder root;
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
-        if (auto* body = manager.ObjectAt(i)->GetComponent<VornPhysics::RigidBody>()) {
-            body->Integrate();
+        GameObject* object = manager.ObjectAt(i);
+        Transform* transform = object->GetComponent<Transform>();
+        // Whether the matrix's rotation was just built from the orientation
+        // that is still there: then only its translation can be out of date.
+        bool rotationCurrent = false;
+        Quaternion built;
+        if (previousRebuildOwed && transform != nullptr) {
+            RebuildTransformMatrix(*transform);
+            built = transform->orientation;
+            rotationCurrent = true;
+        }
+        auto* body = object->GetComponent<VornPhysics::RigidBody>();
+        if (body != nullptr && transform != nullptr) {
+            body->Integrate(*transform);
+            rotationCurrent = rotationCurrent && std::memcmp(&built, &transform->orientation, sizeof built) == 0;
+        }
+        if (transform != nullptr) {
+            if (rotationCurrent) {
+                transform->matrix.translation = transform->position;
+            } else {
+                RebuildTransformMatrix(*transform);
+            }
+            root.Add(transform->position);
+            StampColliders(object, transform->position, stamp);
         }
     }
-    RebuildListedTransforms();
-    DetectCollisions();
+    DetectCollisionsWithin(root.Bounds(), stamp);
     ProcessContacts();
     DispatchTriggers();
-    RebuildListedTransforms();
+}
+
+}  // namespace
+
+void PhysicsStep()
+{
+    PhysicsSteps(1);
+}
+
+void PhysicsSteps(int count)
+{
+    for (int step = 0; step < count; ++step) {
+        StepWithoutClosingRebuild(step > 0);
+    }
+    if (count > 0) {
+        const ObjectHold hold;
+        RebuildListedTransforms();
+    }
 }
 
 void PausedCollisionPass()

@@ -25,6 +25,10 @@ std::vector<TriggerPair>& TriggerPairList();
 
 // One sub-step of the whole world.
 void PhysicsStep();
+// count sub-steps in a row, with the same result as calling PhysicsStep that
+// many times: each step's closing matrix rebuild is done in the next step's
+// walk over the objects.
+void PhysicsSteps(int count);
 // Detection only; delivers the trigger pairs that involve a mouse picker.
 void PausedCollisionPass();
 void DetectCollisions();
@@ -58,6 +62,27 @@ struct QuadTreeBounds {
 
 // The box round every listed object's position, always holding the origin.
 QuadTreeBounds QuadTreeRootBounds();
+
+// The same box gathered one position at a time, in list order.
+struct QuadTreeBoundsBuilder {
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+
+    void Add(const Vec3& p)
+    {
+        if (p.x < minX) minX = p.x;
+        if (p.x > maxX) maxX = p.x;
+        if (p.y < minY) minY = p.y;
+        if (p.y > maxY) maxY = p.y;
+    }
+    QuadTreeBounds Bounds() const;
+};
+
+// DetectCollisions with the root box already worked out. Colliders whose
+// stepStamp equals stamp (never 0) are placed at their stepPosition.
+void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp = 0);
 void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float halfX, float halfY, Vec3 centre);
 
 // Counts of the last DetectCollisions: pairs that shared a leaf and were not
@@ -68,4 +93,8 @@ struct BroadPhaseCounts {
     uint32_t narrowPhaseTests = 0;
     uint32_t shapeTests = 0;
 };
+// Candidate pairs and narrow-phase tests are counted only while counting is
+// on (off at start: the leaf loops then skip it); shape tests always.
 const BroadPhaseCounts& LastBroadPhaseCounts();
+void SetBroadPhaseCounting(bool on);
+bool BroadPhaseCounting();

@@ -61,10 +61,14 @@ void RigidBody::LeaveContacts()
 
 void RigidBody::Integrate()
 {
-    Transform* transform = OwnerTransform(this);
-    if (transform == nullptr) {
-        return;
+    if (Transform* transform = OwnerTransform(this)) {
+        Integrate(*transform);
     }
+}
+
+void RigidBody::Integrate(Transform& pose)
+{
+    Transform* transform = &pose;
     const float h = PhysicsSubStepTime;
 
     // A generator may append to this list while it runs: walk by index.

@@ -8,6 +8,8 @@
 #include "core/Vec3.h"
 #include "objects/Component.h"
 
+class Transform;
+
 namespace VornPhysics {
 
 class ForceGenerator;
@@ -51,6 +53,8 @@ public:
 
     // One physics sub-step of this body.
     void Integrate();
+    // The same, with the owner's Transform already at hand.
+    void Integrate(Transform& transform);
     // Inverse of the world inverse inertia, or the identity when that is singular.
     Matrix33 GetWorldInertiaTensor() const;
 

@@ -16,6 +16,15 @@ int ContactsBetween(const RigidBody* a, const RigidBody* b)
     return count;
 }
 
+// Pair counting on for one test.
+class CountingPairs {
+public:
+    CountingPairs() { SetBroadPhaseCounting(true); }
+    ~CountingPairs() { SetBroadPhaseCounting(false); }
+    CountingPairs(const CountingPairs&) = delete;
+    CountingPairs& operator=(const CountingPairs&) = delete;
+};
+
 }  // namespace
 
 TEST_F(PhysicsTest, RootBoundsCoverListedObjectsAndTheOrigin)
@@ -34,6 +43,7 @@ TEST_F(PhysicsTest, RootBoundsCoverListedObjectsAndTheOrigin)
 
 TEST_F(PhysicsTest, FewCollidersStraddlingTheCentreAreTestedOnce)
 {
+    const CountingPairs counting;
     GameObject* a = MakeSphere(Vec3{-0.5f, 0.0f, 0.0f}, 1.0f);
     GameObject* b = MakeSphere(Vec3{0.5f, 0.0f, 0.0f}, 1.0f);
     DetectCollisions();
@@ -49,6 +59,7 @@ TEST_F(PhysicsTest, FarPairsNeverReachTheNarrowPhase)
     };
     // Broad-phase sizes 1 + 1: apart by more than 2 on any axis is skipped.
     const Case cases[] = {{{2.5f, 0, 0}, 0}, {{0, 2.5f, 0}, 0}, {{0, 0, 2.5f}, 0}, {{1.9f, 1.9f, 1.9f}, 1}};
+    const CountingPairs counting;
     for (const Case& c : cases) {
         ClearPhysicsObjects();
         MakeSphere(Vec3{}, 1.0f);

@@ -614,6 +614,7 @@ struct SceneCase {
     Vec3 base;
     float spread;
     bool odd;
+    bool arena = false;  // walls round slow spheres and boxes instead
 };
 
 const SceneCase sceneCases[] = {
@@ -624,7 +625,56 @@ const SceneCase sceneCases[] = {
     {8, 80, {250000.0f, 0, 0}, 15.0f, false}, {9, 80, {1.0e6f, 1.0e6f, 0}, 20.0f, true},
     {10, 60, {4.0e7f, -3.0e7f, 0}, 40.0f, false},
     {11, 700, {0, 0, 0}, 45.0f, false},        // deep tree, many leaves and tasks
+    {12, 400, {0, 0, 0}, 20.0f, false, true},  // walls met in most leaves
+    {13, 1000, {0, 0, 0}, 38.0f, false, true},
 };
+
+// An arena: four long walls without bodies (group 0 or 1, one turned a
+// little), each reaching across most of the tree, round slow spheres and a
+// few boxes, some turned, some ghosts, in mixed groups.
+void FillArena(const SceneCase& c)
+{
+    const float s = c.spread;
+    const struct {
+        float x, y, width, height, angle;
+        int32_t group;
+    } walls[] = {{0, s, 2 * s, 1, 0, 0}, {0, -s, 2 * s, 1, 0, 0}, {s, 0, 1, 2 * s, 0, 1}, {-s, 0, 1, 2 * s, 0.05f, 0}};
+    for (const auto& wall : walls) {
+        GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
+        object->AddComponent(MakeBoxCollider(Vec3{wall.width, wall.height, 0.0f}, 1.0f))->SetCollisionGroup(wall.group);
+        Transform* transform = object->GetComponent<Transform>();
+        transform->position = Vec3{c.base.x + wall.x, c.base.y + wall.y, 0.0f};
+        transform->orientation = Quaternion{std::cos(wall.angle), 0.0f, 0.0f, std::sin(wall.angle)};
+        transform->Update(0.0f);
+    }
+    std::mt19937 engine(c.seed);
+    const auto uniform = [&engine](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(engine);
+    };
+    for (int n = 0; n < c.count; ++n) {
+        const bool box = uniform(0.0f, 1.0f) < 0.15f;
+        const Vec3 position{c.base.x + uniform(-s + 1.5f, s - 1.5f), c.base.y + uniform(-s + 1.5f, s - 1.5f), 0.0f};
+        const Vec3 scale = box ? Vec3{uniform(0.5f, 2.0f), uniform(0.5f, 2.0f), 0.0f} : Vec3{uniform(0.3f, 0.8f), 1.0f, 0.0f};
+        const Vec3 velocity{uniform(-5.0f, 5.0f), uniform(-5.0f, 5.0f), 0.0f};
+        GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
+        AttachPhysics(object, box ? AttachBox : AttachSphere, 1.0f, scale, position, box ? uniform(-3.2f, 3.2f) : 0.0f,
+                      velocity, Vec3{}, 1.0f, !box, Vec3{});
+        Collider* collider = GetCollider(object);
+        collider->ghost = uniform(0.0f, 1.0f) < 0.05f;
+        collider->SetCollisionGroup(static_cast<int32_t>(uniform(0.0f, 3.99f)));
+    }
+}
+
+void FillScene(const SceneCase& c)
+{
+    ClearPhysicsObjects();
+    if (c.arena) {
+        FillArena(c);
+        return;
+    }
+    SceneMaker maker(c.seed);
+    maker.Fill(c.count, c.base, c.spread, c.odd);
+}
 
 std::string Where(const SceneCase& c, int step)
 {
@@ -644,9 +694,7 @@ public:
 void ExpectDetectionMatches()
 {
     for (const SceneCase& c : sceneCases) {
-        ClearPhysicsObjects();
-        SceneMaker maker(c.seed);
-        maker.Fill(c.count, c.base, c.spread, c.odd);
+        FillScene(c);
         DetectCollisions();
         const std::vector<Contact> contacts = ContactList();
         const std::vector<TriggerPair> triggers = TriggerPairList();
@@ -730,9 +778,7 @@ bool SameState(const Saved& a, const Saved& b)
 void ExpectSubStepsMatch()
 {
     for (const SceneCase& c : sceneCases) {
-        ClearPhysicsObjects();
-        SceneMaker maker(c.seed);
-        maker.Fill(c.count, c.base, c.spread, c.odd);
+        FillScene(c);
         const std::vector<GameObject*> objects = GetObjectManager().GetObjects();
         for (int step = 0; step < 15; ++step) {
             std::vector<Saved> before;
@@ -774,4 +820,37 @@ TEST_F(PhysicsTest, ThreadedSubStepsMatchPlainTranscription)
 {
     const ThreadedDetection threads(4);
     ExpectSubStepsMatch();
+}
+
+// A frame's run of sub-steps, whose closing rebuilds are folded into the
+// next step's walk, ends where fifteen single steps end, with the same
+// last contacts and trigger pairs.
+TEST_F(PhysicsTest, RunOfSubStepsMatchesSingleSteps)
+{
+    for (const SceneCase& c : sceneCases) {
+        FillScene(c);
+        const std::vector<GameObject*> objects = GetObjectManager().GetObjects();
+        std::vector<Saved> start;
+        for (GameObject* object : objects) {
+            start.push_back(Capture(object));
+        }
+        for (int step = 0; step < 15; ++step) {
+            PhysicsStep();
+        }
+        const std::vector<Contact> contacts = ContactList();
+        const std::vector<TriggerPair> triggers = TriggerPairList();
+        std::vector<Saved> single;
+        for (size_t n = 0; n < objects.size(); ++n) {
+            single.push_back(Capture(objects[n]));
+            Restore(objects[n], start[n]);
+        }
+        PhysicsSteps(15);
+        ExpectSameContacts(ContactList(), contacts, Where(c, 15));
+        ExpectSameTriggers(TriggerPairList(), triggers, Where(c, 15));
+        int differing = 0;
+        for (size_t n = 0; n < objects.size(); ++n) {
+            differing += SameState(Capture(objects[n]), single[n]) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << Where(c, 15);
+    }
 }
