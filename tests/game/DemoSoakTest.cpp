@@ -49,6 +49,12 @@ long HeldKilobytes()
 #endif
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long AllowedGrowthKb = 1024;  // the heap alone, counted exactly
+#else
+constexpr long AllowedGrowthKb = 16 * 1024;  // allocators keep some pages
+#endif
+
 bool MatchRunning()
 {
     return GameStarted && GetObjectManager().FindObjectByName("segmentmanager") != nullptr;
@@ -105,8 +111,8 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     ASSERT_GE(restarts.size(), 2u) << "matches end and start again";
     for (size_t i = 1; i < restarts.size(); ++i) {
         EXPECT_EQ(restarts[i].objects, restarts[0].objects) << "restart " << i;
-        // Allocators keep some memory; a leak per match would grow without bound.
-        EXPECT_LT(restarts[i].heldKb, restarts[0].heldKb + 16 * 1024) << "restart " << i;
+        // A leak per match would grow without bound.
+        EXPECT_LT(restarts[i].heldKb, restarts[0].heldKb + AllowedGrowthKb) << "restart " << i;
     }
     fs::current_path(previous);
 }
