@@ -9,6 +9,7 @@ set -euo pipefail
 binary=$(readlink -f "$1")
 data=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/game_window.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
