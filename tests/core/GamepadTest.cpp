@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Gamepad.h"
+#include "support/VirtualPads.h"
 
 #include <SDL.h>
 
@@ -66,31 +67,16 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
-    // A pad SDL maps: virtual button b is SDL's controller button b, axis a its axis a.
     SDL_Joystick* Attach(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER)
     {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = static_cast<Uint16>(type);
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test Pad";
-        const int device = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(device, 0) << SDL_GetError();
-        SDL_Joystick* handle = SDL_JoystickOpen(device);
-        EXPECT_NE(handle, nullptr) << SDL_GetError();
+        SDL_Joystick* handle = AttachVirtualPad("Test Pad", type);
         handles.push_back(handle);
         return handle;
     }
 
     void Detach(SDL_Joystick* handle)
     {
-        const SDL_JoystickID id = SDL_JoystickInstanceID(handle);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id)
-                SDL_JoystickDetachVirtual(i);
-        SDL_JoystickClose(handle);
+        DetachPad(handle);
         std::erase(handles, handle);
     }
 

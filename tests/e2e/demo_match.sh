@@ -9,6 +9,7 @@ set -euo pipefail
 binary=$(readlink -f "$1")
 data=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/game_window.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,15 +23,9 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 # Runs under Xvfb: start the game, press "p", sample its memory, close it.
 set -u
+source "$E2E_SUPPORT/game_window.sh"
 binary=$1 work=$2 shot_dir=$3
-cd "$work/data"
-"$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-game=$!
-if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
-  echo "no Brinewhirl window appeared"
-  kill -KILL "$game" 2>/dev/null
-  exit 1
-fi
+start_game "$binary" "$work"
 sleep 1
 xdotool key --window "$window" p
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$game/status"; }
@@ -40,20 +35,10 @@ rss >"$work/rss_start.txt"
 sleep 40
 rss >"$work/rss_end.txt"
 import -window root "$shot_dir/demo_match_60s.png"
-"$work/close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-  echo "the game did not end after its window was closed"
-  kill -KILL "$game"
-fi
-status=0
-wait "$game" || status=$?
-exit $status
+close_game_and_exit "$work/close_window"
 INNER
 
+export E2E_SUPPORT="$here/../support"
 status=0
 bash "$here/../support/with-xvfb.sh" bash "$work/inner.sh" "$binary" "$work" "$shot_dir" || status=$?
 echo "--- stdout (last lines)"
@@ -64,13 +49,7 @@ if [ "$status" -ne 0 ]; then
   echo "FAIL: exit status $status"
   fail=1
 fi
-for bad in "CAN'T FIND YO LEVEL" "could not be found." "FMOD error!"; do
-  if grep -qF "$bad" "$work/stdout.txt"; then
-    echo "FAIL: printed \"$bad\":"
-    grep -F "$bad" "$work/stdout.txt" | sort | uniq -c | head
-    fail=1
-  fi
-done
+fail_on_printed "$work/stdout.txt" "CAN'T FIND YO LEVEL" "could not be found." "FMOD error!"
 start=$(cat "$work/rss_start.txt" 2>/dev/null || echo 0)
 end=$(cat "$work/rss_end.txt" 2>/dev/null || echo 0)
 echo "resident memory: ${start} kB at 20 s, ${end} kB at 60 s"

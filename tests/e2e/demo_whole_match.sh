@@ -9,6 +9,7 @@ set -euo pipefail
 binary=$(readlink -f "$1")
 data=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/game_window.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,15 +25,9 @@ seconds=${BRINEWHIRL_MATCH_SECONDS:-170}
 cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
+source "$E2E_SUPPORT/game_window.sh"
 binary=$1 work=$2 shot_dir=$3 seconds=$4
-cd "$work/data"
-"$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-game=$!
-if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
-  echo "no Brinewhirl window appeared"
-  kill -KILL "$game" 2>/dev/null
-  exit 1
-fi
+start_game "$binary" "$work"
 sleep 1
 xdotool key --window "$window" p
 for at in $(seq 30 30 "$seconds"); do
@@ -40,20 +35,10 @@ for at in $(seq 30 30 "$seconds"); do
   kill -0 "$game" 2>/dev/null || break
   import -window root "$shot_dir/demo_whole_match_${at}s.png"
 done
-"$work/close_window" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-  echo "the game did not end after its window was closed"
-  kill -KILL "$game"
-fi
-status=0
-wait "$game" || status=$?
-exit $status
+close_game_and_exit "$work/close_window"
 INNER
 
+export E2E_SUPPORT="$here/../support"
 status=0
 bash "$here/../support/with-xvfb.sh" bash "$work/inner.sh" "$binary" "$work" "$shot_dir" "$seconds" || status=$?
 echo "--- stdout (last lines)"
@@ -72,12 +57,6 @@ if [ -f "$data/cannonball" ]; then
 else
   echo "note: no \"cannonball\" in the data yet; the spout's skipped loads are not counted"
 fi
-for bad in "${bad_lines[@]}"; do
-  if grep -qF "$bad" "$work/stdout.txt"; then
-    echo "FAIL: printed \"$bad\":"
-    grep -F "$bad" "$work/stdout.txt" | sort | uniq -c | head
-    fail=1
-  fi
-done
+fail_on_printed "$work/stdout.txt" "${bad_lines[@]}"
 [ "$fail" -eq 0 ] && echo "PASS"
 exit "$fail"

@@ -17,30 +17,17 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 # Runs under Xvfb: start the game in a data folder, let it draw, close it.
 set -u
+source "$E2E_SUPPORT/game_window.sh"
 binary=$1 dir=$2 out=$3 closer=$4
 cd "$dir"
 "$binary" >"$out" 2>&1 &
 game=$!
-if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
-  echo "no Brinewhirl window appeared"
-  kill -KILL "$game" 2>/dev/null
-  exit 1
-fi
+wait_for_game_window
 sleep 1
-"$closer" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-  echo "the game did not end after its window was closed"
-  kill -KILL "$game"
-fi
-status=0
-wait "$game" || status=$?
-exit $status
+close_game_and_exit "$closer"
 INNER
 
+export E2E_SUPPORT="$here/../support"
 fail=0
 run() {  # run <name> <data folder>
   local status=0

@@ -18,34 +18,18 @@ cat >"$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 # Runs under Xvfb: start the game, wait for the window, screenshot, close.
 set -u
+source "$E2E_SUPPORT/game_window.sh"
 binary=$1 work=$2 shot_dir=$3
-cd "$work/data"
-"$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
-game=$!
-if ! window=$(timeout 30 xdotool search --sync --name '^Brinewhirl$' | head -n1) || [ -z "$window" ]; then
-  echo "no Brinewhirl window appeared"
-  kill -KILL "$game" 2>/dev/null
-  exit 1
-fi
+start_game "$binary" "$work"
 # A few frames on screen before the picture.
 sleep 1
 xdotool getwindowgeometry --shell "$window" >"$work/geometry.txt"
 import -window root "$shot_dir/window_start.png"
 # Close it as a window manager's close button would.
-"$work/close_window" "$window"
-status=0
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then
-  echo "the game did not end after its window was closed"
-  kill -KILL "$game"
-fi
-wait "$game" || status=$?
-exit $status
+close_game_and_exit "$work/close_window"
 INNER
 
+export E2E_SUPPORT="$here/../support"
 status=0
 bash "$here/../support/with-xvfb.sh" bash "$work/inner.sh" "$binary" "$work" "$shot_dir" || status=$?
 echo "--- stdout"

@@ -13,6 +13,7 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "support/TempDirHelper.h"
+#include "support/VirtualPads.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -22,32 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-SDL_Joystick* AttachPad()
-{
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Soak Pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(device, 0) << SDL_GetError();
-    SDL_Joystick* pad = SDL_JoystickOpen(device);
-    EXPECT_NE(pad, nullptr) << SDL_GetError();
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
-    return pad;
-}
-
-void DetachPad(SDL_Joystick* pad)
-{
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id)
-            SDL_JoystickDetachVirtual(i);
-    SDL_JoystickClose(pad);
-}
 
 bool ChargeSoundPlayingFor(int player)
 {
@@ -103,8 +78,8 @@ TEST_F(PadsMidMatch, PlayersSwitchBetweenPadAndComputerAndTheMatchGoesOn)
     ASSERT_NE(Controller(1), nullptr);
     EXPECT_TRUE(Controller(1)->AutoPlay) << "no pad yet: the computer drives";
 
-    SDL_Joystick* first = AttachPad();
-    SDL_Joystick* second = AttachPad();
+    SDL_Joystick* first = AttachPad("Soak Pad");
+    SDL_Joystick* second = AttachPad("Soak Pad");
     Frames(5);
     EXPECT_FALSE(Controller(0)->AutoPlay);
     EXPECT_FALSE(Controller(1)->AutoPlay) << "its pad drives it now";
@@ -126,8 +101,8 @@ TEST_F(PadsMidMatch, PlayersSwitchBetweenPadAndComputerAndTheMatchGoesOn)
     EXPECT_FALSE(Controller(0)->AutoPlay);
 
     // Plugged back in, mid-match.
-    SDL_Joystick* again = AttachPad();
-    SDL_Joystick* againSecond = AttachPad();
+    SDL_Joystick* again = AttachPad("Soak Pad");
+    SDL_Joystick* againSecond = AttachPad("Soak Pad");
     Frames(5);
     EXPECT_FALSE(Controller(1)->AutoPlay);
     Frames(600);

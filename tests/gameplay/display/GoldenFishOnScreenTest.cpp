@@ -17,7 +17,7 @@
 #include "objects/Transform.h"
 #include "physics/Collider.h"
 #include "support/ScenePixels.h"
-#include "support/TempDirHelper.h"
+#include "support/TestEpisode.h"
 
 #include <gtest/gtest.h>
 
@@ -26,32 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-const char* const GoldenFishEpisode =
-    "{\n"
-    "\t1: {\n"
-    "\t\tName: segmentmanager\n"
-    "\t\tCore: false\n"
-    "\t\tComponent: \"ScriptBox\" {\n"
-    "\t\t\tComponent: \"SegmentManager\" {\n"
-    "\t\t\t\tnumber of segments: 1\n"
-    "\t\t\t\tlevelName_: emptysegment\n"
-    "\t\t\t\tduration_: 600\n"
-    "\t\t\t\trotationAngle_: 0\n"
-    "\t\t\t\tdistance_: 0\n"
-    "\t\t\t\tSentinelSegment: NoMoreSegments\n"
-    "\t\t\t}\n"
-    "\t\t\tComponent: \"ObjectiveManager\" {\n"
-    "\t\t\t\tSections: 1\n"
-    "\t\t\t\tObjective: OctoMiners\n"
-    "\t\t\t\tNo more objectives: Done\n"
-    "\t\t\t}\n"
-    "\t\t}\n"
-    "\t}\n"
-    "}\n";
 
 bool Golden(const GlTest::Pixel& p)
 {
@@ -67,38 +42,21 @@ std::vector<GameObject*> GoldenFish()
     return fish;
 }
 
-class GoldenFishOnScreen : public ::testing::Test {
+class GoldenFishOnScreen : public ScratchDataGame {
 protected:
+    GoldenFishOnScreen() : ScratchDataGame(TestEpisode(OctoMiners::Key)) {}
+
     void SetUp() override
     {
-        previous = fs::current_path();
-        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-        fs::current_path(scratch.Path());
-        WriteTestFile("emptysegment", "{\n}\n");
-        WriteTestFile("level1", GoldenFishEpisode);
-        ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        ScratchDataGame::SetUp();
+        if (HasFatalFailure())
+            return;
         RegisterSoundEvents();
         ResourceIndex = 0;
         LoadingFonts = true;
         while (!Graphics::LoadNextResource()) {
         }
     }
-    void TearDown() override
-    {
-        ShutDown();
-        fs::current_path(previous);
-    }
-    static void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            RunFrame();
-            ClearPauseReasons();
-        }
-    }
-
-    TestTempDir scratch;
-    fs::path previous;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
+#include "support/TestEpisode.h"
 #include "support/TempDirHelper.h"
 
 #include <GL/glew.h>
@@ -119,21 +120,17 @@ int PixelsItDraws(GameObject* object, int radius)
 }
 
 // "level1" for the tour: one empty ten-minute segment and the sections.
-std::string TourEpisode(const std::vector<std::string>& sections)
+std::string TourEpisode(const std::vector<std::string>& keys)
 {
-    std::string text = "{\n\t1: {\n\t\tName: segmentmanager\n\t\tCore: false\n\t\tComponent: \"ScriptBox\" {\n"
-                       "\t\t\tComponent: \"SegmentManager\" {\n\t\t\t\tnumber of segments: 1\n"
-                       "\t\t\t\tlevelName_: emptysegment\n\t\t\t\tduration_: 600\n\t\t\t\trotationAngle_: 0\n"
-                       "\t\t\t\tdistance_: 0\n\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n"
-                       "\t\t\tComponent: \"ObjectiveManager\" {\n";
-    text += "\t\t\t\tSections: " + std::to_string(sections.size()) + "\n";
-    for (const std::string& key : sections) {
-        text += "\t\t\t\tObjective: " + key + "\n";
+    std::vector<std::string> sections;
+    for (const std::string& key : keys) {
         if (key == "CannonFall")
-            text += "\t\t\t\tRate: 2\n\t\t\t\tRateVariation: 0\n\t\t\t\tSpeed: 1.5\n\t\t\t\tspeedVariation: 0\n";
+            sections.push_back(key + "\n\t\t\t\tRate: 2\n\t\t\t\tRateVariation: 0\n\t\t\t\tSpeed: 1.5"
+                                     "\n\t\t\t\tspeedVariation: 0");
+        else
+            sections.push_back(key);
     }
-    text += "\t\t\t\tNo more objectives: Done\n\t\t\t}\n\t\t}\n\t}\n}\n";
-    return text;
+    return TestEpisode(sections);
 }
 
 // What shows that a minigame runs: a check of its state and of the screen,

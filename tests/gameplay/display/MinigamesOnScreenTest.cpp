@@ -22,8 +22,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "support/ScenePixels.h"
-#include "support/StartScreens.h"
-#include "support/TempDirHelper.h"
+#include "support/TestEpisode.h"
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
@@ -35,35 +34,7 @@
 #include <filesystem>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// "level1" for a test episode: one empty ten-minute segment and one section.
-std::string TestEpisode(const std::string& section)
-{
-    return "{\n"
-           "\t1: {\n"
-           "\t\tName: segmentmanager\n"
-           "\t\tCore: false\n"
-           "\t\tComponent: \"ScriptBox\" {\n"
-           "\t\t\tComponent: \"SegmentManager\" {\n"
-           "\t\t\t\tnumber of segments: 1\n"
-           "\t\t\t\tlevelName_: emptysegment\n"
-           "\t\t\t\tduration_: 600\n"
-           "\t\t\t\trotationAngle_: 0\n"
-           "\t\t\t\tdistance_: 0\n"
-           "\t\t\t\tSentinelSegment: NoMoreSegments\n"
-           "\t\t\t}\n"
-           "\t\t\tComponent: \"ObjectiveManager\" {\n"
-           "\t\t\t\tSections: 1\n"
-           "\t\t\t\tObjective: " + section + "\n"
-           "\t\t\t\tNo more objectives: Done\n"
-           "\t\t\t}\n"
-           "\t\t}\n"
-           "\t}\n"
-           "}\n";
-}
 
 using GlTest::SaveScene;
 
@@ -89,68 +60,7 @@ bool Bluish(const GlTest::Pixel& p)
     return p.b > 150 && p.r < 130;
 }
 
-class MinigamesOnScreen : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-        fs::current_path(scratch.Path());
-        WriteTestFile("emptysegment", "{\n}\n");
-        ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
-        // What the logo screen loads (pictures and sounds), without the screens.
-        RemoveStartScreens();
-    }
-    void TearDown() override
-    {
-        ShutDown();
-        fs::current_path(previous);
-    }
-
-    // A fresh game on the test episode, every player held still where it is put.
-    void Play(const std::string& section)
-    {
-        WriteTestFile("level1", TestEpisode(section));
-        TextFileCache::Drop("level1");
-        RestartGame();
-        // The last test's game goes now, so its scripts cannot pay the new players.
-        GetObjectManager().DestroyDeadObjects();
-        for (int i = 0; i < 4; ++i) {
-            GameObject* player = PlayerObjects[i].Get();
-            ASSERT_NE(player, nullptr);
-            static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked = true;
-            Hold(i, Vec3(-12.0f + 8.0f * static_cast<float>(i), 6.0f, 0.0f));
-        }
-    }
-    static void Hold(int i, Vec3 position)
-    {
-        GameObject* player = PlayerObjects[i].Get();
-        player->GetComponent<Transform>()->position = position;
-        player->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3();
-    }
-    static void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            RunFrame();
-            ClearPauseReasons();
-        }
-    }
-    static int32_t Score(int i)
-    {
-        GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
-        auto* script = text != nullptr ? static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key)) : nullptr;
-        return script != nullptr ? script->score : MissingScore;
-    }
-    static Vec3 PositionOf(const char* name)
-    {
-        GameObject* object = GetObjectManager().FindObjectByName(name);
-        return object != nullptr ? object->GetComponent<Transform>()->position : Vec3(-999.0f, 0.0f, 0.0f);
-    }
-
-    TestTempDir scratch;
-    fs::path previous;
-};
+class MinigamesOnScreen : public MinigameEpisode {};
 
 TEST_F(MinigamesOnScreen, APlayerAloneOnTheHillTurnsItRedAndScores)
 {

@@ -24,6 +24,7 @@
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
+#include "support/VirtualPads.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -39,32 +40,6 @@ namespace {
 
 // Fifteen damped sub-steps keep this much of a velocity.
 constexpr float FrameDamping = 0.97772f;
-
-SDL_Joystick* AttachPad()
-{
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test Pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(device, 0) << SDL_GetError();
-    SDL_Joystick* pad = SDL_JoystickOpen(device);
-    EXPECT_NE(pad, nullptr) << SDL_GetError();
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
-    return pad;
-}
-
-void DetachPad(SDL_Joystick* pad)
-{
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id)
-            SDL_JoystickDetachVirtual(i);
-    SDL_JoystickClose(pad);
-}
 
 std::string Name(const char* prefix, int index, const char* suffix = "")
 {
