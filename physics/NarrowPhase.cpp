@@ -491,34 +491,82 @@ struct LocalLeaf {
 
 #if defined(__SSE2__)
 
-// Lanes of a box row whose spheres SphereClearOfBox turns away: the same
-// terms in the same order, four spheres at a time. Lanes holding another
-// kind have a NaN radius, which turns nothing away.
-inline __m128 SpheresClearOfBox(const BoxFrame& frame, __m128 cx, __m128 cy, __m128 cz, __m128 r, __m128 magnitude)
+// A box's terms of SphereClearOfBox that do not depend on the sphere,
+// broadcast once for a row or a wide box.
+struct BoxClearTerms {
+    __m128 tx;
+    __m128 ty;
+    __m128 tz;
+    __m128 absTx;
+    __m128 absTy;
+    __m128 absTz;
+    __m128 base;
+    __m128 conditioning;
+    __m128 reachX;
+    __m128 reachY;
+    __m128 reachZ;
+    __m128 rowLengthX;
+    __m128 rowLengthY;
+    __m128 rowLengthZ;
+};
+
+BoxClearTerms MakeBoxClearTerms(const BoxFrame& frame)
 {
     const Vec3& t = frame.world.translation;
-    const __m128 ax = _mm_and_ps(_mm_sub_ps(cx, _mm_set1_ps(t.x)), magnitude);
-    const __m128 ay = _mm_and_ps(_mm_sub_ps(cy, _mm_set1_ps(t.y)), magnitude);
-    const __m128 az = _mm_and_ps(_mm_sub_ps(cz, _mm_set1_ps(t.z)), magnitude);
-    __m128 size = _mm_add_ps(_mm_and_ps(cx, magnitude), _mm_and_ps(cy, magnitude));
-    size = _mm_add_ps(size, _mm_and_ps(cz, magnitude));
-    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.x)));
-    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.y)));
-    size = _mm_add_ps(size, _mm_set1_ps(std::fabs(t.z)));
-    const float base = 1.0f + frame.reach.x + frame.reach.y + frame.reach.z;
-    __m128 sum = _mm_add_ps(_mm_set1_ps(base), r);
+    BoxClearTerms box;
+    box.tx = _mm_set1_ps(t.x);
+    box.ty = _mm_set1_ps(t.y);
+    box.tz = _mm_set1_ps(t.z);
+    box.absTx = _mm_set1_ps(std::fabs(t.x));
+    box.absTy = _mm_set1_ps(std::fabs(t.y));
+    box.absTz = _mm_set1_ps(std::fabs(t.z));
+    box.base = _mm_set1_ps(1.0f + frame.reach.x + frame.reach.y + frame.reach.z);
+    box.conditioning = _mm_set1_ps(1e-4f * frame.conditioning);
+    box.reachX = _mm_set1_ps(frame.reach.x);
+    box.reachY = _mm_set1_ps(frame.reach.y);
+    box.reachZ = _mm_set1_ps(frame.reach.z);
+    box.rowLengthX = _mm_set1_ps(frame.rowLengths.x);
+    box.rowLengthY = _mm_set1_ps(frame.rowLengths.y);
+    box.rowLengthZ = _mm_set1_ps(frame.rowLengths.z);
+    return box;
+}
+
+// |cx| + |cy| + |cz|: the first terms of the early out's size.
+inline __m128 CentreSize(__m128 cx, __m128 cy, __m128 cz, __m128 magnitude)
+{
+    return _mm_add_ps(_mm_add_ps(_mm_and_ps(cx, magnitude), _mm_and_ps(cy, magnitude)), _mm_and_ps(cz, magnitude));
+}
+
+// Lanes whose spheres SphereClearOfBox turns away: the same terms in the
+// same order, four spheres at a time. Lanes holding another kind have a NaN
+// radius, which turns nothing away.
+inline __m128 SpheresClearOfBox(const BoxClearTerms& box, __m128 cx, __m128 cy, __m128 cz, __m128 r,
+                                __m128 centreSize, __m128 magnitude)
+{
+    const __m128 ax = _mm_and_ps(_mm_sub_ps(cx, box.tx), magnitude);
+    const __m128 ay = _mm_and_ps(_mm_sub_ps(cy, box.ty), magnitude);
+    const __m128 az = _mm_and_ps(_mm_sub_ps(cz, box.tz), magnitude);
+    __m128 size = _mm_add_ps(centreSize, box.absTx);
+    size = _mm_add_ps(size, box.absTy);
+    size = _mm_add_ps(size, box.absTz);
+    __m128 sum = _mm_add_ps(box.base, r);
     sum = _mm_add_ps(sum, ax);
     sum = _mm_add_ps(sum, ay);
     sum = _mm_add_ps(sum, az);
     sum = _mm_add_ps(sum, size);
-    const __m128 margin = _mm_mul_ps(_mm_set1_ps(1e-4f * frame.conditioning), sum);
-    const __m128 limitX =
-        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.x), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.x))), margin);
-    const __m128 limitY =
-        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.y), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.y))), margin);
-    const __m128 limitZ =
-        _mm_add_ps(_mm_add_ps(_mm_set1_ps(frame.reach.z), _mm_mul_ps(r, _mm_set1_ps(frame.rowLengths.z))), margin);
+    const __m128 margin = _mm_mul_ps(box.conditioning, sum);
+    const __m128 limitX = _mm_add_ps(_mm_add_ps(box.reachX, _mm_mul_ps(r, box.rowLengthX)), margin);
+    const __m128 limitY = _mm_add_ps(_mm_add_ps(box.reachY, _mm_mul_ps(r, box.rowLengthY)), margin);
+    const __m128 limitZ = _mm_add_ps(_mm_add_ps(box.reachZ, _mm_mul_ps(r, box.rowLengthZ)), margin);
     return _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(ax, limitX), _mm_cmpgt_ps(ay, limitY)), _mm_cmpgt_ps(az, limitZ));
+}
+
+// Lanes whose reaches do not meet on some axis: |d| > s on x, y or z. A NaN
+// distance meets.
+inline __m128 ReachesApart(__m128 dx, __m128 dy, __m128 dz, __m128 s, __m128 magnitude)
+{
+    return _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(dx, magnitude), s), _mm_cmpgt_ps(_mm_and_ps(dy, magnitude), s)),
+                     _mm_cmpgt_ps(_mm_and_ps(dz, magnitude), s));
 }
 
 // Lanes of a sphere row whose spheres lie farther apart than the radii: the
@@ -590,6 +638,10 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const uint8_t kind = scene.kind[ia];
     const BoxFrame* frame = scene.quickFrames[ia];
+    BoxClearTerms box;  // read only when the row has a frame
+    if (frame != nullptr) {
+        box = MakeBoxClearTerms(*frame);
+    }
     for (size_t j = i + 1; j < count; j += 4) {
         const __m128 xb = _mm_loadu_ps(leaf.x + j);
         const __m128 yb = _mm_loadu_ps(leaf.y + j);
@@ -597,10 +649,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         const __m128 dx = _mm_sub_ps(x4, xb);
         const __m128 dy = _mm_sub_ps(y4, yb);
         const __m128 dz = _mm_sub_ps(z4, zb);
-        const __m128 s = _mm_add_ps(r4, _mm_loadu_ps(leaf.r + j));
-        const __m128 apart = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(dx, magnitude), s),
-                                                 _mm_cmpgt_ps(_mm_and_ps(dy, magnitude), s)),
-                                       _mm_cmpgt_ps(_mm_and_ps(dz, magnitude), s));
+        const __m128 apart = ReachesApart(dx, dy, dz, _mm_add_ps(r4, _mm_loadu_ps(leaf.r + j)), magnitude);
         const __m128i zero = _mm_setzero_si128();
         const __m128i shared = _mm_and_si128(m4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.mask + j)));
         const __m128i unmet = _mm_cmpeq_epi32(shared, zero);
@@ -623,7 +672,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         const __m128 radiusB = _mm_loadu_ps(leaf.radius + j);
         __m128 away = _mm_setzero_ps();
         if (frame != nullptr) {
-            away = SpheresClearOfBox(*frame, xb, yb, zb, radiusB, magnitude);
+            away = SpheresClearOfBox(box, xb, yb, zb, radiusB, CentreSize(xb, yb, zb, magnitude), magnitude);
         } else if (kind == ShapeSphere) {
             away = SpheresApart(dx, dy, dz, radius4, radiusB);
         }
@@ -732,26 +781,11 @@ struct WideBoxTerms {
     __m128 reach;
     __m128i groups;
     __m128i bit;
-    __m128 tx;
-    __m128 ty;
-    __m128 tz;
-    __m128 absTx;
-    __m128 absTy;
-    __m128 absTz;
-    __m128 base;
-    __m128 conditioning;
-    __m128 frameReachX;
-    __m128 frameReachY;
-    __m128 frameReachZ;
-    __m128 rowLengthX;
-    __m128 rowLengthY;
-    __m128 rowLengthZ;
+    BoxClearTerms clear;
 };
 
 WideBoxTerms MakeWideBoxTerms(const DetectionScene& scene, size_t row, uint32_t slot)
 {
-    const BoxFrame& frame = *scene.quickFrames[row];
-    const Vec3& t = frame.world.translation;
     WideBoxTerms w;
     w.x = _mm_set1_ps(scene.x[row]);
     w.y = _mm_set1_ps(scene.y[row]);
@@ -759,25 +793,11 @@ WideBoxTerms MakeWideBoxTerms(const DetectionScene& scene, size_t row, uint32_t 
     w.reach = _mm_set1_ps(scene.reach[row]);
     w.groups = _mm_set1_epi32(static_cast<int>(scene.groupMasks[scene.group[row]]));
     w.bit = _mm_set1_epi32(static_cast<int>(1u << slot));
-    w.tx = _mm_set1_ps(t.x);
-    w.ty = _mm_set1_ps(t.y);
-    w.tz = _mm_set1_ps(t.z);
-    w.absTx = _mm_set1_ps(std::fabs(t.x));
-    w.absTy = _mm_set1_ps(std::fabs(t.y));
-    w.absTz = _mm_set1_ps(std::fabs(t.z));
-    w.base = _mm_set1_ps(1.0f + frame.reach.x + frame.reach.y + frame.reach.z);
-    w.conditioning = _mm_set1_ps(1e-4f * frame.conditioning);
-    w.frameReachX = _mm_set1_ps(frame.reach.x);
-    w.frameReachY = _mm_set1_ps(frame.reach.y);
-    w.frameReachZ = _mm_set1_ps(frame.reach.z);
-    w.rowLengthX = _mm_set1_ps(frame.rowLengths.x);
-    w.rowLengthY = _mm_set1_ps(frame.rowLengths.y);
-    w.rowLengthZ = _mm_set1_ps(frame.rowLengths.z);
+    w.clear = MakeBoxClearTerms(*scene.quickFrames[row]);
     return w;
 }
 
-// Four rows as lanes against one wide box, into the pass's pair bits. The
-// terms and their order are those of CollideRow and SpheresClearOfBox.
+// Four rows as lanes, read once for every wide box.
 struct LaneRows {
     __m128 x;
     __m128 y;
@@ -785,40 +805,19 @@ struct LaneRows {
     __m128 reach;
     __m128 radius;
     __m128i groupBit;
-    __m128 size;  // |x| + |y| + |z|, the first three terms of the early out's size
+    __m128 size;  // CentreSize of the lanes
 };
 
+// The lanes against one wide box as its row, into the pass's pair bits:
+// the tests of CollideRow for a box row.
 inline void WideBoxLanes(const WideBoxTerms& w, const LaneRows& lanes, __m128i& narrowBits, __m128i& keptBits)
 {
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 dx = _mm_sub_ps(w.x, lanes.x);
-    const __m128 dy = _mm_sub_ps(w.y, lanes.y);
-    const __m128 dz = _mm_sub_ps(w.z, lanes.z);
-    const __m128 s = _mm_add_ps(w.reach, lanes.reach);
-    const __m128 apart = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(dx, magnitude), s),
-                                             _mm_cmpgt_ps(_mm_and_ps(dy, magnitude), s)),
-                                   _mm_cmpgt_ps(_mm_and_ps(dz, magnitude), s));
+    const __m128 apart = ReachesApart(_mm_sub_ps(w.x, lanes.x), _mm_sub_ps(w.y, lanes.y), _mm_sub_ps(w.z, lanes.z),
+                                      _mm_add_ps(w.reach, lanes.reach), magnitude);
     const __m128i untested = _mm_cmpeq_epi32(_mm_and_si128(w.groups, lanes.groupBit), _mm_setzero_si128());
     const __m128 passOver = _mm_or_ps(apart, _mm_castsi128_ps(untested));
-
-    const __m128 ax = _mm_and_ps(_mm_sub_ps(lanes.x, w.tx), magnitude);
-    const __m128 ay = _mm_and_ps(_mm_sub_ps(lanes.y, w.ty), magnitude);
-    const __m128 az = _mm_and_ps(_mm_sub_ps(lanes.z, w.tz), magnitude);
-    __m128 size = _mm_add_ps(lanes.size, w.absTx);
-    size = _mm_add_ps(size, w.absTy);
-    size = _mm_add_ps(size, w.absTz);
-    __m128 sum = _mm_add_ps(w.base, lanes.radius);
-    sum = _mm_add_ps(sum, ax);
-    sum = _mm_add_ps(sum, ay);
-    sum = _mm_add_ps(sum, az);
-    sum = _mm_add_ps(sum, size);
-    const __m128 margin = _mm_mul_ps(w.conditioning, sum);
-    const __m128 limitX = _mm_add_ps(_mm_add_ps(w.frameReachX, _mm_mul_ps(lanes.radius, w.rowLengthX)), margin);
-    const __m128 limitY = _mm_add_ps(_mm_add_ps(w.frameReachY, _mm_mul_ps(lanes.radius, w.rowLengthY)), margin);
-    const __m128 limitZ = _mm_add_ps(_mm_add_ps(w.frameReachZ, _mm_mul_ps(lanes.radius, w.rowLengthZ)), margin);
-    const __m128 away =
-        _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(ax, limitX), _mm_cmpgt_ps(ay, limitY)), _mm_cmpgt_ps(az, limitZ));
-
+    const __m128 away = SpheresClearOfBox(w.clear, lanes.x, lanes.y, lanes.z, lanes.radius, lanes.size, magnitude);
     narrowBits = _mm_or_si128(narrowBits, _mm_andnot_si128(_mm_castps_si128(passOver), w.bit));
     keptBits = _mm_or_si128(keptBits, _mm_andnot_si128(_mm_castps_si128(_mm_or_ps(passOver, away)), w.bit));
 }
@@ -852,8 +851,7 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach)
         lanes.reach = _mm_loadu_ps(scene.reach.data() + s);
         lanes.radius = _mm_loadu_ps(scene.radius.data() + s);
         lanes.groupBit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(scene.groupBit.data() + s));
-        lanes.size = _mm_add_ps(_mm_add_ps(_mm_and_ps(lanes.x, magnitude), _mm_and_ps(lanes.y, magnitude)),
-                                _mm_and_ps(lanes.z, magnitude));
+        lanes.size = CentreSize(lanes.x, lanes.y, lanes.z, magnitude);
         __m128i narrowBits = _mm_setzero_si128();
         __m128i keptBits = _mm_setzero_si128();
         for (uint32_t w = 0; w < slots; ++w) {
