@@ -89,6 +89,10 @@ private:
     uint8_t depth = 0;
 };
 
+// Removes the temporary files (a name + ".saving") that saves cut short, by a
+// kill or a crash, left directly in a folder; other files and subfolders stay.
+void RemoveUnfinishedSaves(const std::string& folder);
+
 // Reads the text of one file from the front, line by line. Each Reader keeps
 // its own position, so several may be in use at once (nested loads).
 class Reader {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/Serializer.h"
 
@@ -68,6 +69,23 @@ bool Writer::Close()
     TextFileCache::Drop(fileName);
     depth = 0;
     return written;
+}
+
+void RemoveUnfinishedSaves(const std::string& folder)
+{
+    static const std::string suffix = ".saving";
+    std::error_code error;
+    std::vector<std::filesystem::path> unfinished;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.size() > suffix.size() && name.ends_with(suffix);
+        if (temporary && entry.symlink_status(error).type() == std::filesystem::file_type::regular) {
+            unfinished.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : unfinished) {
+        std::filesystem::remove(path, error);
+    }
 }
 
 void Writer::WriteIndent()

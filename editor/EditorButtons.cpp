@@ -191,10 +191,11 @@ void Editor::OnSaveLevel(void* clientData)
 void Editor::OnLoadLevel(void* clientData)
 {
     const std::string fileName = FieldText(clientData);
+    // The level shown so far goes, its own Core objects with it; the arena stays.
     const ObjectManager& manager = GetObjectManager();
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
         GameObject* object = manager.ObjectAt(i);
-        if (!object->Core)
+        if (!object->IsPermanent())
             object->alive = false;
     }
     std::vector<GameObject*> loaded = LoadLevel(fileName.c_str());

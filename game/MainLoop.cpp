@@ -8,6 +8,7 @@
 #include "core/Input.h"
 #include "core/Letterbox.h"
 #include "core/Mouse.h"
+#include "core/Serializer.h"
 #include "core/System.h"
 #include "editor/Editor.h"
 #include "game/Registration.h"
@@ -43,6 +44,9 @@ bool StartUp()
 {
     // The registries and the permanent mouse and camera objects, in one fixed order.
     InitObjectSystem();
+    // Saves that a kill cut short leave their temporary files behind.
+    RemoveUnfinishedSaves(".");
+    RemoveUnfinishedSaves("autosaves");
     System::fpsCap = 60;
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())

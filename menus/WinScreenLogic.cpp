@@ -71,7 +71,9 @@ bool AcceptPressed(const Gamepad& pad)
 
 WinScreenLogic::WinScreenLogic() : nextEventTime(GameClock + FirstEventDelay)
 {
-    LoadLevel("finish");
+    // Loaded again whenever the script is made: no level holds them.
+    for (GameObject* object : LoadLevel("finish"))
+        object->notSaved = true;
     EndMenuArmed = false;
     EndMenuShown = false;
 }

@@ -4,6 +4,9 @@
 // API:
 //   class GameObject
 //     std::string name; uint32_t id; bool alive; bool Core;
+//     bool coreFromLevelFile               Core because the object's level file says so
+//     bool notSaved                        never written into a level
+//     bool IsPermanent() const             Core and not from a level file
 //     GameObject()                         empty name, alive, not Core, a Transform at the origin
 //     ~GameObject()                        deletes the components in component order
 //     T* AddComponent<T>(T*)               stores under T's kind, owner = this; a component of
@@ -61,6 +64,15 @@ public:
     uint32_t id = 0;
     bool alive = true;
     bool Core = false;
+    // Set by loading when the file marks the object Core: it is that level's
+    // own and is saved and replaced with it, unlike the Core objects code
+    // builds (the arena), which level changes keep and no save writes.
+    bool coreFromLevelFile = false;
+    // Made by a script for its own use, built again whenever the script is
+    // made or loaded (or a loaded copy on its way out): never written into a level.
+    bool notSaved = false;
+
+    bool IsPermanent() const { return Core && !coreFromLevelFile; }
 
 private:
     // One slot per kind, in component order.

@@ -40,6 +40,7 @@ void ReadObjectHeader(LevelLoad& load)
     load.current = object;
     object->name = load.reader.ReadString();
     object->Core = load.reader.ReadString() == "true";
+    object->coreFromLevelFile = object->Core;
 }
 
 // Reads one component block. Returns true when the block's closing line has
@@ -153,7 +154,8 @@ bool SaveLevel(const char* fileName)
     const ObjectManager& manager = GetObjectManager();
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
         GameObject* object = manager.ObjectAt(i);
-        if (object->Core) {
+        // Killed ones are on their way out; script parts come back with their scripts.
+        if (!object->alive || object->notSaved || object->IsPermanent()) {
             continue;
         }
         writer.BeginObject(object->id);

@@ -10,7 +10,9 @@
 //       load is still reading is refused with the same line (no recursion).
 //   bool SaveLevel(const char* fileName)
 //       writes the force-generator holder (when physics has made one) and every
-//       listed object that is not Core. The text goes to a temporary file that
+//       listed object that is the level's: alive, not notSaved and not
+//       permanent (Core objects count only when their level file made them
+//       Core, GameObject::IsPermanent). The text goes to a temporary file that
 //       replaces the old one only when complete (Writer::Open). True when the
 //       whole file was written; otherwise prints
 //       Could not save the level "<name>"

@@ -17,6 +17,10 @@
 //         whether that box deletes the script with itself; true by default.
 //         Scripts held by more than one box (force generators, owned by their
 //         hidden holder) answer false for every box but their owner's.
+//     virtual bool IsSavedWith(const ScriptBox&) const
+//         whether that box writes the script when it is saved; true by default
+//         (a force generator that an object carries is saved with that object,
+//         not with the hidden holder).
 //     GameObject* owner                          set by the box that adds it
 //     ScriptBox* box                             null unless the script sets it
 #pragma once
@@ -48,6 +52,11 @@ public:
     virtual void Deserialize(Reader& reader) { (void)reader; }
     virtual const char* GetName() const = 0;
     virtual bool IsOwnedBy(const ScriptBox& holder) const
+    {
+        (void)holder;
+        return true;
+    }
+    virtual bool IsSavedWith(const ScriptBox& holder) const
     {
         (void)holder;
         return true;

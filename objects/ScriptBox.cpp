@@ -67,6 +67,9 @@ void ScriptBox::Serialize(Writer& writer)
     writer.BeginComponent("ScriptBox");
     for (size_t i = 0; i < scripts.size(); ++i) {
         Script* script = scripts[i];
+        if (!script->IsSavedWith(*this)) {
+            continue;
+        }
         writer.BeginComponent(script->GetName());
         script->Serialize(writer);
         writer.EndBlock();

@@ -7,7 +7,8 @@
 //     Update / OnMessage / OnTrigger / OnCollision
 //                                       walk by position, re-reading the count at every step,
 //                                       so a script added during the walk is reached in it
-//     Serialize(Writer&)                block "ScriptBox" with one block per script
+//     Serialize(Writer&)                block "ScriptBox" with one block per script that
+//                                       Script::IsSavedWith this box
 //     Deserialize(Reader&)              creates, reads, adds and initialises each script;
 //                                       unknown names are reported and their block skipped;
 //                                       consumes the box's closing line

@@ -74,23 +74,6 @@ VornPhysics::ForceGenerator* FindForceGeneratorById(uint32_t id)
     return found == byId.end() ? nullptr : found->second;
 }
 
-void ResetForceGeneratorSaveIds()
-{
-    ForceGeneratorRegistry& registry = Registry();
-    registry.nextSaveId = 42;
-    registry.saveIds.clear();
-    registry.generatorsById.clear();
-    // A save follows: remember what it writes.
-    registry.lastSaved.clear();
-    if (registry.holder != nullptr) {
-        for (Script* script : registry.holder->GetComponent<ScriptBox>()->scripts) {
-            if (auto* generator = dynamic_cast<VornPhysics::ForceGenerator*>(script)) {
-                registry.lastSaved.push_back(generator);
-            }
-        }
-    }
-}
-
 namespace {
 
 bool Holds(const std::vector<VornPhysics::ForceGenerator*>& list, const VornPhysics::ForceGenerator* generator)
@@ -109,6 +92,44 @@ bool InUse(const VornPhysics::ForceGenerator* generator)
         }
     }
     return false;
+}
+
+// Whether a living listed object carries the generator in its own ScriptBox.
+bool CarriedByLivingObject(const VornPhysics::ForceGenerator* generator)
+{
+    for (const GameObject* object : GetObjectManager().GetObjects()) {
+        const ScriptBox* box = object->alive ? object->GetComponent<ScriptBox>() : nullptr;
+        if (box != nullptr && std::find(box->scripts.begin(), box->scripts.end(), generator) != box->scripts.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The holder writes every generator but those an object carries: a living
+// carrier writes it itself, and one whose carrier is gone is written only
+// while a living body still uses it.
+bool WrittenInHolder(const VornPhysics::ForceGenerator* generator)
+{
+    return !generator->carriedByObject || (!CarriedByLivingObject(generator) && InUse(generator));
+}
+
+// Generators carried by objects that are gone and used by no body belong to
+// nothing any more: out of the holder (still alive, like every generator),
+// so reloading the level that carried them never adds to the holder.
+void DropOrphans(std::vector<Script*>& held)
+{
+    ForceGeneratorRegistry& registry = Registry();
+    for (auto at = held.begin(); at != held.end();) {
+        auto* generator = dynamic_cast<VornPhysics::ForceGenerator*>(*at);
+        if (generator != nullptr && generator->carriedByObject && !CarriedByLivingObject(generator) &&
+            !InUse(generator)) {
+            registry.replaced.push_back(generator);
+            at = held.erase(at);
+        } else {
+            ++at;
+        }
+    }
 }
 
 // A generator being added to a loaded copy of the holder: when the last save
@@ -147,6 +168,26 @@ void ReplaceSavedRow(VornPhysics::ForceGenerator* loaded, const ScriptBox& copy)
 
 }  // namespace
 
+void ResetForceGeneratorSaveIds()
+{
+    ForceGeneratorRegistry& registry = Registry();
+    registry.nextSaveId = 42;
+    registry.saveIds.clear();
+    registry.generatorsById.clear();
+    // A save follows: remember the rows it writes in the holder.
+    registry.lastSaved.clear();
+    if (registry.holder != nullptr) {
+        std::vector<Script*>& held = registry.holder->GetComponent<ScriptBox>()->scripts;
+        DropOrphans(held);
+        for (Script* script : held) {
+            auto* generator = dynamic_cast<VornPhysics::ForceGenerator*>(script);
+            if (generator != nullptr && WrittenInHolder(generator)) {
+                registry.lastSaved.push_back(generator);
+            }
+        }
+    }
+}
+
 namespace VornPhysics {
 
 ForceGenerator::ForceGenerator()
@@ -172,13 +213,22 @@ ForceGenerator::~ForceGenerator()
 void ForceGenerator::Initialize()
 {
     GameObject* holder = Registry().holder;
-    // Added to a box other than the holder's: a loaded copy of the holder.
-    if (owner != nullptr && owner != holder && owner->name == "AForceBox") {
-        if (const ScriptBox* copy = owner->GetComponent<ScriptBox>()) {
+    // Added to a box other than the holder's: a loaded copy of the holder, or
+    // an ordinary object that carries the generator.
+    if (owner != nullptr && owner != holder) {
+        if (owner->name != "AForceBox") {
+            carriedByObject = true;
+        } else if (const ScriptBox* copy = owner->GetComponent<ScriptBox>()) {
             ReplaceSavedRow(this, *copy);
         }
     }
     owner = holder;
+}
+
+bool ForceGenerator::IsSavedWith(const ScriptBox& box) const
+{
+    const GameObject* holder = Registry().holder;
+    return holder == nullptr || &box != holder->GetComponent<ScriptBox>() || WrittenInHolder(this);
 }
 
 bool ForceGenerator::IsOwnedBy(const ScriptBox& holder) const

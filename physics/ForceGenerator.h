@@ -32,6 +32,11 @@ public:
     void Initialize() override;
     // Only the hidden holder's box deletes a generator.
     bool IsOwnedBy(const ScriptBox& holder) const override;
+    // A generator that an ordinary object carries in its ScriptBox is saved
+    // with that object, not with the holder; once its carrier is gone it is
+    // saved with the holder only while a living body uses it, and otherwise
+    // leaves the holder at the next save.
+    bool IsSavedWith(const ScriptBox& box) const override;
 
     // Base form: records and writes the save id ("My ID").
     void Serialize(Writer& writer) override;
@@ -41,6 +46,9 @@ public:
     virtual void UpdateForce(RigidBody* body) = 0;
     virtual void SetBase(GameObject* object) { (void)object; }
     virtual bool IsValid() const { return true; }
+
+    // Set when an ordinary object's box takes the generator.
+    bool carriedByObject = false;
 };
 
 }  // namespace VornPhysics

@@ -14,6 +14,12 @@ void Patricidal::Deserialize(Reader& reader)
     kill = true;
 }
 
+void Patricidal::Initialize()
+{
+    if (kill && owner != nullptr)
+        owner->notSaved = true;
+}
+
 void Patricidal::Update(float dt)
 {
     (void)dt;

@@ -9,6 +9,8 @@ class Patricidal : public Script {
 public:
     static constexpr const char* Key = "patricidal";
 
+    // A copy read from a file is on its way out: it is not saved again.
+    void Initialize() override;
     void Update(float dt) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;

@@ -89,6 +89,16 @@ void CreateMatchClock()
     box->AddScript(new GameTimer());
 }
 
+// A scenery file of the arena: the Core objects it gives are the arena's,
+// which no level save writes, not a level's own.
+std::vector<GameObject*> LoadArenaFile(const char* fileName)
+{
+    std::vector<GameObject*> objects = LoadLevel(fileName);
+    for (GameObject* object : objects)
+        object->coreFromLevelFile = false;
+    return objects;
+}
+
 }  // namespace
 
 void SetCloseAllMenusHook(CloseAllMenusHook hook)
@@ -98,12 +108,12 @@ void SetCloseAllMenusHook(CloseAllMenusHook hook)
 
 void BuildArena()
 {
-    LoadLevel("core");
-    for (GameObject* object : LoadLevel("bubblegens"))
+    LoadArenaFile("core");
+    for (GameObject* object : LoadArenaFile("bubblegens"))
         object->Core = true;
-    LoadLevel("floor");
+    LoadArenaFile("floor");
     ScoreBoardObjects.clear();
-    for (GameObject* object : LoadLevel("scorebacks"))
+    for (GameObject* object : LoadArenaFile("scorebacks"))
         ScoreBoardObjects.emplace_back(object);
 
     for (int i = 0; i < ScorePlayerCount; ++i)

@@ -37,6 +37,8 @@ ObjectiveManager::ObjectiveManager()
 {
     ObjectManager& manager = GetObjectManager();
     GameObject* object = manager.GetObject(manager.CreateObject());
+    // Made again whenever the manager is: no level holds it.
+    object->notSaved = true;
     object->GetComponent<Transform>()->graphicsScale = Vec3(0.02f, 0.02f, 0.0f);
     auto* text = object->AddComponent(new SpriteText());
     text->r = 1.0f;

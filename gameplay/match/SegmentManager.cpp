@@ -65,6 +65,8 @@ bool Segment::Load() const
     const float direction = (rotationAngle_ + 90.0f) * Pi / 180.0f;
     const Vec3 offset(std::cos(direction) * distance_, std::sin(direction) * distance_, 0.0f);
     for (GameObject* object : objects) {
+        // The segment's file holds them; the manager loads them again when it plays.
+        object->notSaved = true;
         if (Transform* transform = object->GetComponent<Transform>()) {
             transform->position = turn.MultiplyVector(transform->position) + offset;
         }

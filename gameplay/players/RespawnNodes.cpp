@@ -18,6 +18,8 @@ GameObject* MakeNode(const Vec3& position, float size)
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();
     GameObject* node = objects.GetObject(objects.CreateObject());
+    // Made again whenever the manager is: no level holds it.
+    node->notSaved = true;
     PhysicsDef def;
     def.shape = AttachSphere;
     def.scale = Vec3(size, 0.0f, 0.0f);

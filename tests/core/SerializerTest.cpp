@@ -120,6 +120,31 @@ TEST_F(SerializerFixture, WriterReplacesTheOldFileOnlyWhenClosedWhole)
     EXPECT_FALSE(writer.Close());
 }
 
+// A save killed half-way leaves "<name>.saving": the next save of the name
+// replaces it, and start-up clears what is left of any other.
+TEST_F(SerializerFixture, UnfinishedSavesGo)
+{
+    const std::string level = dir.File("level");
+    WriteTestFile(level + ".saving", "{\n\tcut sh");
+    Writer writer;
+    ASSERT_TRUE(writer.Open(level));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadTestFile(level), "{\n}\n");
+    EXPECT_FALSE(std::filesystem::exists(level + ".saving"));
+
+    WriteTestFile(dir.File("other.saving"), "{\n");
+    WriteTestFile(dir.File(".saving"), "kept: no level has an empty name");
+    WriteTestFile(dir.File("saving"), "kept");
+    std::filesystem::create_directory(dir.File("folder.saving"));
+    std::filesystem::create_directory(dir.File("sub"));
+    WriteTestFile(dir.File("sub/deeper.saving"), "kept: only the folder itself is cleared");
+    RemoveUnfinishedSaves(dir.Path());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("other.saving")));
+    for (const char* kept : {".saving", "saving", "folder.saving", "sub/deeper.saving", "level"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File(kept))) << kept;
+    RemoveUnfinishedSaves(dir.File("no-such-folder"));
+}
+
 TEST_F(SerializerFixture, WriterCloseReportsAFullDevice)
 {
     Writer writer;

@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,23 +51,6 @@ void KillAll()
     for (GameObject* object : manager.GetObjects())
         object->alive = false;
     manager.DestroyDeadObjects();
-}
-
-// The text with every object header's id replaced, since ids in files are ignored.
-std::string WithoutIds(const std::string& text)
-{
-    std::istringstream lines(text);
-    std::string result;
-    for (std::string line; std::getline(lines, line);) {
-        const size_t digits = line.find_first_not_of('\t');
-        const size_t colon = line.find(": {");
-        const bool header = digits != std::string::npos && colon != std::string::npos && colon > digits &&
-                            colon + 3 == line.size() &&
-                            line.find_first_not_of("0123456789", digits) == colon;
-        result += header ? line.substr(0, digits) + "#: {" : line;
-        result += '\n';
-    }
-    return result;
 }
 
 class ShippedLevels : public ::testing::Test {
@@ -153,7 +135,7 @@ TEST_F(ShippedLevels, EveryFileLoadsCleanlyAndSavesBackToItsOwnText)
                 EXPECT_TRUE(fs::exists(DataDir / "Texture" / sprite->texturePath)) << sprite->texturePath;
             }
         }
-        EXPECT_EQ(WithoutIds(Resaved(loaded.objects)), WithoutIds(ReadTestFile(name)));
+        EXPECT_EQ(WithoutObjectIds(Resaved(loaded.objects)), WithoutObjectIds(ReadTestFile(name)));
     }
 }
 

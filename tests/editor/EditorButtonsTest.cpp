@@ -12,6 +12,7 @@
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
+#include "physics/ForceGenerator.h"
 #include "physics/RigidBody.h"
 #include "support/TempDirHelper.h"
 
@@ -444,6 +445,118 @@ TEST_F(EditorButtons, KillTwiceThenNothingIsSelected)
         ASSERT_TRUE(Press(button)) << button;
     EXPECT_EQ(GetObjectManager().ObjectCount(), count);
     EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
+size_t CountOf(const std::string& text, const std::string& needle)
+{
+    size_t count = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++count;
+    return count;
+}
+
+bool AnyLivingObjectNamed(const std::string& name)
+{
+    for (const GameObject* object : GetObjectManager().GetObjects())
+        if (object->alive && object->name == name)
+            return true;
+    return false;
+}
+
+// Buttons pressed one after another in the same frame, as a quick hand does:
+// what they killed is not swept yet when the next one saves.
+TEST_F(EditorButtons, ButtonsInOneFrameSaveOnlyTheLivingLevel)
+{
+    struct Case {
+        const char* label;
+        std::vector<const char*> presses;
+        size_t rocksSaved;
+    };
+    const Case cases[] = {
+        {"save twice", {"Save Level", "Save Level"}, 1},
+        {"kill, then save", {"Kill Selected Object", "Save Level"}, 0},
+        {"save, load, save", {"Save Level", "Load Level", "Save Level"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        KillAndSweepAll();
+        GetEditor().SelectObject(TimedObject("rock", 3.0f));
+        Set("FileName", "quick");
+        Set("Level Duration", "5");
+        for (const char* button : c.presses)
+            ASSERT_TRUE(Press(button)) << button;
+
+        const std::string saved = ReadTestFile("quick");
+        EXPECT_EQ(CountOf(saved, "\t\tName: rock\n"), c.rocksSaved);
+        EXPECT_EQ(CountOf(saved, "\t\tName: 5.000000\n"), 1u);
+        EXPECT_EQ(LastObjectName(saved), "5.000000");
+        EXPECT_FALSE(AnyLivingObjectNamed("5.000000"));
+    }
+}
+
+// Gravity added to an object with "Add Script" is saved with that object
+// alone, and loading it back neither doubles it nor adds to the holder.
+TEST_F(EditorButtons, GravityAddedByNameSurvivesSaveAndLoadUnchanged)
+{
+    ASSERT_TRUE(Press("Make default box"));
+    ObjectManager& manager = GetObjectManager();
+    GameObject* box = manager.ObjectAt(manager.ObjectCount() - 1);
+    box->name = "heavy";
+    GetEditor().SelectObject(box);
+    Set("FileName", "heavy");
+    // The holder writes whatever other generators the run has made.
+    ASSERT_TRUE(Press("Save Level"));
+    const size_t elsewhere = CountOf(ReadTestFile("heavy"), "Component: \"gravity\"");
+    Set("Script Name", "gravity");
+    ASSERT_TRUE(Press("Add Script"));
+
+    std::string first;
+    size_t held = 0;
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ASSERT_TRUE(Press("Save Level"));
+        manager.DestroyDeadObjects();
+        ASSERT_TRUE(Press("Load Level"));
+        manager.UpdateObjects(0.0f);
+        manager.DestroyDeadObjects();
+        const std::string text = WithoutObjectIds(ReadTestFile("heavy"));
+        EXPECT_EQ(CountOf(text, "Component: \"gravity\""), elsewhere + 1);
+        EXPECT_EQ(CountOf(text.substr(text.find("Name: heavy")), "Component: \"gravity\""), 1u);
+        if (cycle == 0) {
+            first = text;
+            held = GetForceBox()->ScriptCount();
+        }
+        EXPECT_EQ(text, first);
+        EXPECT_EQ(GetForceBox()->ScriptCount(), held);
+        GameObject* loaded = manager.FindObjectByName("heavy");
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(loaded->GetScript("gravity"), nullptr);
+        GetEditor().SelectObject(loaded);
+    }
+}
+
+// The shipped "level1" marks its episode Core: loading and saving it in the
+// editor keeps the episode, and only the episode and the duration record.
+TEST_F(EditorButtons, LevelOneLoadedAndSavedKeepsItsEpisode)
+{
+    const std::string original = ReadTestFile("level1");
+    Set("FileName", "level1");
+    ASSERT_TRUE(Press("Load Level"));
+    ASSERT_TRUE(Press("Save Level"));
+    const std::string saved = ReadTestFile("level1");
+    WriteTestFile("level1", original);
+    TextFileCache::Clear();
+
+    EXPECT_EQ(CountOf(saved, "\t\tName: segmentmanager\n\t\tCore: true\n"), 1u);
+    EXPECT_EQ(CountOf(saved, "Component: \"SegmentManager\""), 1u);
+    EXPECT_EQ(CountOf(saved, "Component: \"ObjectiveManager\""), 1u);
+    // The episode's block as shipped, then the record; no first segment baked in.
+    const std::string header = "\t1: {\n";
+    const size_t episode = original.find(header) + header.size();
+    const size_t episodeEnd = original.rfind("\n}\n");
+    ASSERT_EQ(original.find(header), 2u);
+    EXPECT_NE(saved.find(original.substr(episode, episodeEnd - episode)), std::string::npos);
+    EXPECT_EQ(CountOf(saved, "\t\tName: ") - CountOf(saved, "\t\tName: AForceBox\n"), 2u) << saved;
 }
 
 TEST_F(EditorButtons, LoadTextureNeedsAName)

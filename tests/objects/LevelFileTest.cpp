@@ -438,25 +438,6 @@ std::vector<std::string> ObjectBlockNames(const std::string& text)
     return names;
 }
 
-std::string WithoutObjectIds(const std::string& text)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(start, end - start);
-        if (line.size() > 1 && line[0] == '\t' && line[1] != '\t') {
-            line = "\t#: {";
-        }
-        out += line + "\n";
-        start = end + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST_F(LevelFileTest, EverySavedComponentKindComesBackInComponentOrder)

@@ -238,30 +238,6 @@ TEST_F(PhysicsTest, PullerSavesNoIdAndBodiesListItAsZero)
     EXPECT_NE(text.find("generator ID: 0\n"), std::string::npos);
 }
 
-namespace {
-
-// Object ids are fresh at every load and ignored when reading: headers of
-// listed objects are compared without them (the holder's 1337 stays).
-std::string WithoutObjectIds(const std::string& text)
-{
-    std::string out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        std::string line = text.substr(at, end - at);
-        const size_t digits = line.find_first_not_of("0123456789", 1);
-        if (line.size() > 1 && line[0] == '\t' && digits > 1 && digits != std::string::npos &&
-            line.compare(digits, 3, ": {") == 0)
-            line = "\t#" + line.substr(digits);
-        out += line;
-        at = end;
-    }
-    return out;
-}
-
-}  // namespace
-
 TEST_F(PhysicsTest, SaveAndReloadTenTimesKeepsTheGeneratorsAndTheText)
 {
     TestTempDir dir;
@@ -299,6 +275,50 @@ TEST_F(PhysicsTest, SaveAndReloadTenTimesKeepsTheGeneratorsAndTheText)
     }
     EXPECT_GE(CountOf(first, "Component: \"wobblypuller\""), 1);
     EXPECT_GE(CountOf(first, "Component: \"spring\""), 1);
+}
+
+// Generators that objects carry in their own boxes (one per kind, and one
+// that a later body also uses) are written with their carriers only, and
+// reloading gives them back without adding to the holder or the file.
+TEST_F(PhysicsTest, GeneratorsAnObjectCarriesAreSavedWithItOnce)
+{
+    TestTempDir dir;
+    const std::string file = dir.File("carried.level");
+    // The holder writes whatever generators the process made before.
+    ASSERT_TRUE(SaveLevel(file.c_str()));
+    const std::string before = ReadTestFile(file);
+    GameObject* carrier = MakeObject();
+    carrier->name = "carrier";
+    ScriptBox* box = carrier->AddComponent(new ScriptBox());
+    for (const char* kind : {"gravity", "spring", "wobblypuller"})
+        ASSERT_NE(box->AddScriptByName(kind), nullptr) << kind;
+    GameObject* mover = MakeBody(AttachSphere, Vec3{}, Vec3{1.0f, 1.0f, 0.0f});
+    mover->name = "mover";
+    Body(mover)->generators.push_back(static_cast<ForceGenerator*>(box->ScriptAt(0)));
+
+    ASSERT_TRUE(SaveLevel(file.c_str()));
+    const std::string first = WithoutObjectIds(ReadTestFile(file));
+    const std::string carried = first.substr(first.find("Name: carrier"));
+    for (const char* kind : {"gravity", "spring", "wobblypuller"}) {
+        const std::string header = std::string("Component: \"") + kind + "\"";
+        EXPECT_EQ(CountOf(carried, header), 1) << kind;
+        EXPECT_EQ(CountOf(first, header), CountOf(before, header) + 1) << kind << ": also in the holder";
+    }
+    const size_t held = GetForceBox()->ScriptCount();
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ClearPhysicsObjects();
+        ASSERT_FALSE(LoadLevel(file.c_str()).empty());
+        GameObject* loadedCarrier = GetObjectManager().FindObjectByName("carrier");
+        GameObject* loadedMover = GetObjectManager().FindObjectByName("mover");
+        ASSERT_NE(loadedCarrier, nullptr);
+        ASSERT_NE(loadedMover, nullptr);
+        ASSERT_EQ(Body(loadedMover)->generators.size(), 1u);
+        EXPECT_EQ(Body(loadedMover)->generators[0], loadedCarrier->GetComponent<ScriptBox>()->ScriptAt(0));
+        ASSERT_TRUE(SaveLevel(file.c_str()));
+        EXPECT_EQ(WithoutObjectIds(ReadTestFile(file)), first);
+        EXPECT_EQ(GetForceBox()->ScriptCount(), held);
+    }
 }
 
 TEST_F(PhysicsTest, ReloadKeepsGeneratorsALivingBodyStillUses)

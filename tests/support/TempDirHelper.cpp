@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 TestTempDir::TestTempDir()
@@ -35,4 +36,19 @@ void WriteTestFile(const std::string& fileName, const std::string& content)
 {
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
     file << content;
+}
+
+std::string WithoutObjectIds(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string result;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t digits = line.find_first_not_of('\t');
+        const size_t colon = line.find(": {");
+        const bool header = digits != std::string::npos && colon != std::string::npos && colon > digits &&
+                            colon + 3 == line.size() && line.find_first_not_of("0123456789", digits) == colon;
+        result += header ? line.substr(0, digits) + "#: {" : line;
+        result += '\n';
+    }
+    return result;
 }

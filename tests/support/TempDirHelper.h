@@ -22,3 +22,6 @@ private:
 std::string ReadTestFile(const std::string& fileName);
 // Replaces a file's content directly on disk (bypassing Writer).
 void WriteTestFile(const std::string& fileName, const std::string& content);
+// A level text with every object header's id replaced by "#": ids in level
+// files are ignored when reading and given afresh by every load.
+std::string WithoutObjectIds(const std::string& text);

@@ -116,6 +116,9 @@ protected:
         const fs::path root = fs::path(scratch->Path()) / "data";
         fs::copy(BRINEWHIRL_DATA_DIR, root, fs::copy_options::recursive);
         fs::current_path(root);
+        // What a save killed half-way leaves behind.
+        for (const char* unfinished : UnfinishedSaves)
+            WriteTestFile(unfinished, "{\n\t1: {\n");
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
         // The arena without the screens before it.
@@ -129,9 +132,17 @@ protected:
         delete scratch;
     }
     static TestTempDir* scratch;
+    static constexpr const char* UnfinishedSaves[] = {"level1.saving", "autosaves/autosave-3-level1.saving"};
 };
 
 TestTempDir* ArenaStart::scratch = nullptr;
+
+TEST_F(ArenaStart, StartUpClearsUnfinishedSaves)
+{
+    for (const char* unfinished : UnfinishedSaves)
+        EXPECT_FALSE(fs::exists(unfinished)) << unfinished;
+    EXPECT_TRUE(fs::exists("level1"));
+}
 
 TEST_F(ArenaStart, FirstFrameShowsTheArena)
 {
