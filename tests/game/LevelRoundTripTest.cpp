@@ -26,6 +26,23 @@ namespace {
 
 constexpr int Cycles = 5;
 
+// The game's own script keys, taken before any test of this program runs
+// (some register scripts of their own for their cases).
+std::vector<std::string>& GameScriptNames()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+struct GameScripts : ::testing::Environment {
+    void SetUp() override
+    {
+        InitObjectSystem();
+        GameScriptNames() = RegisteredScriptNames();
+    }
+};
+const auto* const gameScripts = ::testing::AddGlobalTestEnvironment(new GameScripts());
+
 // An empty list. Some scripts make what comes next when they go (a screen
 // its successor, the title a new game): that goes in a further round.
 void KillAndSweep()
@@ -135,7 +152,7 @@ GameObject* NewObject(const char* name)
 
 TEST_F(LevelRoundTrip, OneObjectCarryingEachScriptKind)
 {
-    const std::vector<std::string> names = RegisteredScriptNames();
+    const std::vector<std::string>& names = GameScriptNames();
     ASSERT_GT(names.size(), 50u);
     const std::string file = scratch.File("carrier.level");
     for (const std::string& name : names) {
