@@ -15,82 +15,83 @@ OUTLINE = 5.0  # outline width in logical pixels on a 256-pixel sprite
 
 # Octopus ---------------------------------------------------------------------
 
-def _tentacle(cv, x, y, heading, length, w0, w1, wave, curl, color, outline, ow):
-    """A fat tentacle from (x, y): a gentle S-wave along its length and a curled tip."""
+def _tentacle(cv, x, y, heading, length, w0, w1, curl, color, outline, ow):
+    """A fat tentacle from (x, y) along heading, tapering, its tip curled by curl radians."""
     pts, widths = [(x, y)], [w0]
-    steps = 30
+    steps = 28
     h = heading
     for i in range(1, steps + 1):
         t = i / steps
-        h += (wave * math.cos(t * math.pi * 1.6) + curl * 3.2 * t ** 4) / steps
+        h += curl * 2.6 * t ** 3 / steps
         x += math.cos(h) * length / steps
         y += math.sin(h) * length / steps
         pts.append((x, y))
-        widths.append(lerp(w0, w1, t ** 0.7))
+        widths.append(lerp(w0, w1, t ** 0.8))
     cv.polygon(stroke_polygon(pts, widths), fill=color, outline=outline, width=ow)
     return pts, widths
 
 
-# Tentacles trailing behind the head: (angle from straight back in degrees,
-# length and base width as parts of the figure's size).
-TENTACLES = [(-34, 0.60, 0.31), (34, 0.60, 0.31), (-17, 0.70, 0.33), (17, 0.70, 0.33), (0, 0.78, 0.34)]
+# Tentacles fanned behind and beside the head so the figure fills its circle:
+# (direction from +x in degrees, length and base width as parts of the radius).
+TENTACLES = [(-162, 0.66, 0.44), (162, 0.66, 0.44), (-130, 0.68, 0.43), (130, 0.68, 0.43), (-98, 0.66, 0.40),
+             (98, 0.66, 0.40), (-66, 0.58, 0.34), (66, 0.58, 0.34)]
 
 
 def draw_octopus(cv, cx, cy, size, body, spots, facing_deg=0.0, eyelid=0.0, ink=P.INK):
     """An octopus seen from above, head towards facing_deg (counter-clockwise on screen).
 
-    size is the radius of the whole figure; eyelid 0 is open, 1 is shut. Drawn
-    for about 50 pixels across: a big round head with a face at its front and
-    five fat tentacles trailing behind, all in a thick outline.
+    size is the radius of the circle the figure fills (the player's collider);
+    eyelid 0 is open, 1 is shut. Drawn to read at about 30 pixels across: a big
+    round head with a face at its front, eight fat tentacles fanned round its
+    back and sides out to the circle, all in a bold dark outline.
     """
     layer = cv.new_layer()
     s = size
-    ow = 9.0 * s / 118.0
-    hx, hy = cx + 0.28 * s, cy
-    hrx, hry = 0.44 * s, 0.43 * s
-    arm = shade(body, -0.13)
+    ow = 0.075 * s
+    hx, hy = cx + 0.24 * s, cy
+    hrx, hry = 0.66 * s, 0.64 * s
+    arm = shade(body, -0.12)
 
-    for angle, length, width in TENTACLES:
-        side = 1.0 if angle > 0 else -1.0 if angle < 0 else 0.4
-        a = math.radians(180 + angle * 0.9)
-        bx = hx + math.cos(a) * hrx * 0.45
-        by = hy + math.sin(a) * hry * 0.6
-        pts, widths = _tentacle(layer, bx, by, math.radians(180 + angle), length * s, width * s, 0.15 * s,
-                                -side * 0.35, side * 1.1, arm, ink, ow)
+    # Back tentacles first, so the side ones lie over them.
+    for angle, length, width in sorted(TENTACLES, key=lambda t: -abs(t[0])):
+        a = math.radians(angle)
+        bx, by = cx + math.cos(a) * 0.22 * s, cy + math.sin(a) * 0.22 * s
+        curl = 1.3 if angle > 0 else -1.3
+        pts, widths = _tentacle(layer, bx, by, a, length * s, width * s, 0.17 * s, curl, arm, ink, ow)
         # A pale sucker near the tip shows which way the tentacle curls.
-        px, py = pts[-8]
-        layer.circle(px, py, widths[-8] * 0.22, fill=spots)
+        px, py = pts[-7]
+        layer.circle(px, py, widths[-7] * 0.26, fill=spots)
 
     # Head with a soft highlight and a few spots towards its back.
     layer.ellipse(hx, hy, hrx, hry, fill=body, outline=ink, width=ow)
-    shine = layer.radial_gradient(hx - 0.12 * s, hy - 0.14 * s, hrx * 0.95, (255, 255, 255, 110),
+    shine = layer.radial_gradient(hx - 0.18 * s, hy - 0.20 * s, hrx * 0.9, (255, 255, 255, 90),
                                   (255, 255, 255, 0))
     layer.paint(layer.ellipse_mask(hx, hy, hrx - ow, hry - ow), shine)
-    for ox, oy, r in ((-0.26, -0.14, 0.065), (-0.28, 0.13, 0.05), (-0.10, 0.27, 0.045)):
+    for ox, oy, r in ((-0.38, -0.20, 0.085), (-0.40, 0.18, 0.07), (-0.16, 0.40, 0.06), (-0.16, -0.42, 0.055)):
         layer.circle(hx + ox * s, hy + oy * s, r * s, fill=spots)
 
     # Face at the front of the head: two big eyes looking ahead and a smile in front of them.
     for side in (-1, 1):
-        ex, ey = hx + 0.14 * s, hy + side * 0.185 * s
-        er = 0.15 * s
+        ex, ey = hx + 0.16 * s, hy + side * 0.23 * s
+        er = 0.18 * s
         if eyelid >= 0.95:
             lid = ellipse_points(ex, ey, er * 0.85, er * 0.85, n=16, a0=-70, a1=70)
-            layer.polyline(lid, ink, ow * 0.9)
+            layer.polyline(lid, ink, ow)
             continue
         open_rx = er * (1.0 - 0.75 * eyelid)
         layer.ellipse(ex, ey, open_rx, er, fill=(255, 255, 255), outline=ink, width=ow * 0.8)
-        pr = min(0.078 * s, open_rx * 0.75)
-        layer.circle(ex + 0.055 * s * (1.0 - eyelid), ey, pr, fill=ink)
-        layer.circle(ex + 0.075 * s * (1.0 - eyelid), ey - pr * 0.45, pr * 0.38, fill=(255, 255, 255))
-    smile = ellipse_points(hx + 0.28 * s, hy, 0.07 * s, 0.09 * s, n=16, a0=-70, a1=70)
-    layer.polyline(smile, ink, ow * 0.75)
+        pr = min(0.095 * s, open_rx * 0.75)
+        layer.circle(ex + 0.07 * s * (1.0 - eyelid), ey, pr, fill=ink)
+        layer.circle(ex + 0.095 * s * (1.0 - eyelid), ey - pr * 0.45, pr * 0.38, fill=(255, 255, 255))
+    smile = ellipse_points(hx + 0.36 * s, hy, 0.08 * s, 0.11 * s, n=16, a0=-70, a1=70)
+    layer.polyline(smile, ink, ow * 0.8)
 
     cv.composite(layer.rotated(facing_deg, cx, cy) if facing_deg else layer)
     cv.note("decoration", (cx - s, cy - s, cx + s, cy + s), "octopus")
 
 
 def octopus_sprite(cv, color_key, facing_deg):
-    draw_octopus(cv, cv.w / 2, cv.h / 2, cv.w * 0.47, P.PLAYER[color_key], P.PLAYER_SPOTS[color_key], facing_deg)
+    draw_octopus(cv, cv.w / 2, cv.h / 2, cv.w * 0.49, P.PLAYER[color_key], P.PLAYER_SPOTS[color_key], facing_deg)
 
 
 def octopus_blink_strip(cv, color_key, frames=4):
@@ -98,15 +99,15 @@ def octopus_blink_strip(cv, color_key, frames=4):
     cell = cv.w / frames
     lids = [0.0, 0.6, 1.0, 0.6]
     for i in range(frames):
-        draw_octopus(cv, cell * (i + 0.5), cv.h / 2, cell * 0.46, P.PLAYER[color_key], P.PLAYER_SPOTS[color_key],
+        draw_octopus(cv, cell * (i + 0.5), cv.h / 2, cell * 0.49, P.PLAYER[color_key], P.PLAYER_SPOTS[color_key],
                      90.0, eyelid=lids[i % 4])
 
 
 # Fish ------------------------------------------------------------------------
 
-def draw_fish(cv, cx, cy, length, body, belly, fin, stripe, tail_swing=0.0, ink=P.INK):
-    """A fish seen from the side, facing right; tail_swing in -1..1 bends the tail."""
-    ow = OUTLINE * length / 200.0
+def draw_fish(cv, cx, cy, length, body, belly, fin, stripe, tail_swing=0.0, ink=P.INK, outline=1.0):
+    """A fish seen from the side, facing right; tail_swing in -1..1 bends the tail, outline thickens the ink."""
+    ow = OUTLINE * length / 200.0 * outline
     L, H = length, length * 0.46
     bend = tail_swing * 0.16 * L
     # Tail fin.
@@ -159,9 +160,9 @@ def fish_strip(cv, kind, frames=4):
     }
     body, belly, fin, stripe = looks[kind]
     for i in range(frames):
-        cx = cell * (i + 0.5) + cell * 0.06
-        draw_fish(cv, cx, cv.h / 2, cell * (0.80 if kind == "gold" else 0.70), body, belly, fin, stripe,
-                  swings[i % 4])
+        cx = cell * (i + 0.5) + cell * 0.07
+        draw_fish(cv, cx, cv.h / 2, cell * (0.82 if kind == "gold" else 0.70), body, belly, fin, stripe,
+                  swings[i % 4], outline=2.0 if kind == "gold" else 1.0)
 
 
 def pufferfish_strip(cv, frames=4):

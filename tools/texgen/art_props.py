@@ -23,23 +23,24 @@ def _ow(cv):
 # Crown -----------------------------------------------------------------------
 
 def crown(cv):
+    """Drawn to read at about 33 pixels: it fills its square, in a bold outline."""
     W, H = cv.w, cv.h
-    ow = _ow(cv)
-    base_y, top_y = H * 0.78, H * 0.22
-    pts = [(W * 0.12, base_y), (W * 0.10, H * 0.36), (W * 0.30, H * 0.52), (W * 0.34, top_y + H * 0.04),
-           (W * 0.50, H * 0.46), (W * 0.66, top_y + H * 0.04), (W * 0.70, H * 0.52), (W * 0.90, H * 0.36),
-           (W * 0.88, base_y)]
+    ow = _ow(cv) * 2.0
+    base_y, top_y = H * 0.86, H * 0.12
+    pts = [(W * 0.07, base_y), (W * 0.07, H * 0.30), (W * 0.28, H * 0.50), (W * 0.32, top_y + H * 0.04),
+           (W * 0.50, H * 0.44), (W * 0.68, top_y + H * 0.04), (W * 0.72, H * 0.50), (W * 0.93, H * 0.30),
+           (W * 0.93, base_y)]
     cv.polygon(pts, fill=P.GOLD)
     cv.paint(cv.polygon_mask(pts), cv.linear_gradient((255, 240, 150, 255), P.GOLD_DARK + (255,), True,
                                                         top_y, base_y))
     cv.polygon(pts, outline=P.INK, width=ow)
-    band = (W * 0.12, H * 0.66, W * 0.88, H * 0.80)
-    cv.rrect(*band, H * 0.03, fill=P.GOLD_DARK, outline=P.INK, width=ow)
-    for x, col in ((0.30, (230, 40, 60)), (0.50, (40, 120, 240)), (0.70, (40, 190, 90))):
-        cv.circle(W * x, H * 0.73, W * 0.045, fill=col, outline=P.INK, width=ow * 0.7)
-    for x, y in ((0.10, 0.36), (0.34, 0.26), (0.66, 0.26), (0.90, 0.36), (0.5, 0.46)):
-        cv.circle(W * x, H * y, W * 0.045, fill=(255, 250, 220), outline=P.INK, width=ow * 0.7)
-    cv.polyline([(W * 0.22, H * 0.58), (W * 0.30, H * 0.60)], (255, 255, 230), ow * 0.8)
+    band = (W * 0.05, H * 0.68, W * 0.95, H * 0.88)
+    cv.rrect(*band, H * 0.04, fill=P.GOLD_DARK, outline=P.INK, width=ow)
+    for x, col in ((0.28, (230, 40, 60)), (0.50, (40, 120, 240)), (0.72, (40, 190, 90))):
+        cv.circle(W * x, H * 0.78, W * 0.06, fill=col, outline=P.INK, width=ow * 0.6)
+    for x, y in ((0.07, 0.30), (0.32, 0.16), (0.68, 0.16), (0.93, 0.30), (0.5, 0.44)):
+        cv.circle(W * x, H * y, W * 0.05, fill=(255, 250, 220), outline=P.INK, width=ow * 0.6)
+    cv.polyline([(W * 0.18, H * 0.58), (W * 0.28, H * 0.61)], (255, 255, 230), ow * 0.6)
 
 
 # Chains ----------------------------------------------------------------------
@@ -81,8 +82,8 @@ def chain_vertical(cv):
 def white_buoy(cv):
     W = cv.w
     cx = cy = W / 2
-    ow = _ow(cv)
-    r_out, r_in = W * 0.44, W * 0.24
+    ow = _ow(cv) * 2.0
+    r_out, r_in = W * 0.455, W * 0.22
     cv.circle(cx, cy, r_out, fill=(255, 255, 255), outline=P.INK, width=ow)
     # Four pale bands, the rope and the hole.
     for k in range(4):
@@ -134,8 +135,8 @@ BALL_COLOURS = {
 def beach_ball(cv, key):
     W = cv.w
     cx = cy = W / 2
-    r = W * 0.45
-    ow = _ow(cv)
+    r = W * 0.46
+    ow = _ow(cv) * 1.8
     c0, c1 = BALL_COLOURS[key]
     cv.circle(cx, cy, r, fill=c1)
     for k in range(6):

@@ -57,13 +57,13 @@ def _button_text_size(cv, box):
     """One letter size for every button: the largest at which the longest word fits."""
     width = (box[2] - box[0]) * 0.84
     probe = cv.new_layer()
-    return min(probe.text(0, 0, t, cv.h * 0.36, P.INK, max_width=width) for t in BUTTON_TEXT.values())
+    return min(probe.text(0, 0, t, cv.h * 0.32, P.INK, max_width=width) for t in BUTTON_TEXT.values())
 
 
 def button(cv, label):
     box = _button_frame(cv)
     cy = (box[1] + box[3]) / 2 + cv.h * 0.02
-    cv.text(cv.w / 2, cy, label, _button_text_size(cv, box), P.INK, stroke=cv.h * 0.010, stroke_fill=P.INK)
+    cv.text(cv.w / 2, cy, label, _button_text_size(cv, box), P.INK, stroke=cv.h * 0.006, stroke_fill=P.INK)
 
 
 def toggle_placeholder(cv):
@@ -235,7 +235,8 @@ def controls_panel(cv):
     for dx, dy, ang in ((0, -1, 0), (-1, 0, -90), (0, 0, 180), (1, 0, 90)):
         _arrow_cap(cv, W * 0.50 + dx * k * 1.1, ky + dy * k * 1.05 + k * 0.5, k, ang)
     cv.text(W * 0.74, ky - k * 0.1, "launch", H * 0.032, white, max_width=W * 0.2)
-    cv.text(W * 0.74, ky + k * 0.5, "(player 1)", H * 0.024, sub, max_width=W * 0.2)
+    cv.text(W * 0.74, ky + k * 0.5, "player 1:", H * 0.026, sub, max_width=W * 0.2)
+    cv.text(W * 0.74, ky + k * 1.05, "the red octopus", H * 0.026, sub, max_width=W * 0.2)
     _keycap(cv, W * 0.27, H * 0.708, k, "Esc")
     cv.text(W * 0.36, H * 0.708, "pauses the game", H * 0.032, white, anchor="lm", max_width=W * 0.5)
     _edge_bubbles(cv, 5, 22)
@@ -257,7 +258,7 @@ def credits_panel(cv):
         ("Drawn and played by our own tools", H * 0.032, white),
         ("", 0, None),
         ("Lettering", H * 0.028, sub),
-        ("Comfortaa by Johan Aakerlund", H * 0.032, white),
+        ("Yanone Kaffeesatz by Jan Gerner", H * 0.032, white),
         ("", 0, None),
         ("Thanks for playing!", H * 0.036, P.ACCENT),
     ]

@@ -2,11 +2,12 @@
 
 import os
 
-FONT_DIR = os.environ.get("TEXGEN_FONT_DIR", "/usr/share/fonts/truetype/comfortaa")
+# The family of the game's own font (data/Texture/Fonts holds its Bold).
+FONT_DIR = os.environ.get("TEXGEN_FONT_DIR", "/usr/share/fonts/opentype/yanone-kaffeesatz")
 FONTS = {
-    "bold": os.path.join(FONT_DIR, "Comfortaa-Bold.ttf"),
-    "regular": os.path.join(FONT_DIR, "Comfortaa-Regular.ttf"),
-    "light": os.path.join(FONT_DIR, "Comfortaa-Light.ttf"),
+    "bold": os.path.join(FONT_DIR, "YanoneKaffeesatz-Bold.otf"),
+    "regular": os.path.join(FONT_DIR, "YanoneKaffeesatz-Regular.otf"),
+    "light": os.path.join(FONT_DIR, "YanoneKaffeesatz-Light.otf"),
 }
 
 # The one outline colour of the set: a deep navy, so every shape reads on sand and water.
@@ -15,17 +16,18 @@ INK_SOFT = (58, 72, 110)
 WHITE = (255, 255, 255)
 
 # Player colours (octopus bodies): close to the game's player colour table,
-# softened so they read as paint rather than pure primaries.
+# softened so they read as paint rather than pure primaries. Apart in
+# brightness too (grey 85, 125, 180, 240), so the four tell apart in grey.
 PLAYER = {
-    "red": (236, 48, 48),
+    "red": (212, 34, 38),
     "white": (238, 240, 248),
-    "blue": (40, 96, 245),
-    "yellow": (255, 196, 0),
+    "blue": (30, 134, 255),
+    "yellow": (255, 192, 0),
 }
 PLAYER_SPOTS = {
-    "red": (255, 138, 120),
+    "red": (255, 130, 112),
     "white": (206, 214, 232),
-    "blue": (120, 178, 255),
+    "blue": (140, 196, 255),
     "yellow": (255, 238, 140),
 }
 

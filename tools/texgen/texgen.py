@@ -104,7 +104,7 @@ def main():
         parser.error("--out is required")
     for path in palette.FONTS.values():
         if not os.path.exists(path):
-            print("texgen: font not found: %s (install fonts-comfortaa)" % path)
+            print("texgen: font not found: %s (install fonts-yanone-kaffeesatz)" % path)
             return 1
 
     names = args.only if args.only else catalog.NAMES

@@ -1,18 +1,22 @@
 // The game as it starts, in a window on Mesa, from a scratch copy of the
 // shipped data: the first drawn frame shows the background, the chain walls,
 // the four octopuses on their start squares and the four score texts where
-// the camera puts them; "d" sends player 1 off to the right.
+// the camera puts them; "d" sends player 1 off to the right. With four-digit
+// scores each octopus still shows its colour and every label stays on screen.
 #include <gtest/gtest.h>
 
 #include "core/GameTime.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
+#include "gameplay/scoring/ScoreScript.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
+#include "objects/Message.h"
 #include "objects/ObjectManager.h"
+#include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
@@ -23,6 +27,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -108,6 +113,15 @@ bool Sand(const GlTest::Pixel& p)
     return p.r > 150 && p.g > 130 && p.b > 80 && p.r >= p.b;
 }
 
+// Where each octopus starts, and its colour.
+struct StartSquare {
+    const char* name;
+    float x, y;
+    bool (*colour)(const GlTest::Pixel&);
+};
+const StartSquare StartSquares[] = {
+    {"red", -2, 2, Red}, {"white", 2, 2, OctopusWhite}, {"blue", -2, -2, Blue}, {"yellow", 2, -2, Yellow}};
+
 class ArenaStart : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -164,12 +178,7 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
     EXPECT_GT(shot.Count(PixelX(-13), bottom - 6, PixelX(13), bottom + 6, ChainSteel), topColumns * 3) << "bottom";
 
     // The four octopuses on their start squares, each in its colour.
-    const struct {
-        const char* name;
-        float x, y;
-        bool (*colour)(const GlTest::Pixel&);
-    } players[] = {{"red", -2, 2, Red}, {"white", 2, 2, OctopusWhite}, {"blue", -2, -2, Blue}, {"yellow", 2, -2, Yellow}};
-    for (const auto& p : players) {
+    for (const StartSquare& p : StartSquares) {
         const int cx = PixelX(p.x), cy = PixelY(p.y);
         EXPECT_GT(shot.Count(cx - 20, cy - 20, cx + 20, cy + 20, p.colour), 20) << p.name;
     }
@@ -194,6 +203,50 @@ TEST_F(ArenaStart, FirstFrameShowsTheArena)
         const int x0 = t.x < 0 ? cx - 90 : nearSide + 10, x1 = t.x < 0 ? nearSide - 10 : cx + 90;
         EXPECT_GT(shot.Count(x0, baseline - 30, x1, baseline + 2, TextBlack), 300) << t.name;
     }
+}
+
+TEST_F(ArenaStart, OctopusesReadAtPlaySizeAndFourDigitLabelsStayOnScreen)
+{
+    RestartGame();
+    // Four-digit scores on every label, paid this frame: the texts at their pulse's peak.
+    for (const char* name : ScoreTextNames) {
+        SentPointsPayload payload{9999, 0};
+        Message message(SentPointsMessage);
+        message.data = &payload;
+        GetObjectManager().FindObjectByName(name)->GetComponent<ScriptBox>()->OnMessage(message);
+    }
+    RunFrame();
+    const Shot shot = ReadScene();
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+
+    // Each octopus shows a good patch of its own colour within its circle's reach.
+    for (const StartSquare& p : StartSquares) {
+        const int cx = PixelX(p.x), cy = PixelY(p.y);
+        const int own = shot.Count(cx - 20, cy - 20, cx + 20, cy + 20, p.colour);
+        EXPECT_GE(own, 120) << p.name;
+        std::printf("%-6s octopus: %d pixels of its colour\n", p.name, own);
+    }
+
+    // Every label drawn, its lettering clear of the screen's side edge.
+    const struct {
+        const char* name;
+        float x, y;
+    } labels[] = {{"ScoreText", -16, 5}, {"ScoreText2", 16, 5}, {"ScoreText3", -16, -5}, {"ScoreText4", 16, -5}};
+    for (const auto& label : labels) {
+        const GameObject* object = GetObjectManager().FindObjectByName(label.name);
+        ASSERT_NE(object, nullptr);
+        const std::string& text = object->GetComponent<SpriteText>()->text;
+        EXPECT_EQ(text.substr(text.size() - 6), ": 9999") << text;
+        const int baseline = PixelY(label.y), top = baseline - 34, bottom = baseline + 12;
+        const int nearSide = label.x < 0 ? PixelX(-15.0f) - 10 : PixelX(15.0f) + 10;
+        const int x0 = label.x < 0 ? 0 : nearSide, x1 = label.x < 0 ? nearSide : shot.width - 1;
+        EXPECT_GT(shot.Count(x0, top, x1, bottom, TextBlack), 400) << label.name;
+        const int edge = label.x < 0 ? 0 : shot.width - 12;
+        EXPECT_EQ(shot.Count(edge, top, edge + 11, bottom, TextBlack), 0) << label.name << " runs off the screen";
+    }
+    GlTest::SaveFramebufferPpm(std::string(BRINEWHIRL_BINARY_DIR) + "/arena-four-digit-scores.ppm",
+                               Graphics::frameBuffer, shot.width, shot.height);
 }
 
 TEST_F(ArenaStart, PausedFramesHideTheBoardsThatRemain)
