@@ -19,8 +19,10 @@
 //         (PermanentObjects.h) gives them their parts
 //   Frame stages, called by the main loop:
 //     void UpdateObjects(float dt)     every listed object's Update; objects appended during
-//                                      the walk are updated in the same walk, all with dt
-//     void RebuildTransforms()         paused frame: each listed object's Transform only
+//                                      the walk are updated in the same walk, all with dt;
+//                                      renews the frame's count of level loads
+//     void RebuildTransforms()         paused frame: each listed object's Transform only (and
+//                                      renews the count)
 //     void DestroyDeadObjects()        the sweep (below)
 //     void SortIfNeeded()              stable sort by Transform z when objects were added
 //     void UpdatePermanentObjects(float dt)   the mouse object, then the camera object
