@@ -4,6 +4,7 @@
 
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
+#include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -71,7 +72,9 @@ void LogoScreenScript::Finish()
 {
     if (LoadingInProgress)
         FinishLoading();
-    if (LogoSkipped) {
+    if (GameStarted) {
+        LeaveStartScreens();  // a restart (the demonstration key) ended the logo: the game is on
+    } else if (LogoSkipped) {
         std::printf("Title Created\n");
         std::fflush(stdout);
         CreateTitleScreen();

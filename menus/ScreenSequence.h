@@ -1,14 +1,16 @@
 // The screens from start-up to the first game: the logo (while the sounds and
 // the remaining pictures load), the controller-required splash and the title.
 // Each screen is an object whose Sprite covers the window; when it dies its
-// script's destructor builds the next screen.
+// script's destructor builds the next screen, unless a restart (the
+// demonstration key) has started the game meanwhile: then no further screen
+// comes and the game is entered as from the title.
 //
 // API:
 //   bool LoadingInProgress (true), LogoSkipped; float SpinnerAngle
 //   uint32_t LogoObjectId, SpinnerObjectId, LoadingTextObjectId, SplashObjectId
 //   bool TitleInputArmed[4]
 //   void CreateLogoScreen()       once at start-up, after the renderer
-//   void CreateSplashScreen(); void CreateTitleScreen()
+//   void CreateSplashScreen(); void CreateTitleScreen(); void LeaveStartScreens()
 //   class LogoScreenScript  (key "LogoScreenScript"): loads, spins, skips; destructor: next screen
 //   class SplashScreenLogic (key "SplashScreenLogic"): skips; destructor: the title
 //   class TitleScreenScript (key "TitleScreenScript"): waits for an accept; destructor: the game
@@ -30,6 +32,9 @@ extern bool TitleInputArmed[4];
 void CreateLogoScreen();
 void CreateSplashScreen();
 void CreateTitleScreen();
+// What closing the title does for the game besides starting it: the "wave"
+// screen effect, the title music off, "esc" bound to the pause menu (once).
+void LeaveStartScreens();
 
 class LogoScreenScript : public Script {
 public:

@@ -61,10 +61,17 @@ void TitleScreenScript::Update(float dt)
     }
 }
 
-void TitleScreenScript::Finish()
+void LeaveStartScreens()
 {
     Graphics::screenProgram = "wave";
     StopMusic(TitleMusicId);
     BindPauseKeyOnce();
-    RestartGame();
+}
+
+void TitleScreenScript::Finish()
+{
+    LeaveStartScreens();
+    // A restart (the demonstration key) that ended the title has started the game already.
+    if (!GameStarted)
+        RestartGame();
 }

@@ -63,6 +63,7 @@ void GameObject::RemoveComponent(ComponentType type)
 
 void GameObject::Update(float dt)
 {
+    const ActorScope acting(this);
     // Slots are re-read at every step: a component added during the walk in a
     // later slot is updated in it.
     for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {

@@ -15,7 +15,8 @@
 //     Component* AddComponent(const char* typeName)   through a ComponentFactory; null if unknown
 //     T* GetComponent<T>() const           null when absent
 //     Component* GetComponent(ComponentType) const
-//     void Update(float dt)                each component's Update in component order
+//     void Update(float dt)                each component's Update in component order, the object
+//                                          acting (ObjectManager.h: ActorScope)
 //     void Serialize(Writer&)              "Name", "Core" and each component's block
 //     Script* GetScript(const char* name) const   first script of that registry key, or null
 // Objects in the ObjectManager's list are destroyed only by its sweep; code
@@ -73,6 +74,8 @@ public:
     bool notSaved = false;
 
     bool IsPermanent() const { return Core && !coreFromLevelFile; }
+    // The chain of level files that made it (ObjectManager); 0 for none.
+    uint32_t lineage = 0;
 
 private:
     // One slot per kind, in component order.

@@ -104,6 +104,31 @@ bool ReportUnsaved(const char* fileName)
     return false;
 }
 
+void ReportMissingLevel()
+{
+    std::printf("CAN'T FIND YO LEVEL, YA DON GOOFED!\n");
+    std::fflush(stdout);
+}
+
+// Loads made while objects run (their update, messages, contacts, the sweep
+// and nested loads) count against the frame's budget; past it they are
+// refused, with one line per frame.
+bool TakeLoadFromFrameBudget(ObjectManager& manager)
+{
+    if (!manager.IsHeld()) {
+        return true;
+    }
+    if (manager.LevelLoadsThisFrame() >= MaxLevelLoadsPerFrame) {
+        if (manager.LevelLoadsThisFrame() == MaxLevelLoadsPerFrame) {
+            ReportMissingLevel();
+        }
+        manager.CountLevelLoad();
+        return false;
+    }
+    manager.CountLevelLoad();
+    return true;
+}
+
 // Names of the files being read by the loads in progress, outermost first.
 std::vector<std::string>& OpenLoads()
 {
@@ -115,21 +140,35 @@ std::vector<std::string>& OpenLoads()
 
 std::vector<GameObject*> LoadLevel(const char* fileName)
 {
+    ObjectManager& manager = GetObjectManager();
+    if (manager.ActorIsDead()) {
+        return {};  // a dead object loads nothing
+    }
+    if (!TakeLoadFromFrameBudget(manager)) {
+        return {};
+    }
     LevelLoad load;
     std::vector<std::string>& open = OpenLoads();
-    // A file that a load further out is still reading would load itself
-    // again and again (a segment naming its own level): refused like a missing one.
+    // A file that a load further out is still reading, or that one of the
+    // loads which made the acting object read, would load itself again and
+    // again (a segment or a spawner naming its own level): refused like a missing one.
     const bool nested = fileName != nullptr && std::find(open.begin(), open.end(), fileName) != open.end();
-    if (fileName == nullptr || nested || !load.reader.Open(fileName) || load.reader.IsEmpty()) {
-        std::printf("CAN'T FIND YO LEVEL, YA DON GOOFED!\n");
-        std::fflush(stdout);
+    const bool looped = fileName != nullptr && manager.LineageHasFile(manager.CurrentLineage(), fileName);
+    if (fileName == nullptr || nested || looped || !load.reader.Open(fileName) || load.reader.IsEmpty()) {
+        ReportMissingLevel();
         return {};
     }
     open.emplace_back(fileName);
     {
         // No sweep deletes the object being filled.
         const ObjectHold hold;
+        // What this file makes (and what that loads in turn) comes from this file.
+        const ObjectManager::Actor outer = manager.CurrentActor();
+        ObjectManager::Actor reading = outer;
+        reading.lineage = manager.LineageOf(outer.lineage, fileName);
+        manager.SetActor(reading);
         ReadLevel(load);
+        manager.SetActor(outer);
     }
     open.pop_back();
     return load.result;

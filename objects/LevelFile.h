@@ -7,7 +7,14 @@
 //       A missing or empty file prints "CAN'T FIND YO LEVEL, YA DON GOOFED!".
 //       Safe to call from a script's Update or Initialize, from a destructor
 //       during the sweep and from inside another load. A file that an outer
-//       load is still reading is refused with the same line (no recursion).
+//       load is still reading is refused with the same line (no recursion),
+//       and so is a file that one of the loads behind the acting object read
+//       (ObjectManager.h: lineage), whenever it was: content that loads itself
+//       cannot grow without end. Nothing is loaded for a dead actor.
+//       Loads made while the object manager is held (object walks, messages,
+//       contacts, the sweep, nested loads) count against a budget of
+//       MaxLevelLoadsPerFrame, renewed by each object walk; loads past it are
+//       refused, with the missing-level line once in that frame.
 //   bool SaveLevel(const char* fileName)
 //       writes the force-generator holder (when physics has made one) and every
 //       listed object that is the level's: alive, not notSaved and not
@@ -29,9 +36,14 @@
 // copy never deletes one, whenever it is swept.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class GameObject;
+
+// Far above what the busiest frame of a match loads (about a hundred, stun
+// stars in every physics sub-step of a crowded frame).
+constexpr size_t MaxLevelLoadsPerFrame = 256;
 
 std::vector<GameObject*> LoadLevel(const char* fileName);
 bool SaveLevel(const char* fileName);

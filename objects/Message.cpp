@@ -16,6 +16,8 @@ void SendMessageToObject(GameObject* target, Message& message)
     }
     // A handler may replace the box or end the object: both wait for the sweep.
     const ObjectHold hold;
+    // The receiver acts, for the sender too: a dead sender's message makes nothing.
+    const ActorScope acting(target);
     if (ScriptBox* scripts = target->GetComponent<ScriptBox>()) {
         scripts->OnMessage(message);
     }

@@ -37,6 +37,10 @@ uint32_t ObjectManager::AddObject(GameObject* object)
     }
     ++lastId_;
     object->id = lastId_;
+    object->lineage = actor_.lineage;
+    if (actor_.dead) {
+        object->alive = false;  // made for a dead object: goes with it
+    }
     objects_.push_back(object);
     byId_[lastId_] = object;
     needsSort_ = true;
@@ -70,6 +74,7 @@ GameObject* ObjectManager::FindObjectByName(const char* name) const
 void ObjectManager::UpdateObjects(float dt)
 {
     const ObjectHold hold;
+    levelLoadsThisFrame_ = 0;
     // By position, re-reading the size: objects appended during the walk are
     // updated in it.
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -80,6 +85,7 @@ void ObjectManager::UpdateObjects(float dt)
 void ObjectManager::RebuildTransforms()
 {
     const ObjectHold hold;
+    levelLoadsThisFrame_ = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
         if (Transform* transform = objects_[i]->GetComponent<Transform>()) {
             transform->Update(0.0f);
@@ -165,6 +171,53 @@ void ObjectManager::UpdatePermanentObjects(float dt)
     const ObjectHold hold;
     mouseObject_->Update(dt);
     cameraObject_->Update(dt);
+}
+
+bool ObjectManager::MayMove(const GameObject* target) const
+{
+    return !actor_.dead || target == nullptr || !target->alive;
+}
+
+uint32_t ObjectManager::LineageOf(uint32_t parent, const std::string& file)
+{
+    if (parent >= lineages_.size()) {
+        parent = 0;
+    }
+    // One node per distinct chain: a chain holds no file twice, so their number stays small.
+    const auto key = std::make_pair(parent, file);
+    const auto found = lineageIndex_.find(key);
+    if (found != lineageIndex_.end()) {
+        return found->second;
+    }
+    const auto node = static_cast<uint32_t>(lineages_.size());
+    lineages_.push_back(LineageNode{file, parent});
+    lineageIndex_.emplace(key, node);
+    return node;
+}
+
+bool ObjectManager::LineageHasFile(uint32_t lineage, const std::string& file) const
+{
+    while (lineage != 0 && lineage < lineages_.size()) {
+        if (lineages_[lineage].file == file) {
+            return true;
+        }
+        lineage = lineages_[lineage].parent;
+    }
+    return false;
+}
+
+ActorScope::ActorScope(const GameObject* object) : saved_(GetObjectManager().CurrentActor())
+{
+    ObjectManager::Actor actor;
+    actor.object = object;
+    actor.dead = saved_.dead || (object != nullptr && !object->alive);
+    actor.lineage = object != nullptr ? object->lineage : saved_.lineage;
+    GetObjectManager().SetActor(actor);
+}
+
+ActorScope::ActorScope(TheGame) : saved_(GetObjectManager().CurrentActor())
+{
+    GetObjectManager().SetActor(ObjectManager::Actor{});
 }
 
 bool CompareObjectDepth(const GameObject* a, const GameObject* b)

@@ -19,8 +19,10 @@
 //         (PermanentObjects.h) gives them their parts
 //   Frame stages, called by the main loop:
 //     void UpdateObjects(float dt)     every listed object's Update; objects appended during
-//                                      the walk are updated in the same walk, all with dt
-//     void RebuildTransforms()         paused frame: each listed object's Transform only
+//                                      the walk are updated in the same walk, all with dt;
+//                                      renews the frame's count of level loads
+//     void RebuildTransforms()         paused frame: each listed object's Transform only (and
+//                                      renews the count)
 //     void DestroyDeadObjects()        the sweep (below)
 //     void SortIfNeeded()              stable sort by Transform z when objects were added
 //     void UpdatePermanentObjects(float dt)   the mouse object, then the camera object
@@ -35,6 +37,20 @@
 //     void FreeRetiredComponentsOf(const GameObject*)   the object's destructor calls it
 //     size_t RetiredCount() const
 //   class ObjectHold                   takes a hold for its lifetime
+//   The acting object and the level files behind it:
+//     bool ActorIsDead() const         the object whose components run is dead, or runs for a
+//                                      dead one (a message from it): it makes and pays nothing
+//     bool MayMove(const GameObject*) const   false only when a dead actor would move a living object
+//     uint32_t CurrentLineage() const  the chain of level files behind the actor (0: none)
+//     uint32_t LineageOf(uint32_t parent, const std::string& file)   that chain and then the file
+//     bool LineageHasFile(uint32_t lineage, const std::string& file) const
+//     void CountLevelLoad(); size_t LevelLoadsThisFrame() const   reset by each object walk
+//   class ActorScope                   while it lives, that object (or the game itself) acts
+//
+// Objects added while a dead object acts are born dead: they are swept with
+// it. Every added object takes the actor's lineage, and a level load gives
+// its objects that lineage followed by the file, so a chain of loads that
+// comes back to one of its own files can be refused (LevelFile.h).
 //   bool CompareObjectDepth(const GameObject*, const GameObject*)   a's z < b's z
 //
 // The sweep goes through the list by position: a dead object leaves the id
@@ -48,8 +64,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Component;
@@ -91,6 +109,24 @@ public:
     void FreeRetiredComponentsOf(const GameObject* object);
     size_t RetiredCount() const { return retired_.size(); }
 
+    // Who acts: the object whose components run, whether it (or the one it
+    // runs for) is dead, and the level files behind it.
+    struct Actor {
+        const GameObject* object = nullptr;
+        bool dead = false;
+        uint32_t lineage = 0;
+    };
+    const Actor& CurrentActor() const { return actor_; }
+    void SetActor(const Actor& actor) { actor_ = actor; }
+    bool ActorIsDead() const { return actor_.dead; }
+    bool MayMove(const GameObject* target) const;
+    uint32_t CurrentLineage() const { return actor_.lineage; }
+    uint32_t LineageOf(uint32_t parent, const std::string& file);
+    bool LineageHasFile(uint32_t lineage, const std::string& file) const;
+
+    void CountLevelLoad() { ++levelLoadsThisFrame_; }
+    size_t LevelLoadsThisFrame() const { return levelLoadsThisFrame_; }
+
 private:
     GameObject* mouseObject_ = nullptr;
     GameObject* cameraObject_ = nullptr;
@@ -104,6 +140,16 @@ private:
     int holdDepth_ = 0;
     bool sweeping_ = false;
     std::vector<Component*> retired_;
+
+    Actor actor_;
+    // Node 0 is the empty chain; each node is a file after its parent's chain.
+    struct LineageNode {
+        std::string file;
+        uint32_t parent = 0;
+    };
+    std::vector<LineageNode> lineages_{LineageNode{}};
+    std::map<std::pair<uint32_t, std::string>, uint32_t> lineageIndex_;
+    size_t levelLoadsThisFrame_ = 0;
 };
 
 ObjectManager& GetObjectManager();
@@ -115,6 +161,22 @@ public:
     ~ObjectHold() { GetObjectManager().Release(); }
     ObjectHold(const ObjectHold&) = delete;
     ObjectHold& operator=(const ObjectHold&) = delete;
+};
+
+// The object acts while the scope lives: its components' update, the messages
+// it receives, its contacts. It counts as dead when it is dead or when a dead
+// actor made the call. The game itself (a restart) acts for nobody.
+class ActorScope {
+public:
+    struct TheGame {};
+    explicit ActorScope(const GameObject* object);
+    explicit ActorScope(TheGame);
+    ~ActorScope() { GetObjectManager().SetActor(saved_); }
+    ActorScope(const ActorScope&) = delete;
+    ActorScope& operator=(const ActorScope&) = delete;
+
+private:
+    ObjectManager::Actor saved_;
 };
 
 bool CompareObjectDepth(const GameObject* a, const GameObject* b);

@@ -201,6 +201,7 @@ void SendContactToComponents(GameObject* object, VornPhysics::Contact& contact)
     if (object == nullptr) {
         return;
     }
+    const ActorScope acting(object);
     // Slots are re-read at each step; a handler may replace a component.
     for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
         if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
@@ -214,6 +215,7 @@ void SendTriggerPairToComponents(GameObject* object, TriggerPair& pair)
     if (object == nullptr) {
         return;
     }
+    const ActorScope acting(object);
     for (size_t slot = 0; slot < ComponentTypeCount; ++slot) {
         if (Component* component = object->GetComponent(static_cast<ComponentType>(slot))) {
             component->OnTrigger(pair);

@@ -126,6 +126,9 @@ void BuildArena()
 
 void StartGame()
 {
+    // The new game is the game's own, whoever asked for it (a dying title, a
+    // menu button): its objects come alive and from no level file.
+    const ActorScope game{ActorScope::TheGame{}};
     CloseAllMenus();
     // A slow motion left running by the last game would start this one frozen.
     StopSlowMotion();

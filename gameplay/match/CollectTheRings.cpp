@@ -108,7 +108,7 @@ void CollectTheRings::OnTrigger(TriggerPair& pair)
 {
     const int32_t p = ChainIndex(pair.self);
     GameObject* ring = pair.other;
-    if (p < 0 || ring == nullptr || ring->name != FreeName)
+    if (p < 0 || ring == nullptr || ring->name != FreeName || !GetObjectManager().MayMove(ring))
         return;
     ring->name = ChainedName;
     PlaySound(PickupSound, 0);

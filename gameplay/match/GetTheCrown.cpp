@@ -32,7 +32,7 @@ void GetTheCrown::MoveCrownToHolder(int32_t index) const
         return;
     GameObject* crownObject = crown.Get();
     GameObject* player = players[index].Get();
-    if (crownObject == nullptr || player == nullptr)
+    if (crownObject == nullptr || player == nullptr || !GetObjectManager().MayMove(crownObject))
         return;
     const Vec3 position = *player->GetComponent<Transform>()->GetPosition();
     crownObject->GetComponent<Transform>()->SetPosition(position + Vec3(0.0f, 1.0f, 0.0f));

@@ -87,7 +87,8 @@ void RespawnNodeManager::Update(float dt)
     while (!waiting.empty()) {
         GameObject* object = waiting.back().Get();
         waiting.pop_back();
-        if (object == nullptr)
+        // A dead node manager moves nobody into the next game.
+        if (object == nullptr || !GetObjectManager().MayMove(object))
             continue;
         Vec3 spot;
         if (nextFree < free.size())

@@ -4,6 +4,7 @@
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
+#include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 
 #include <cstdio>
@@ -46,7 +47,8 @@ void ScoreScript::Update(float dt)
 
 void ScoreScript::OnMessage(Message& message)
 {
-    if (message.Name() != SentPointsMessage || message.data == nullptr)
+    // A dead object pays nothing, also when it sends the points itself.
+    if (message.Name() != SentPointsMessage || message.data == nullptr || GetObjectManager().ActorIsDead())
         return;
     // The points belong to whichever text receives them; the player index is not looked at.
     score += static_cast<const SentPointsPayload*>(message.data)->points;

@@ -36,8 +36,9 @@ GameObject* MakeBubble()
 
 void CharacterController::SpawnPointBubbles(int32_t points, Vec3 position)
 {
-    // Nothing to pay, or nobody to pay it to.
-    if (ScoreID == "Errar" || points <= 0 || !HasValidController() || owner == nullptr)
+    // Nothing to pay, nobody to pay it to, or a dead object paying.
+    if (ScoreID == "Errar" || points <= 0 || !HasValidController() || owner == nullptr ||
+        GetObjectManager().ActorIsDead())
         return;
     const bool aroundPlayer = position.x == 0.0f && position.y == 0.0f && position.z == 0.0f;
     const Vec3 centre = aroundPlayer ? owner->GetComponent<Transform>()->position : position;

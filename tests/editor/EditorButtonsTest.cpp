@@ -568,3 +568,70 @@ TEST_F(EditorButtons, LoadTextureNeedsAName)
 }
 
 }  // namespace
+
+TEST_F(EditorButtons, TypedLevelNamesThatLoadThemselvesStayBounded)
+{
+    // "loop" holds an episode whose segments are "loop" again, with no time
+    // between them; "spawnloop" a spawner that spawns "spawnloop" every frame.
+    const std::string episode = "{\n\t1: {\n\t\tName: loopmanager\n\t\tCore: false\n"
+                                "\t\tComponent: \"ScriptBox\" {\n\t\t\tComponent: \"SegmentManager\" {\n"
+                                "\t\t\t\tnumber of segments: 2\n"
+                                "\t\t\t\tlevelName_: loop\n\t\t\t\tduration_: 0\n\t\t\t\trotationAngle_: 0\n"
+                                "\t\t\t\tdistance_: 0\n\t\t\t\tlevelName_: loop\n\t\t\t\tduration_: 0\n"
+                                "\t\t\t\trotationAngle_: 0\n\t\t\t\tdistance_: 0\n"
+                                "\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n\t\t}\n\t}\n}\n";
+    WriteTestFile("loop", episode);
+    const std::string spawner =
+        "{\n\t1: {\n\t\tName: spawnedspawner\n\t\tCore: false\n"
+        "\t\tComponent: \"ScriptBox\" {\n\t\t\tComponent: \"spawner\" {\n"
+        "\t\t\t\tarchtypename: spawnloop\n\t\t\t\tTimeBeforeFirstSpawn: 0\n"
+        "\t\t\t\tspawnrate: 0\n\t\t\t\tYRange: 0\n\t\t\t\tComponent: \"Vec3\" {\n"
+        "\t\t\t\t\tx_: 0\n\t\t\t\t\ty_: 0\n\t\t\t\t\tz_: 0\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n";
+    WriteTestFile("spawnloop", spawner);
+
+    // The editor's own manager plays "loop" twice, with duration 0.
+    ASSERT_TRUE(Press("Make segment manager"));
+    GameObject* manager = GetObjectManager().FindObjectByName("segmentmanager");
+    ASSERT_NE(manager, nullptr);
+    GetEditor().SelectObject(manager);
+    ASSERT_TRUE(TwTest::PressButton("VornEditor", "Add Segment"));
+    ASSERT_TRUE(TwTest::PressButton("VornEditor", "Add Segment"));
+    size_t durations = 0;
+    for (const TwTest::Entry& entry : TwTest::Entries("VornEditor")) {
+        if (entry.name.rfind("levelName", 0) == 0) {
+            ASSERT_TRUE(TwTest::SetVar("VornEditor", entry.name.c_str(), "loop"));
+        }
+        if (entry.name == "duration") {
+            ASSERT_TRUE(TwTest::SetVar("VornEditor", "duration", "0", durations++));
+        }
+    }
+    ASSERT_EQ(durations, 2u);
+
+    // A made object gets a spawner typed to "spawnloop" at rate 0.
+    GameObject* holder = MakeObject("holder");
+    holder->AddComponent(new ScriptBox());
+    GetEditor().SelectObject(holder);
+    Set("Script Name", "spawner");
+    ASSERT_TRUE(Press("Add Script"));
+    GetEditor().SelectObject(holder);
+    ASSERT_TRUE(TwTest::SetVar("VornEditor", "ArchType Name", "spawnloop"));
+    ASSERT_TRUE(TwTest::SetVar("VornEditor", "Spawn Rate", "0"));
+    ASSERT_TRUE(TwTest::SetVar("VornEditor", "Time Before First Spawn", "0"));
+
+    constexpr int Frames = 20;
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < Frames; ++frame) {
+        GetObjectManager().UpdateObjects(0.0085f);
+        GetObjectManager().DestroyDeadObjects();
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    size_t managers = 0;
+    size_t spawned = 0;
+    for (const GameObject* object : GetObjectManager().GetObjects()) {
+        managers += object->name == "loopmanager" ? 1 : 0;
+        spawned += object->name == "spawnedspawner" ? 1 : 0;
+    }
+    EXPECT_EQ(managers, 1u) << "the editor's manager loads \"loop\" once; that one loads nothing";
+    EXPECT_EQ(spawned, static_cast<size_t>(Frames)) << "one a frame from the typed spawner; none of theirs spawn";
+    EXPECT_NE(printed.find("CAN'T FIND YO LEVEL, YA DON GOOFED!\n"), std::string::npos);
+}

@@ -48,6 +48,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
+        // As at program start, whatever an earlier test of this run did.
+        GameStarted = false;
+        DemoMode = false;
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
@@ -77,6 +80,39 @@ protected:
         std::string output = testing::internal::GetCapturedStdout();
         testing::internal::CaptureStdout();
         return output;
+    }
+
+    void PressDemonstrationKeyAndWatch(int pressAt)
+    {
+        RunTo(pressAt - 1);
+        ASSERT_FALSE(GameStarted);
+        PushKey(SDLK_p, true);
+        RunTo(pressAt);
+        PushKey(SDLK_p, false);
+        ASSERT_TRUE(GameStarted);
+        EXPECT_TRUE(DemoMode);
+        const uint32_t firstGameIds = GetObjectManager().GetLastId();
+
+        // Long past the splash's and title's times: only the match is shown.
+        for (int frame = pressAt + 1; frame <= pressAt + 500; ++frame) {
+            RunTo(frame);
+            for (const char* screen : {Logo, Splash, Title})
+                ASSERT_EQ(FindScreen(screen), nullptr) << screen << " at frame " << frame;
+        }
+        EXPECT_FALSE(ScreenPixels::Shows(Title));
+        EXPECT_FALSE(ScreenPixels::Shows(Splash));
+        EXPECT_EQ(Graphics::screenProgram, "wave");
+        const GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
+        ASSERT_NE(episode, nullptr) << "the match runs";
+        EXPECT_LE(episode->id, firstGameIds) << "the game that the key started, not a second one";
+        EXPECT_EQ(TakeOutput().find("Title Created"), std::string::npos);
+
+        // "esc" opens the pause menu, as after the title.
+        PushKey(SDLK_ESCAPE, true);
+        RunTo(pressAt + 501);
+        PushKey(SDLK_ESCAPE, false);
+        EXPECT_TRUE(IsPaused());
+        DemoMode = false;
     }
 
     int frames_ = 0;
@@ -161,6 +197,28 @@ TEST_F(Screens, HeldEnterSkipsToTheTitleOnceLoadingIsDoneAndTheTitleWaitsForARel
     PushKey(SDLK_ESCAPE, false);
     EXPECT_NE(GetMenuManager().current, nullptr);
     EXPECT_TRUE(IsPaused());
+}
+
+// "p" restarts the game in demonstration mode at that frame; no start screen
+// may follow it over the match.
+TEST_F(Screens, DemonstrationKeyWhileLoadingLeavesNoScreenOverTheGame)
+{
+    PressDemonstrationKeyAndWatch(10);
+}
+
+TEST_F(Screens, DemonstrationKeyOnTheLoadedLogoLeavesNoScreenOverTheGame)
+{
+    PressDemonstrationKeyAndWatch(100);
+}
+
+TEST_F(Screens, DemonstrationKeyDuringTheSplashLeavesNoScreenOverTheGame)
+{
+    PressDemonstrationKeyAndWatch(250);
+}
+
+TEST_F(Screens, DemonstrationKeyOnTheTitleStartsTheGameOnce)
+{
+    PressDemonstrationKeyAndWatch(380);
 }
 
 TEST_F(Screens, ClickSkipsOnlyAfterLoading)
