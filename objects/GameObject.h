@@ -74,6 +74,7 @@ public:
     bool notSaved = false;
 
     bool IsPermanent() const { return Core && !coreFromLevelFile; }
+
     // The chain of level files that made it (ObjectManager); 0 for none.
     uint32_t lineage = 0;
 
