@@ -132,7 +132,36 @@ void Graphics::BeginFrame()
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     // The framebuffer has the viewport's size: the scene fills all of it.
     glViewport(0, 0, viewport.width, viewport.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Depth is only read and written while the depth test is on (the first
+    // frame); after that clearing it would be wasted.
+    glClear(glIsEnabled(GL_DEPTH_TEST) ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+}
+
+namespace {
+
+// Whether the letterboxed viewport leaves part of the window uncovered.
+bool ViewportLeavesBars(const Viewport& viewport)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+    return viewport.x != 0 || viewport.y != 0 || viewport.width != width || viewport.height != height;
+}
+
+// The framebuffer onto the viewport texel for texel.
+void CopyFrameToWindow(const Viewport& viewport)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y, viewport.x + viewport.width,
+                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+} // namespace
+
+bool Graphics::ScreenPassIsPlainCopy()
+{
+    return screenProgram == "screen" || (screenProgram == "wave" && gTime >= WaveFadeEnd);
 }
 
 void Graphics::DrawScreen()
@@ -141,8 +170,11 @@ void Graphics::DrawScreen()
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The pass covers the whole viewport: only bars beside it need the clear.
+    if (ViewportLeavesBars(viewport)) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     const GLuint program = GetProgram(screenProgram);
     glUseProgram(program);
@@ -161,8 +193,10 @@ void Graphics::DrawScreen()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frameTexture);
     // Without its program the pass would fall back to the fixed pipeline;
-    // the window then stays black.
-    if (program != 0)
+    // the window then stays black. A pass that moves no pixel is a copy.
+    if (program != 0 && ScreenPassIsPlainCopy())
+        CopyFrameToWindow(viewport);
+    else if (program != 0)
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
 }
