@@ -2,11 +2,13 @@
 // and shutdown.
 #include "graphics/Graphics.h"
 
+#include "graphics/RippleReach.h"
 #include "graphics/Shaders.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <vector>
 
 float Graphics::gTime = 0.0f;
 Camera* Graphics::camera = nullptr;
@@ -157,6 +159,30 @@ void CopyFrameToWindow(const Viewport& viewport)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
+// Past this share of the viewport the copy saves less than it costs.
+constexpr double CopyWorthItBelow = 0.6;
+
+// The wave program only where its ripple can move a pixel, over the copied
+// frame: the same full-screen quad, cut down by the scissor.
+void DrawRipple(const Viewport& viewport)
+{
+    const std::vector<PixelRect> reach = RippleReach(viewport, Graphics::cPoint, Graphics::gTime);
+    double area = 0.0;
+    for (const PixelRect& rect : reach)
+        area += static_cast<double>(rect.width) * rect.height;
+    if (area >= CopyWorthItBelow * viewport.width * viewport.height) {
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        return;
+    }
+    CopyFrameToWindow(viewport);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& rect : reach) {
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 bool Graphics::ScreenPassIsPlainCopy()
@@ -196,6 +222,8 @@ void Graphics::DrawScreen()
     // the window then stays black. A pass that moves no pixel is a copy.
     if (program != 0 && ScreenPassIsPlainCopy())
         CopyFrameToWindow(viewport);
+    else if (program != 0 && screenProgram == "wave")
+        DrawRipple(viewport);
     else if (program != 0)
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
