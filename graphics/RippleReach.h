@@ -14,8 +14,9 @@ constexpr float WaveAspect = 16.0f / 9.0f;
 constexpr float WaveRingSpeed = 0.9f;
 constexpr float WaveRingWidth = 0.06f;
 // Ring widths from the ring past which exp(-band * band) * Strength is below
-// 1e-17: a shift that leaves every texture coordinate as it is.
-constexpr float WaveReachInWidths = 6.0f;
+// 5e-13, under half a float step of any texture coordinate at a pixel centre
+// (all at least 2^-12): the shifted coordinate is the unshifted one.
+constexpr float WaveReachInWidths = 5.0f;
 
 struct PixelRect {
     int x = 0;

@@ -39,7 +39,7 @@ TEST(RippleReach, ShrinksToNothingOnceTheRingHasLeftTheScreen)
     const long whole = static_cast<long>(Letterboxed.width) * Letterboxed.height;
     EXPECT_GT(Area(RippleReach(Letterboxed, centre, 0.2f)), 0);
     EXPECT_LT(Area(RippleReach(Letterboxed, centre, 1.2f)), whole / 2);
-    // The farthest corner is 1.02 screen heights out; the reach 0.36 past the ring.
+    // The farthest corner is 1.02 screen heights out; the reach 0.3 past the ring.
     EXPECT_EQ(Area(RippleReach(Letterboxed, centre, 1.6f)), 0);
 }
 
