@@ -5,6 +5,8 @@
 //   BM_ParticleScaling/N     one emitter of N live particles at the trail's size
 //   BM_ArenaSimulation       one frame of every script and the physics sub-steps
 //   BM_ArenaFrame            one whole frame: input, simulation, drawing, swap
+//   BM_ScreenPass/T          the wave screen pass alone with its clock at T/10
+//                            (20 and past: the ripple has faded, a plain copy)
 //   BM_SdlRendererPeer       the same scene's sprites drawn by SDL_Renderer in a
 //                            second window; "frame_ratio" is BM_ArenaFrame's time
 //                            over this one's (run after BM_ArenaFrame)
@@ -26,6 +28,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -187,6 +190,28 @@ void BM_ArenaFrame(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(GetObjectManager().ObjectCount());
 }
 
+void BM_ScreenPass(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    const std::string program = Graphics::screenProgram;
+    const Vec3 centre = Graphics::cPoint;
+    const float clock = static_cast<float>(state.range(0)) / 10.0f;
+    Graphics::screenProgram = "wave";
+    Graphics::cPoint = Vec3(0.5f, 0.5f, 0.9f);
+    const float gTime = Graphics::gTime;
+    for (auto _ : state) {
+        Graphics::gTime = clock - ScreenPassTimeStep;
+        Graphics::DrawScreen();
+        Finish();
+    }
+    Graphics::gTime = gTime;
+    Graphics::cPoint = centre;
+    Graphics::screenProgram = program;
+}
+
 void BM_SdlRendererPeer(benchmark::State& state)
 {
     if (!GameRunning()) {
@@ -217,4 +242,5 @@ BENCHMARK(BM_ArenaParticles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParticleScaling)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArenaSimulation)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScreenPass)->Arg(3)->Arg(10)->Arg(15)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SdlRendererPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
