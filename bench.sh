@@ -31,7 +31,11 @@ for b in build-bench/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   case "$b" in
-    *_display) run_display "$b" "$@" || status=1 ;;
+    *_display)
+      output=$(run_display "$b" "$@") || status=1
+      printf '%s\n' "$output"
+      ratio=$(grep -o 'frame_ratio=[0-9.]*' <<<"$output" | head -n1 | cut -d= -f2)
+      [ -z "$ratio" ] || echo "Drawing: the arena frame takes $ratio times the SDL_Renderer peer's frame of the same sprites" ;;
     *) "$b" "$@" || status=1 ;;
   esac
   case "$b" in

@@ -5,6 +5,11 @@
 //   BM_ParticleScaling/N     one emitter of N live particles at the trail's size
 //   BM_ArenaSimulation       one frame of every script and the physics sub-steps
 //   BM_ArenaFrame            one whole frame: input, simulation, drawing, swap
+//   BM_ScreenPass/T          the wave screen pass alone with its clock at T/10
+//                            (20 and past: the ripple has faded, a plain copy)
+//   BM_SdlRendererPeer       the same scene's sprites drawn by SDL_Renderer in a
+//                            second window; "frame_ratio" is BM_ArenaFrame's time
+//                            over this one's (run after BM_ArenaFrame)
 // Frames are counted after the first section's slow motion has passed.
 #include "core/GameTime.h"
 #include "core/System.h"
@@ -15,12 +20,15 @@
 #include "menus/ScreenSequence.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+#include "peers/SdlRendererPeer.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,6 +74,14 @@ bool GameRunning()
         return true;
     }();
     return running;
+}
+
+// BM_ArenaFrame's mean frame, for the peer's ratio.
+double ArenaFrameSeconds = 0.0;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Finish()
@@ -164,12 +180,60 @@ void BM_ArenaFrame(benchmark::State& state)
         state.SkipWithError("no game window");
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         RunFrame();
         Finish();
     }
+    ArenaFrameSeconds = SecondsSince(start) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["objects"] = static_cast<double>(GetObjectManager().ObjectCount());
+}
+
+void BM_ScreenPass(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    const std::string program = Graphics::screenProgram;
+    const Vec3 centre = Graphics::cPoint;
+    const float clock = static_cast<float>(state.range(0)) / 10.0f;
+    Graphics::screenProgram = "wave";
+    Graphics::cPoint = Vec3(0.5f, 0.5f, 0.9f);
+    const float gTime = Graphics::gTime;
+    for (auto _ : state) {
+        Graphics::gTime = clock - ScreenPassTimeStep;
+        Graphics::DrawScreen();
+        Finish();
+    }
+    Graphics::gTime = gTime;
+    Graphics::cPoint = centre;
+    Graphics::screenProgram = program;
+}
+
+void BM_SdlRendererPeer(benchmark::State& state)
+{
+    if (!GameRunning()) {
+        state.SkipWithError("no game window");
+        return;
+    }
+    SdlRendererPeer peer;
+    if (!peer.Open(System::GetWindowWidth(), System::GetWindowHeight())) {
+        state.SkipWithError(("no SDL renderer: " + peer.Error()).c_str());
+        peer.Close();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        peer.DrawFrame();
+    const double seconds = SecondsSince(start) / static_cast<double>(state.iterations());
+    state.SetLabel(peer.DriverName());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["quads"] = static_cast<double>(peer.QuadCount());
+    if (ArenaFrameSeconds > 0.0)
+        state.counters["frame_ratio"] = ArenaFrameSeconds / seconds;
+    peer.Close();
 }
 
 }  // namespace
@@ -178,3 +242,5 @@ BENCHMARK(BM_ArenaParticles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParticleScaling)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArenaSimulation)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScreenPass)->Arg(3)->Arg(10)->Arg(15)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SdlRendererPeer)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,5 @@
-// The renderer's state, start-up, the frame's first and last drawing steps,
-// and shutdown.
+// The renderer's state, start-up, the frame's first drawing step, and
+// shutdown.
 #include "graphics/Graphics.h"
 
 #include "graphics/Shaders.h"
@@ -132,39 +132,9 @@ void Graphics::BeginFrame()
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     // The framebuffer has the viewport's size: the scene fills all of it.
     glViewport(0, 0, viewport.width, viewport.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void Graphics::DrawScreen()
-{
-    if (!ready)
-        return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    const GLuint program = GetProgram(screenProgram);
-    glUseProgram(program);
-    if (program != 0)
-        glUniform1f(glGetUniformLocation(program, "frameTime"), frameTime);
-    frameTime += ScreenPassTimeStep;
-    if (program != 0)
-        glUniform3f(glGetUniformLocation(program, "cPoint"), cPoint.x, cPoint.y, cPoint.z);
-    gTime += ScreenPassTimeStep;
-    if (program != 0)
-        glUniform1f(glGetUniformLocation(program, "gTime"), gTime);
-
-    const Mesh* quad = FindMesh(MeshScreenQuad);
-    glBindVertexArray(quad != nullptr ? quad->vao : 0);
-    glDisable(GL_DEPTH_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
-    // Without its program the pass would fall back to the fixed pipeline;
-    // the window then stays black.
-    if (program != 0)
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    glBindVertexArray(0);
+    // Depth is only read and written while the depth test is on (the first
+    // frame); after that clearing it would be wasted.
+    glClear(glIsEnabled(GL_DEPTH_TEST) ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 }
 
 void Graphics::Shutdown()

@@ -50,8 +50,12 @@ public:
 
     // Binds the off-screen framebuffer and clears its colour and depth.
     static void BeginFrame();
-    // Draws the framebuffer to the window through the current screen program.
+    // Draws the framebuffer to the window through the current screen program;
+    // while that program moves no pixel it copies the framebuffer instead.
     static void DrawScreen();
+    // Whether the screen pass now shows the framebuffer unchanged: the plain
+    // program, or a wave whose ripple has faded out (clock past its end).
+    static bool ScreenPassIsPlainCopy();
     // One object's Sprite, if it has a visible one.
     static void DrawSprite(GameObject* object);
     // One object's SpriteText, if it has an active one.
@@ -112,3 +116,6 @@ extern float frameTime;
 
 // Added to frameTime and gTime at every screen pass.
 constexpr float ScreenPassTimeStep = 0.0166f;
+// The wave clock at which the ripple has faded to nothing ("FadeEnd" of
+// wave_frag.glsl): from there on the wave shows the framebuffer as it is.
+constexpr float WaveFadeEnd = 2.0f;
