@@ -25,6 +25,22 @@ bool IsChargePlayer(int player)
     return player >= 0 && player < ChargeSoundCount;
 }
 
+void NoteStart(int id)
+{
+    AudioState& audio = GetAudioState();
+    if (audio.recordingStarts)
+        audio.startedSounds.push_back(id);
+}
+
+// A bus prints its failure once: a garbage bank leaves a bus that fails on
+// every frame's pause and resume.
+void CheckBusResult(AudioState& audio, const std::string& name, sound::Result result)
+{
+    if (result == sound::Result::Ok || !audio.failedBuses.insert(name).second)
+        return;
+    CheckFmodResult(result);
+}
+
 } // namespace
 
 AudioState& GetAudioState()
@@ -73,6 +89,20 @@ const std::vector<SoundEventEntry>& SoundEventTable()
         {38, SoundKindEffect, "Squid/Sand_Hit"},
     };
     return table;
+}
+
+void RecordStartedSounds(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(AudioLock());
+    AudioState& audio = GetAudioState();
+    audio.recordingStarts = on;
+    audio.startedSounds.clear();
+}
+
+std::vector<int> StartedSounds()
+{
+    std::lock_guard<std::recursive_mutex> lock(AudioLock());
+    return GetAudioState().startedSounds;
 }
 
 void CheckFmodResult(sound::Result result)
@@ -145,10 +175,11 @@ void GetBus(const std::string& name)
     AudioState& audio = GetAudioState();
     const std::string path = BusPrefix + name;
     sound::BusRef bus;
-    // Kept even when the lookup fails: later calls on it then print their failure.
+    // Kept even when the lookup fails; its failure is printed here only.
     const sound::Result result = audio.system.FindBus(path.c_str(), &bus);
     audio.buses[name] = bus;
-    CheckFmodResult(result);
+    audio.failedBuses.erase(name);
+    CheckBusResult(audio, name, result);
 }
 
 void AddStudioAudioEvent(int kind, int id, const std::string& name)
@@ -197,12 +228,14 @@ void PlaySound(int id, int kind)
     std::lock_guard<std::recursive_mutex> lock(AudioLock());
     AudioState& audio = GetAudioState();
     if (kind == SoundKindEffect) {
+        NoteStart(id);
         sound::Playback instance;
         CheckFmodResult(DescriptionOf(audio, id).NewPlayback(&instance));
         CheckFmodResult(instance.Start());
         CheckFmodResult(instance.Release());
     } else if (kind == SoundKindMusic) {
         // The track that was current before keeps playing.
+        NoteStart(id);
         audio.currentMusic = MusicInstanceOf(audio, id);
         CheckFmodResult(audio.currentMusic.Start());
     } else {
@@ -217,6 +250,7 @@ void StartChargeSound(int player)
     if (!IsChargePlayer(player)) {
         return;
     }
+    NoteStart(ChargeSoundId);
     const sound::Playback& charge = GetAudioState().chargeInstances[player];
     charge.SetPitch(1.4f);
     CheckFmodResult(charge.Start());
@@ -234,6 +268,7 @@ void StopChargeSound(int player)
 void PlayPulseWave(float pitch)
 {
     std::lock_guard<std::recursive_mutex> lock(AudioLock());
+    NoteStart(PulseWaveSoundId);
     const sound::Playback& pulse = GetAudioState().pulseWave;
     pulse.SetPitch(pitch);
     CheckFmodResult(pulse.Start());
@@ -260,6 +295,7 @@ void StopMusic(int id)
 void PlayWinJingle()
 {
     std::lock_guard<std::recursive_mutex> lock(AudioLock());
+    NoteStart(WinJingleSoundId);
     GetAudioState().winJingle.Start();
 }
 
@@ -272,19 +308,19 @@ void UpdateAudio()
 void SetBusPaused(const std::string& name, bool paused)
 {
     std::lock_guard<std::recursive_mutex> lock(AudioLock());
-    const AudioState& audio = GetAudioState();
+    AudioState& audio = GetAudioState();
     const auto found = audio.buses.find(name);
     if (found != audio.buses.end()) {
-        CheckFmodResult(found->second.SetPaused(paused));
+        CheckBusResult(audio, name, found->second.SetPaused(paused));
     }
 }
 
 void SetBusMuted(const std::string& name, bool muted)
 {
     std::lock_guard<std::recursive_mutex> lock(AudioLock());
-    const AudioState& audio = GetAudioState();
+    AudioState& audio = GetAudioState();
     const auto found = audio.buses.find(name);
     if (found != audio.buses.end()) {
-        CheckFmodResult(found->second.SetMuted(muted));
+        CheckBusResult(audio, name, found->second.SetMuted(muted));
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct AudioState {
     std::map<int, sound::EventDef> descriptions;
     std::map<int, sound::Playback> musicInstances;
     std::map<std::string, sound::BusRef> buses;
+    // Buses whose failure has been printed; later failures on them stay quiet.
+    std::set<std::string> failedBuses;
+    // While recording: every sound id started, in order (RecordStartedSounds).
+    bool recordingStarts = false;
+    std::vector<int> startedSounds;
 };
 
 // One row of the sound-id table.
@@ -67,6 +73,12 @@ void PlayWinJingle();
 void UpdateAudio();
 void SetBusPaused(const std::string& name, bool paused);
 void SetBusMuted(const std::string& name, bool muted);
+
+// Test seam: while on, each start of an effect, a music track, a charge
+// sound, the pulse wave or the win jingle notes its sound id. Turning it on
+// or off empties the record; it starts off.
+void RecordStartedSounds(bool on);
+std::vector<int> StartedSounds();
 
 // Prints "FMOD error!" with the code and its text for any failure.
 void CheckFmodResult(sound::Result result);

@@ -188,10 +188,10 @@ void Editor::AddStringVar(const char* label, std::string* value, bool writable, 
     AddVar(BarOrObjectBar(bar), label, TW_TYPE_STDSTRING, value, EditorVarDef(label, writable));
 }
 
-void Editor::AddButton(const char* label, EditorButtonCallback callback, void* clientData)
+void Editor::AddButton(const char* name, EditorButtonCallback callback, void* clientData, const char* label)
 {
-    if (label != nullptr)
-        TwAddButton(editorBar, label, callback, clientData, EditorVarDef(label, true).c_str());
+    if (name != nullptr)
+        TwAddButton(editorBar, name, callback, clientData, EditorVarDef(label != nullptr ? label : name, true).c_str());
 }
 
 void Editor::CopyStdStringToClient(std::string& destination, const std::string& source)

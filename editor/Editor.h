@@ -75,7 +75,7 @@ public:
     void AddDir3fVar(const char* label, float* xyz, bool writable) override;
     void AddWritableDir3fVar(const char* label, float* xyz);
     void AddStringVar(const char* label, std::string* value, bool writable, const char* bar) override;
-    void AddButton(const char* label, EditorButtonCallback callback, void* clientData) override;
+    void AddButton(const char* name, EditorButtonCallback callback, void* clientData, const char* label) override;
     void Refresh() override;
 
     std::string EditorVarDef(const char* label, bool writable) const;

@@ -72,10 +72,10 @@ void AddStringVar(const char* label, std::string* value, bool writable, const ch
         CurrentSink->AddStringVar(label, value, writable, bar);
 }
 
-void AddButton(const char* label, EditorButtonCallback callback, void* clientData)
+void AddButton(const char* name, EditorButtonCallback callback, void* clientData, const char* label)
 {
     if (CurrentSink != nullptr)
-        CurrentSink->AddButton(label, callback, clientData);
+        CurrentSink->AddButton(name, callback, clientData, label);
 }
 
 void Refresh()

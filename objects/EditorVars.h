@@ -22,7 +22,8 @@ public:
     virtual void AddBoolVar(const char* label, bool* value) = 0;
     virtual void AddDir3fVar(const char* label, float* xyz, bool writable) = 0;
     virtual void AddStringVar(const char* label, std::string* value, bool writable, const char* bar) = 0;
-    virtual void AddButton(const char* label, EditorButtonCallback callback, void* clientData) = 0;
+    // label: what the button shows, null for its name.
+    virtual void AddButton(const char* name, EditorButtonCallback callback, void* clientData, const char* label) = 0;
     virtual void Refresh() = 0;
 };
 
@@ -43,8 +44,9 @@ void AddBoolVar(const char* label, bool* value);
 void AddDir3fVar(const char* label, float* xyz, bool writable);
 void AddWritableDir3fVar(const char* label, float* xyz);
 void AddStringVar(const char* label, std::string* value, bool writable, const char* bar = nullptr);
-// A button on the object bar, in the innermost open group, labelled as named.
-void AddButton(const char* label, EditorButtonCallback callback, void* clientData);
+// A button on the object bar, in the innermost open group, labelled as named
+// unless a label is given.
+void AddButton(const char* name, EditorButtonCallback callback, void* clientData, const char* label = nullptr);
 // Shows the selected objects again (after a button changed what they hold).
 void Refresh();
 

@@ -134,7 +134,8 @@ void GameTimer::BuildPie()
     }
     chunkIndex = ChunkCount - 1;
 
-    // No SegmentManager: an episode of length 0, so the match ends at once.
+    // No SegmentManager: an episode of length 0. Each update from this one on
+    // greys one wedge, and the update after the ninth ends the match (the tenth).
     float length = 0.0f;
     auto* box = episode->GetComponent<ScriptBox>();
     if (auto* segments = static_cast<SegmentManager*>(box != nullptr ? box->GetScript(SegmentManager::Key) : nullptr)) {

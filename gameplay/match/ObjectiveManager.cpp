@@ -24,6 +24,10 @@ constexpr float CountdownScale = 0.06f;
 
 constexpr const char* SectionsEndKey = "No more objectives";
 
+// The editor's "Add Objective" button: pressing it changes nothing.
+void PressAddObjective(void*)
+{}
+
 // The next line without consuming it.
 LineKind PeekLine(const Reader& reader, std::string& first, std::string& second)
 {
@@ -179,7 +183,7 @@ void ObjectiveManager::ShowInEditor()
     EditorVars::AddIntVar("Sections", &Sections, true);
     EditorVars::AddFloatVar("SectionTime", &SectionTime, false);
     EditorVars::AddStringVar("ObjectiveName", &ObjectiveName, true);
-    // Button "Add Objective" ("Add above objective") does nothing.
+    EditorVars::AddButton("Add Objective", PressAddObjective, nullptr, "Add above objective");
     EditorVars::PopGroup();
 }
 

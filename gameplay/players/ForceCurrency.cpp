@@ -28,10 +28,12 @@ void ForceCurrency::Initialize()
 void ForceCurrency::StepRefill()
 {
     const float max = static_cast<float>(Max);
-    if (max > force) {
-        // A length that gives no usable step refills at once.
-        const bool usable = ResetSpeed > 0.0f && std::isfinite(refillStep);
-        force = usable ? force + refillStep : max;
+    // Without a full force above zero or a length to count the steps by
+    // there is nothing to step through: the refill ends in this update,
+    // whatever the force was.
+    const bool stepped = Max > 0 && ResetSpeed > 0.0f && std::isfinite(refillStep) && refillStep > 0.0f;
+    if (stepped && max > force) {
+        force += refillStep;
         ForceValue value{force};
         SendForceMessage(target, ForceMessage::CurrForce, &value);
         return;

@@ -4,6 +4,7 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "gameplay/actors/Follow.h"
+#include "gameplay/match/DeathTimer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "objects/EditorVars.h"
@@ -22,13 +23,14 @@ CharacterController* ControllerOf(const GameObject& object)
 }
 
 // The stars ride on the stunned object until their own timer ends them.
-void AddStunStars(const GameObject& stunned)
+GameObject* AddStunStars(const GameObject& stunned)
 {
     const std::vector<GameObject*> stars = LoadLevel("stunstars");
     if (stars.empty())
-        return;
+        return nullptr;
     if (auto* box = stars.front()->GetComponent<ScriptBox>())
         box->AddScript(new Follow(stunned.id, Vec3()));
+    return stars.front();
 }
 
 void StunIfDizzyPlayer(GameObject* other)
@@ -53,7 +55,19 @@ void Dizzy::Stun()
     if (auto* body = owner->GetComponent<VornPhysics::RigidBody>())
         body->angularVelocity = Vec3(0.0f, 0.0f, spinDirection ? -spin : spin);
     spinDirection = !spinDirection;
-    AddStunStars(*owner);
+    ShowStars();
+}
+
+void Dizzy::ShowStars()
+{
+    // A stun that restarts while its stars are up renews them (their timer
+    // starts again) instead of loading another set.
+    if (GameObject* shown = stars.GetLive()) {
+        if (auto* timer = static_cast<DeathTimer*>(shown->GetScript(DeathTimer::Key)))
+            timer->timer = 0.0f;
+        return;
+    }
+    stars.Set(AddStunStars(*owner));
 }
 
 void Dizzy::Update(float dt)

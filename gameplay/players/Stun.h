@@ -3,8 +3,9 @@
 //
 // API:
 //   class Dizzy : Script (key "dizzy")
-//     Stun()        sound 10, controls locked, spin (0, 0, +-spin) alternating, one "stunstars"
-//                   object following the owner
+//     Stun()        sound 10, controls locked, spin (0, 0, +-spin) alternating, and one
+//                   "stunstars" object following the owner: loaded when none is up, else
+//                   its timer starts again
 //     Update(dt)    once the game clock is past stunStart + duration: controls back, not active
 //   class StunsOnHit : Script (key "stunsonhit")
 //     OnCollision / OnTrigger   the other object, when it has a player name and "dizzy", is stunned
@@ -12,6 +13,7 @@
 // Steps whose part is missing (no controller, no body, no stars) are skipped.
 #pragma once
 
+#include "objects/ObjectRef.h"
 #include "objects/Script.h"
 
 #include <string>
@@ -34,6 +36,10 @@ public:
     float spin = 6.0f;
     bool active = false;
     bool spinDirection = false;
+    ObjectRef stars;  // the stars shown for the running stun
+
+private:
+    void ShowStars();
 };
 
 class StunsOnHit : public Script {

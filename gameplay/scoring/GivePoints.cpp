@@ -2,6 +2,7 @@
 #include "gameplay/scoring/GivePoints.h"
 
 #include <cmath>
+#include <limits>
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
@@ -62,7 +63,8 @@ void GivePoints::OnCollision(VornPhysics::Contact& contact)
     // The breaking hit pays in full.
     if (hitsToBreak == 1)
         isTreasureChest = false;
-    if (hitsToBreak != 0) {
+    // A negative count never comes to 0; it stops at the lowest value instead of wrapping.
+    if (hitsToBreak != 0 && hitsToBreak != std::numeric_limits<int32_t>::min()) {
         --hitsToBreak;
         if (hitsToBreak == 0) {
             PlayChestSound(ChestExhaleSoundId);

@@ -340,18 +340,43 @@ TEST_F(AudioModule, BusesArePausedAndMutedByName)
     EXPECT_FALSE(paused);
 }
 
-TEST_F(AudioModule, BusWhoseLookupFailedPrintsOnEveryCall)
+TEST_F(AudioModule, BusWhoseLookupFailedPrintsItsFailureOnce)
 {
+    // As a garbage bank leaves "SFX" and "Music": kept, and paused or resumed every frame.
     testing::internal::CaptureStdout();
     GetBus("Ambience");
-    SetBusPaused("Ambience", true);
-    SetBusMuted("Ambience", true);
+    for (int frame = 0; frame < 90; ++frame) {
+        SetBusPaused("Ambience", frame % 2 == 0);
+        SetBusMuted("Ambience", true);
+    }
     const std::string output = testing::internal::GetCapturedStdout();
     {
         std::lock_guard<std::recursive_mutex> lock(AudioLock());
         GetAudioState().buses.erase("Ambience");
+        GetAudioState().failedBuses.erase("Ambience");
     }
-    EXPECT_EQ(output, ErrorLine(Result::BusNotFound) + ErrorLine(Result::InvalidHandle) + ErrorLine(Result::InvalidHandle));
+    EXPECT_EQ(output, ErrorLine(Result::BusNotFound));
+}
+
+TEST_F(AudioModule, RecordingNotesEveryStartedSoundById)
+{
+    RecordStartedSounds(true);
+    PlaySound(8, SoundKindEffect);
+    PlaySound(1, SoundKindMusic);
+    StartChargeSound(2);
+    PlayPulseWave(1.0f);
+    PlayWinJingle();
+    PlaySound(8, 7);  // no such kind: nothing starts
+    StartChargeSound(4);
+    EXPECT_EQ(StartedSounds(), (std::vector<int>{8, 1, ChargeSoundId, PulseWaveSoundId, WinJingleSoundId}));
+    StopCurrentMusic();
+    StopChargeSound(2);
+    RecordStartedSounds(false);
+    EXPECT_TRUE(StartedSounds().empty());
+    testing::internal::CaptureStdout();
+    PlaySound(8, SoundKindEffect);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(StartedSounds().empty()) << "nothing is noted while off";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "EditorTestHelpers.h"
 
 #include "gameplay/match/DeathTimer.h"
+#include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/match/ObjectiveRegistry.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/ScriptBox.h"
@@ -193,6 +195,36 @@ TEST_F(EditorTest, ShowsTransformScriptsAndSprite)
     EXPECT_EQ(object->GetComponent<Transform>()->position.y, 2.0f);
     ASSERT_TRUE(TwTest::SetVar("VornEditor", "name", "barrel"));
     EXPECT_EQ(object->name, "barrel");
+}
+
+TEST_F(EditorTest, ShowsTheObjectiveManagersFieldsAndItsIdleButton)
+{
+    GameObject* object = MakeObject("segmentmanager");
+    auto* objectives = new ObjectiveManager();
+    objectives->AddSection(CreateObjective("KingOfTheHill"));
+    object->AddComponent(new ScriptBox())->AddScript(objectives);
+    GetEditor().SelectObject(object);
+
+    std::vector<Entry> entries;
+    for (const Entry& entry : TwTest::Entries("VornEditor"))
+        if (entry.group == "ObjectiveManager")
+            entries.push_back(entry);
+    ASSERT_EQ(entries.size(), 4u);
+    ExpectShown({entries.begin(), entries.begin() + 3},
+                {{"Sections", TW_TYPE_INT32, "ObjectiveManager", false},
+                 {"SectionTime", TW_TYPE_FLOAT, "ObjectiveManager", true},
+                 {"ObjectiveName", TW_TYPE_STDSTRING, "ObjectiveManager", false}});
+    const Entry& button = entries[3];
+    EXPECT_EQ(button.kind, TwTest::EntryKind::Button);
+    EXPECT_EQ(button.name, "Add Objective");
+    EXPECT_EQ(button.label, "Add above objective");
+
+    // Pressing it changes nothing.
+    const size_t objects = GetObjectManager().ObjectCount();
+    ASSERT_TRUE(TwTest::PressButton("VornEditor", "Add Objective"));
+    EXPECT_EQ(objectives->sections.size(), 1u);
+    EXPECT_EQ(objectives->Sections, 0);
+    EXPECT_EQ(GetObjectManager().ObjectCount(), objects);
 }
 
 TEST_F(EditorTest, ShowsBodyGeneratorsAndColliders)

@@ -226,6 +226,38 @@ TEST_F(MeterTest, NoMaxOrNoLengthDividesByNothing)
     }
 }
 
+TEST_F(MeterTest, NoMaxOrNoLengthRefillsFromANegativeForceInOneUpdate)
+{
+    // A launch can leave more used than the meter held.
+    struct Case {
+        int32_t max;
+        float resetSpeed;
+        float force;
+    };
+    const Case cases[] = {
+        {0, 0.75f, -3.0f}, {-5, 0.75f, -10.0f}, {-5, 0.75f, -2.0f},
+        {10, 0.0f, -3.0f}, {10, -1.0f, -3.0f},  {0, 0.0f, -3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Max " << c.max << ", ResetSpeed " << c.resetSpeed << ", force " << c.force);
+        standIn->log.clear();
+        meter->Max = c.max;
+        meter->ResetSpeed = c.resetSpeed;
+        meter->Initialize();
+        meter->force = c.force;
+        Send(ForceMessage::ResetForce);
+        UpdateMeter();
+        EXPECT_FALSE(meter->resetting);
+        EXPECT_EQ(meter->force, static_cast<float>(c.max));
+        EXPECT_EQ(Count(ForceMessage::FinishedReset), 1);
+        // Nothing more comes of it.
+        UpdateMeter(1000);
+        EXPECT_EQ(meter->force, static_cast<float>(c.max));
+        EXPECT_EQ(Count(ForceMessage::CurrForce), 0);
+        EXPECT_EQ(Count(ForceMessage::FinishedReset), 1);
+    }
+}
+
 TEST_F(MeterTest, SavedFormLoadsWithTheCreatorsTargetAndForce)
 {
     TestTempDir dir;

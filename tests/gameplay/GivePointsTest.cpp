@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -131,6 +132,23 @@ TEST_F(GivePointsTest, HitsCountSoundAndPayAsTheChestRulesSay)
         points->owner->alive = false;
         ClearObjectList();
         hitter = MakePlayer(1, Vec3(3.0f, 0.0f, 0.0f));
+    }
+}
+
+TEST_F(GivePointsTest, ANegativeCountNeverBreaksAndStopsAtTheLowestValue)
+{
+    const std::pair<int32_t, int32_t> cases[] = {
+        {-1, -3},
+        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()},
+        {std::numeric_limits<int32_t>::min() + 1, std::numeric_limits<int32_t>::min()}};
+    for (const auto& [hits, after] : cases) {
+        GivePoints* points = MakePiece(new GivePoints(2, false, hits));
+        EXPECT_EQ(HitOnce(points), 2) << hits;
+        EXPECT_EQ(HitOnce(points), 2) << hits;
+        EXPECT_EQ(points->hitsToBreak, after) << hits;
+        EXPECT_FALSE(points->broken) << hits;
+        EXPECT_TRUE(PlayedSounds().empty()) << hits;
+        points->owner->alive = false;
     }
 }
 

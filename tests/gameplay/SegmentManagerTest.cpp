@@ -282,7 +282,7 @@ public:
         labels.push_back(label);
         strings.push_back(value);
     }
-    void AddButton(const char* label, EditorButtonCallback callback, void* data) override
+    void AddButton(const char* label, EditorButtonCallback callback, void* data, const char*) override
     {
         labels.push_back(label);
         buttons.push_back({label, callback, data});

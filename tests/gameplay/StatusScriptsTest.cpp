@@ -6,6 +6,7 @@
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/Stun.h"
 #include "objects/TriggerPair.h"
+#include "physics/Collider.h"
 #include "physics/Contact.h"
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(ArenaTest, ManyStunsLeaveNoStarsBehind)
             DizzyOf("Player1")->Stun();
         GameFrame();
     }
-    EXPECT_EQ(Living("stunstars").size(), 30u * 15u);
+    // One set of stars, renewed by every stun.
+    EXPECT_EQ(Living("stunstars").size(), 1u);
     for (int frame = 0; frame < 200; ++frame)
         GameFrame();
     EXPECT_TRUE(Living("stunstars").empty());
@@ -131,7 +133,52 @@ TEST_F(ArenaTest, StunsOnHitStunsPlayersWithDizzyOnly)
     stunner->OnTrigger(pair);
     stunner->OnTrigger(pair);
     EXPECT_TRUE(DizzyOf("Player4")->active);
-    EXPECT_EQ(Living("stunstars").size(), 3u);
+    EXPECT_EQ(Living("stunstars").size(), 2u) << "one set of stars per stunned player";
+}
+
+TEST_F(ArenaTest, APlayerHeldOnAStunningActorWearsOneSetOfStars)
+{
+    RestartGame();
+    GameFrame();
+    GameObject* player = Named("Player1");
+    // A ghost ball that stuns at every physics sub-step while it overlaps.
+    GameObject* actor = MakeObject("stunner");
+    PhysicsDef def;
+    def.scale = Vec3(1.0f, 1.0f, 0.0f);
+    def.mass = 0.0f;
+    AttachPhysics(actor, def);
+    actor->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
+    actor->GetComponent<VornPhysics::SphereCollider>()->ghost = true;
+    actor->AddComponent(new ScriptBox())->AddScript(new StunsOnHit());
+
+    // The stars riding on a player (the others may run into the actor too).
+    const auto starsOn = [](const GameObject* rider) {
+        std::vector<GameObject*> on;
+        for (GameObject* stars : Living("stunstars")) {
+            const auto* follow = static_cast<Follow*>(stars->GetScript(Follow::Key));
+            if (follow != nullptr && follow->followedId == rider->id)
+                on.push_back(stars);
+        }
+        return on;
+    };
+    const int heldFrames = static_cast<int>(5.0f / NominalTimeStep);
+    size_t most = 0;
+    for (int frame = 0; frame < heldFrames; ++frame) {
+        actor->GetComponent<Transform>()->position = player->GetComponent<Transform>()->position;
+        GameFrame();
+        const size_t shown = starsOn(player).size();
+        most = std::max(most, shown);
+        ASSERT_GT(shown, 0u) << "the stars stay up while the stun lasts, frame " << frame;
+    }
+    EXPECT_EQ(most, 1u);
+    EXPECT_TRUE(DizzyOf("Player1")->active);
+
+    // Let go: the stun and its stars end about a second later.
+    actor->alive = false;
+    for (int frame = 0; frame < 150; ++frame)
+        GameFrame();
+    EXPECT_FALSE(DizzyOf("Player1")->active);
+    EXPECT_TRUE(starsOn(player).empty());
 }
 
 TEST_F(ArenaTest, VelocityCapTable)

@@ -489,30 +489,44 @@ GameObject* BuildSandPatch(const Vec3& position)
     return object;
 }
 
-// A whirlpool at the centre: the exit one takes the players out of the stage,
-// the entry one (in the next segment) brings them back in.
-GameObject* BuildWhirlpool(bool exits)
+// The two whirlpools, both at the centre. The exit one starts small with the
+// usual pull: a player that drifts or swims into its middle shrinks out of the
+// stage. The return one opens the next segment wide enough to reach every
+// place the exit one leaves a player (its middle, and the points the arena
+// bounds send a player back to). Entry mode turns the pull around, so its
+// constant is negative: it draws the players it brings back toward its middle
+// while they grow, where a push would carry them out of it before they are
+// whole. It ends itself once all four are back.
+struct Whirlpool {
+    const char* name;
+    bool exits;
+    float radius;
+    float pull;
+};
+constexpr Whirlpool ExitPool{"whirlpool", true, 0.5f, 0.001f};
+constexpr Whirlpool ReturnPool{"returnpool", false, 5.0f, -0.004f};
+
+GameObject* BuildWhirlpool(const Whirlpool& pool)
 {
-    const float radius = exits ? 0.5f : 2.5f;
-    GameObject* object = NewObject(exits ? "whirlpool" : "returnpool");
+    GameObject* object = NewObject(pool.name);
     PhysicsDef def;
     def.shape = AttachSphere;
-    def.scale = Vec3(radius, radius, 0.0f);
+    def.scale = Vec3(pool.radius, pool.radius, 0.0f);
     def.position = Vec3(0.0f, 0.0f, -0.05f);
     def.rotationLocked = true;
     AttachPhysics(object, def);
     object->GetComponent<VornPhysics::RigidBody>()->inverseMass = 0.0f;
     auto* sphere = object->GetComponent<VornPhysics::SphereCollider>();
     sphere->ghost = true;
-    sphere->radius = radius;
-    sphere->broadPhaseSize = radius;
-    object->GetComponent<Transform>()->graphicsScale = Vec3(2.0f * radius, 2.0f * radius, 0.0f);
+    sphere->radius = pool.radius;
+    sphere->broadPhaseSize = pool.radius;
+    object->GetComponent<Transform>()->graphicsScale = Vec3(2.0f * pool.radius, 2.0f * pool.radius, 0.0f);
     object->GetComponent<Transform>()->Update(0.0f);
     object->AddComponent(new Sprite())->SetTexture("vortex.png");
     auto* box = object->AddComponent(new ScriptBox());
     auto* vortex = new Vortex();
-    vortex->exitsStage = exits;
-    vortex->pullingConstant = 0.004f;
+    vortex->exitsStage = pool.exits;
+    vortex->pullingConstant = pool.pull;
     box->AddScript(vortex);
     box->AddScript(new DeathTimer(SegmentSeconds));
     return object;
@@ -528,9 +542,9 @@ void AddStageActors(const std::string& file, std::vector<GameObject*>& objects)
         objects.push_back(BuildSandPatch(Vec3(-5.0f, 0.0f, -0.05f)));
         objects.push_back(BuildSandPatch(Vec3(5.0f, 0.0f, -0.05f)));
     } else if (file == "segment_shipwreck") {
-        objects.push_back(BuildWhirlpool(true));
+        objects.push_back(BuildWhirlpool(ExitPool));
     } else if (file == "segment_stormyseas") {
-        objects.push_back(BuildWhirlpool(false));
+        objects.push_back(BuildWhirlpool(ReturnPool));
     } else if (file == "segment_anchorposts") {
         GameObject* storm = BuildActor("cratestorm", Vec3(), Vec3(1.0f, 1.0f, 0.0f));
         auto* box = storm->AddComponent(new ScriptBox());
