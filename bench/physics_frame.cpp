@@ -577,7 +577,7 @@ void CirclesVsPeers(benchmark::State& state)
     ClearWorld();
 }
 
-BENCHMARK(CirclesVsPeers)->SCENE_SIZES->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CirclesVsPeers)->SCENE_SIZES->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 #endif  // BRINEWHIRL_BENCH_PEERS
 

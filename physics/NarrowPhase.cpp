@@ -487,6 +487,7 @@ struct LocalLeaf {
     uint32_t index[LocalLeafSize + LanePadding];
     uint32_t bigNarrow[LocalLeafSize + LanePadding];
     uint32_t bigKept[LocalLeafSize + LanePadding];
+    uint32_t anyKept = 0;  // bigKept of every entry, or'ed
 };
 
 #if defined(__SSE2__)
@@ -586,6 +587,11 @@ template <bool Counting>
 void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t w,
                        BroadPhaseCounts& counts)
 {
+    if constexpr (!Counting) {
+        if ((leaf.anyKept & w) == 0) {
+            return;  // no entry of the leaf is kept with this box
+        }
+    }
     const uint32_t ia = leaf.index[i];
     const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
     const __m128i w4 = _mm_set1_epi32(static_cast<int>(w));
@@ -713,6 +719,7 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
         // One per thread, kept: the lanes past the leaf's end are read but
         // never counted or kept, so what they hold does not matter.
         thread_local LocalLeaf leaf;
+        uint32_t anyKept = 0;
         for (size_t n = 0; n < count; ++n) {
             const uint32_t index = items[n].index;
             const Vec3& p = scene.position[index];
@@ -726,7 +733,9 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             leaf.index[n] = index;
             leaf.bigNarrow[n] = scene.bigNarrow[index];
             leaf.bigKept[n] = scene.bigKept[index];
+            anyKept |= scene.bigKept[index];
         }
+        leaf.anyKept = anyKept;
         for (size_t i = 0; i + 1 < count; ++i) {
             const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
             if (counting) {
