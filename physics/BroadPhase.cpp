@@ -111,6 +111,8 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
         VornPhysics::PrepareAssemblageFrames(static_cast<VornPhysics::PrimitiveAssemblage*>(collider));
     }
     scene.radius[n] = radius;
+    scene.leafRows[n] = VornPhysics::LeafRow{position.x, position.y, position.z, reach, radius, scene.groupBit[n],
+                                             0u, static_cast<uint32_t>(n)};
     scene.frames[n] = frame;
     scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
@@ -165,6 +167,7 @@ void DetectionScene::Reserve(size_t size)
     bigSlot.resize(size);
     bigNarrow.resize(size + 4);
     bigKept.resize(size + 4);
+    leafRows.resize(size);
 }
 
 }  // namespace VornPhysics

@@ -28,6 +28,19 @@ struct alignas(16) ReachBounds {
     float down = 0.0f;   // y - reach
 };
 
+// What a leaf copies of one row, in one record so that a copy reads one
+// cache line. bigKept as in DetectionScene.
+struct alignas(32) LeafRow {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float reach = 0.0f;
+    float radius = 0.0f;
+    uint32_t groupBit = 0;
+    uint32_t bigKept = 0;
+    uint32_t index = 0;
+};
+
 // One row per broad-phase entry, in entry order. Filled before the tree is
 // built; nothing changes during the pass. The arrays only grow; rows says
 // how many are in use.
@@ -55,6 +68,7 @@ struct DetectionScene {
     std::vector<int8_t> bigSlot;
     std::vector<uint32_t> bigNarrow;
     std::vector<uint32_t> bigKept;
+    std::vector<LeafRow> leafRows;
     // Bit g of groupMasks[a]: groups a and g are tested against each other.
     uint32_t groupMasks[CollisionGroupCount] = {};
 

@@ -598,8 +598,6 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
     const __m128i zero = _mm_setzero_si128();
     for (size_t j = i + 1; j < count; j += 4) {
         const __m128i shared = _mm_and_si128(m4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.mask + j)));
-        const __m128i narrow =
-            _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigNarrow + j)));
         const __m128i kept = _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigKept + j)));
         const size_t lanes = count - j < 4 ? count - j : 4;
         const uint32_t valid = (1u << lanes) - 1u;
@@ -607,11 +605,14 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
         if constexpr (Counting) {
             counts.candidatePairs += LaneCount(fresh);
         }
-        const uint32_t tested = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero))));
         if constexpr (Counting) {
-            counts.narrowPhaseTests += LaneCount(tested);
+            const __m128i narrow =
+                _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigNarrow + j)));
+            counts.narrowPhaseTests += LaneCount(
+                fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero)))));
         }
-        for (uint32_t bits = tested & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
+        // A kept pair is always one whose reaches meet and whose groups are tested.
+        for (uint32_t bits = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
              bits != 0; bits &= bits - 1) {
             const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
             CollideEntries(scene, ia, leaf.index[j + lane], counts);
@@ -721,21 +722,24 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
         thread_local LocalLeaf leaf;
         uint32_t anyKept = 0;
         for (size_t n = 0; n < count; ++n) {
-            const uint32_t index = items[n].index;
-            const Vec3& p = scene.position[index];
-            leaf.x[n] = p.x;
-            leaf.y[n] = p.y;
-            leaf.z[n] = p.z;
-            leaf.r[n] = scene.reach[index];
-            leaf.radius[n] = scene.radius[index];
+            const LeafRow& row = scene.leafRows[items[n].index];
+            leaf.x[n] = row.x;
+            leaf.y[n] = row.y;
+            leaf.z[n] = row.z;
+            leaf.r[n] = row.reach;
+            leaf.radius[n] = row.radius;
             leaf.mask[n] = items[n].mask;
-            leaf.groupBit[n] = 1u << scene.group[index];
-            leaf.index[n] = index;
-            leaf.bigNarrow[n] = scene.bigNarrow[index];
-            leaf.bigKept[n] = scene.bigKept[index];
-            anyKept |= scene.bigKept[index];
+            leaf.groupBit[n] = row.groupBit;
+            leaf.index[n] = row.index;
+            leaf.bigKept[n] = row.bigKept;
+            anyKept |= row.bigKept;
         }
         leaf.anyKept = anyKept;
+        if (counting) {
+            for (size_t n = 0; n < count; ++n) {
+                leaf.bigNarrow[n] = scene.bigNarrow[items[n].index];
+            }
+        }
         for (size_t i = 0; i + 1 < count; ++i) {
             const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
             if (counting) {
@@ -868,6 +872,9 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach)
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigNarrow.data() + s), narrowBits);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigKept.data() + s), keptBits);
+        for (size_t lane = s; lane < s + 4 && lane < rows; ++lane) {
+            scene.leafRows[lane].bigKept = scene.bigKept[lane];
+        }
     }
 #else
     (void)scene;
