@@ -1,7 +1,6 @@
 // Quadtree broad phase, rebuilt for every detection. The tree is built over
 // a side-by-side copy of the colliders; its leaves are then tested in tree
-// order, on one thread or split over several with the results joined in
-// that same order.
+// order.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -17,22 +16,17 @@
 #include "objects/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Detection.h"
-#include "physics/DetectionWorkers.h"
 #include "physics/NarrowPhase.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
 
 namespace {
 
-using VornPhysics::DetectionOutput;
 using VornPhysics::DetectionScene;
 using VornPhysics::LeafItem;
 
 constexpr int32_t MaxDepth = 4;
 constexpr size_t SplitThreshold = 10;
-// With workers, the calling thread splits the nodes above this depth and
-// each node at it (up to 16) is one task.
-constexpr int32_t TaskDepth = 2;
 // A box reaching at least this share of the root's smaller half size is
 // met in most leaves: its pairs are worked out once per pass.
 constexpr float WideReachShare = 0.25f;
@@ -44,21 +38,9 @@ BroadPhaseCounts& Counts()
 }
 
 // Child lists for each depth: a node at depth d fills level d. A child
-// never holds more entries than its parent. One set per thread.
+// never holds more entries than its parent.
 struct SplitScratch {
     std::array<std::array<std::vector<LeafItem>, 4>, MaxDepth + 1> children;
-};
-
-// A node whose subtree one worker finishes: its entries (a run of the
-// pass's task items), its depth and extent. A leaf task only tests pairs.
-struct NodeTask {
-    size_t first = 0;
-    size_t count = 0;
-    int32_t depth = 0;
-    float halfX = 0.0f;
-    float halfY = 0.0f;
-    Vec3 centre;
-    bool leaf = false;
 };
 
 // Everything one pass builds, kept between passes so its storage is reused.
@@ -66,11 +48,6 @@ struct PassState {
     DetectionScene scene;
     SplitScratch scratch;
     std::vector<LeafItem> root;
-    // With workers: the nodes at the task depth (and the leaves above it),
-    // in tree order, and what each of them found.
-    std::vector<LeafItem> taskItems;
-    std::vector<NodeTask> tasks;
-    std::vector<DetectionOutput> outputs;
     const uint8_t* groupTable = nullptr;
 };
 
@@ -200,26 +177,13 @@ QuadTreeBounds QuadTreeRootBounds()
 
 namespace {
 
-// How one walk of the tree handles what it reaches: leaves are tested into
-// counts (and the current output); with tasks set, nodes at the task depth
-// and leaves above it are handed out instead.
+// What one walk of the tree reads and where its leaves' counts go.
 struct Split {
     const DetectionScene* scene = nullptr;
     const uint8_t* groupTable = nullptr;
     SplitScratch* scratch = nullptr;
     BroadPhaseCounts* counts = nullptr;
-    PassState* tasks = nullptr;
 };
-
-void AddTask(PassState& state, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
-             Vec3 centre, bool leaf)
-{
-    if (leaf && count < 2) {
-        return;  // no pair
-    }
-    state.tasks.push_back(NodeTask{state.taskItems.size(), count, depth, halfX, halfY, centre, leaf});
-    state.taskItems.insert(state.taskItems.end(), items, items + count);
-}
 
 // Bit k set: the entry reaches quadrant k of a node with this centre
 // (0 right-up, 1 right-down, 2 left-up, 3 left-down), where right means
@@ -307,79 +271,11 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     };
     for (size_t k = 0; k < 4; ++k) {
         const bool deeper = sizes[k] >= SplitThreshold && depth < MaxDepth;
-        if (split.tasks != nullptr && (!deeper || depth + 1 >= TaskDepth)) {
-            AddTask(*split.tasks, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k], !deeper);
-        } else if (deeper) {
+        if (deeper) {
             SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
         } else if (sizes[k] >= 2) {
             VornPhysics::CollideLeaf(scene, out[k], sizes[k], split.groupTable, *split.counts);
         }
-    }
-}
-
-// Task t's subtree into output t; task 0 writes to the world's lists, which
-// no other task touches.
-void RunTask(uint32_t task, void* context)
-{
-    PassState& state = *static_cast<PassState*>(context);
-    const NodeTask& node = state.tasks[task];
-    DetectionOutput& output = state.outputs[task];
-    VornPhysics::SetDetectionOutput(task == 0 ? nullptr : &output);
-    const LeafItem* items = state.taskItems.data() + node.first;
-    if (node.leaf) {
-        VornPhysics::CollideLeaf(state.scene, items, node.count, state.groupTable, output.counts);
-    } else {
-        thread_local SplitScratch scratch;
-        const Split split{&state.scene, state.groupTable, &scratch, &output.counts, nullptr};
-        SplitNode(split, items, node.count, node.depth, node.halfX, node.halfY, node.centre);
-    }
-    VornPhysics::SetDetectionOutput(nullptr);
-}
-
-void Accumulate(BroadPhaseCounts& into, const BroadPhaseCounts& counts)
-{
-    into.candidatePairs += counts.candidatePairs;
-    into.narrowPhaseTests += counts.narrowPhaseTests;
-    into.shapeTests += counts.shapeTests;
-}
-
-bool UseWorkers(const PassState& state)
-{
-    return DetectionThreadCount() > 1 && state.scene.Size() >= DetectionThreadMinColliders();
-}
-
-// The top of the tree on this thread, the subtrees below the task depth on
-// the workers, the results joined in tree order: the lists read as if one
-// thread had found them.
-void RunTreeOnWorkers(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
-{
-    state.taskItems.clear();
-    state.tasks.clear();
-    if (depth >= TaskDepth) {
-        AddTask(state, state.root.data(), state.root.size(), depth, halfX, halfY, centre, false);
-    } else {
-        const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state};
-        SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
-    }
-    const uint32_t tasks = static_cast<uint32_t>(state.tasks.size());
-    if (state.outputs.size() < tasks) {
-        state.outputs.resize(tasks);
-    }
-    for (uint32_t task = 0; task < tasks; ++task) {
-        state.outputs[task].contacts.clear();
-        state.outputs[task].triggers.clear();
-        state.outputs[task].counts = BroadPhaseCounts{};
-    }
-    RunDetectionTasks(tasks, RunTask, &state);
-    std::vector<VornPhysics::Contact>& contacts = ContactList();
-    std::vector<TriggerPair>& triggers = TriggerPairList();
-    for (uint32_t task = 0; task < tasks; ++task) {
-        const DetectionOutput& output = state.outputs[task];
-        if (task != 0) {
-            contacts.insert(contacts.end(), output.contacts.begin(), output.contacts.end());
-            triggers.insert(triggers.end(), output.triggers.begin(), output.triggers.end());
-        }
-        Accumulate(Counts(), output.counts);
     }
 }
 
@@ -396,11 +292,7 @@ void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 cen
         state.scene.groupMasks[a] = bits;
     }
     VornPhysics::PrepareWideBoxes(state.scene, wideReach);
-    if (UseWorkers(state)) {
-        RunTreeOnWorkers(state, depth, halfX, halfY, centre);
-        return;
-    }
-    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), nullptr};
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts()};
     SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
 }
 

@@ -84,13 +84,6 @@ struct LeafItem {
     uint32_t mask = 0;
 };
 
-// What one worker found over its run of leaves.
-struct DetectionOutput {
-    std::vector<Contact> contacts;
-    std::vector<TriggerPair> triggers;
-    BroadPhaseCounts counts;
-};
-
 // Picks the wide boxes of the scene (reach at least minReach, a sound early
 // out, at most 32) and fills their pair bits over every row.
 void PrepareWideBoxes(DetectionScene& scene, float minReach);
@@ -98,9 +91,6 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach);
 // The pairs of one leaf, in list order, to the shape tests.
 void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
                  BroadPhaseCounts& counts);
-
-// Results of the calling thread go to target (null: the world's lists).
-void SetDetectionOutput(DetectionOutput* target);
 
 // A box's (or each box part's) placement for the current pass, worked out
 // before the leaves run so the tests only read it.

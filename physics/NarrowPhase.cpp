@@ -139,13 +139,9 @@ inline const BoxFrame& FrameOf(const Shape& shape)
     return frame;
 }
 
-// Where the tests append: the world's lists, or a worker's own while
-// detection runs on several threads.
-thread_local DetectionOutput* output = nullptr;
-
 void AppendTrigger(GameObject* a, GameObject* b)
 {
-    (output != nullptr ? output->triggers : TriggerPairList()).push_back(TriggerPair{a, b});
+    TriggerPairList().push_back(TriggerPair{a, b});
 }
 
 void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point,
@@ -159,7 +155,7 @@ void AppendContact(float restitution, float penetration, const Vec3& normal, con
     contact.point = point;
     contact.bodyA = bodyA;
     contact.bodyB = bodyB;
-    (output != nullptr ? output->contacts : ContactList()).push_back(contact);
+    ContactList().push_back(contact);
 }
 
 float MeanRestitution(const Collider* a, const Collider* b)
@@ -717,9 +713,9 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
                  BroadPhaseCounts& counts)
 {
     if (count <= LocalLeafSize) {
-        // One per thread, kept: the lanes past the leaf's end are read but
+        // Kept between leaves: the lanes past the leaf's end are read but
         // never counted or kept, so what they hold does not matter.
-        thread_local LocalLeaf leaf;
+        static LocalLeaf leaf;
         uint32_t anyKept = 0;
         for (size_t n = 0; n < count; ++n) {
             const LeafRow& row = scene.leafRows[items[n].index];
@@ -775,10 +771,6 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
     }
 }
 
-void SetDetectionOutput(DetectionOutput* target)
-{
-    output = target;
-}
 
 
 #if defined(__SSE2__)
