@@ -1,32 +1,30 @@
-// Quadtree broad phase, rebuilt for every detection. The tree is built over
-// a side-by-side copy of the colliders; its leaves are then tested in tree
-// order.
+// Quadtree broad phase. The tree is built over a side-by-side copy of the
+// colliders and kept for the next pass, which mends it where entries moved;
+// its leaves are then tested in tree order.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Detection.h"
+#include "physics/KeptTree.h"
 #include "physics/NarrowPhase.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
+#include "physics/Quadrants.h"
 
 namespace {
 
 using VornPhysics::DetectionScene;
 using VornPhysics::LeafItem;
 
-constexpr int32_t MaxDepth = 4;
-constexpr size_t SplitThreshold = 10;
+constexpr int32_t MaxDepth = VornPhysics::QuadTreeMaxDepth;
+constexpr size_t SplitThreshold = VornPhysics::QuadTreeSplitThreshold;
 // A box reaching at least this share of the root's smaller half size is
 // met in most leaves: its pairs are worked out once per pass.
 constexpr float WideReachShare = 0.25f;
@@ -48,6 +46,7 @@ struct PassState {
     DetectionScene scene;
     SplitScratch scratch;
     std::vector<LeafItem> root;
+    VornPhysics::KeptTree kept;
     const uint8_t* groupTable = nullptr;
 };
 
@@ -177,37 +176,19 @@ QuadTreeBounds QuadTreeRootBounds()
 
 namespace {
 
-// What one walk of the tree reads and where its leaves' counts go.
+// What one walk of the tree reads and where its leaves' counts go. With a
+// tree to record into, the nodes go there and no leaf is tested.
 struct Split {
     const DetectionScene* scene = nullptr;
     const uint8_t* groupTable = nullptr;
     SplitScratch* scratch = nullptr;
     BroadPhaseCounts* counts = nullptr;
+    VornPhysics::KeptTree* record = nullptr;
 };
 
-// Bit k set: the entry reaches quadrant k of a node with this centre
-// (0 right-up, 1 right-down, 2 left-up, 3 left-down), where right means
-// x + reach >= centre.x, left centre.x >= x - reach, and so on.
-inline uint32_t QuadrantsReached(const VornPhysics::ReachBounds& b, const Vec3& centre)
-{
-#if defined(__SSE2__)
-    // Lanes (right, left, up, down): bounds >= centre on the even lanes,
-    // bounds <= centre on the odd ones.
-    const __m128 sides = _mm_load_ps(&b.right);
-    const __m128 c = _mm_set_ps(centre.y, centre.y, centre.x, centre.x);
-    const uint32_t sidesReached = (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpge_ps(sides, c))) & 0x5u) |
-                                  (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(sides, c))) & 0xau);
-#else
-    const uint32_t sidesReached = (b.right >= centre.x ? 1u : 0u) | (centre.x >= b.left ? 2u : 0u) |
-                                  (b.up >= centre.y ? 4u : 0u) | (centre.y >= b.down ? 8u : 0u);
-#endif
-    // From (right, left, up, down) to the four quadrants.
-    static constexpr uint8_t quadrants[16] = {0, 0, 0, 0, 0, 1, 4, 5, 0, 2, 8, 10, 0, 3, 12, 15};
-    return quadrants[sidesReached];
-}
-
+// node: the node's number in the kept tree's order.
 void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
-               Vec3 centre)
+               Vec3 centre, uint32_t node)
 {
     auto& children = split.scratch->children[static_cast<size_t>(depth)];
     for (std::vector<LeafItem>& child : children) {
@@ -246,7 +227,7 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     for (size_t n = 0; n < count; ++n) {
         uint64_t item;
         std::memcpy(&item, in + n, sizeof item);
-        const uint32_t reached = QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre);
+        const uint32_t reached = VornPhysics::QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre.x, centre.y);
         const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached],
                                     item | added[2][reached]};
         std::memcpy(static_cast<void*>(out0 + size0), copies + 0, sizeof item);
@@ -271,17 +252,21 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     };
     for (size_t k = 0; k < 4; ++k) {
         const bool deeper = sizes[k] >= SplitThreshold && depth < MaxDepth;
+        const uint32_t child = VornPhysics::KeptTree::Child(node, static_cast<uint32_t>(k));
+        if (split.record != nullptr) {
+            split.record->RecordNode(child, out[k], sizes[k], deeper);
+        }
         if (deeper) {
-            SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
-        } else if (sizes[k] >= 2) {
+            SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k], child);
+        } else if (split.record == nullptr && sizes[k] >= 2) {
             VornPhysics::CollideLeaf(scene, out[k], sizes[k], split.groupTable, *split.counts);
         }
     }
 }
 
-// The tree over the scene's rows with the root's masks, and its leaves.
-// Boxes reaching at least wideReach are the scene's wide boxes.
-void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre, float wideReach)
+// The group tables and the wide boxes (those reaching at least wideReach)
+// of the pass.
+void PreparePass(PassState& state, float wideReach)
 {
     state.groupTable = VornPhysics::CollisionGroupMatrix();
     for (int32_t a = 0; a < VornPhysics::CollisionGroupCount; ++a) {
@@ -292,8 +277,18 @@ void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 cen
         state.scene.groupMasks[a] = bits;
     }
     VornPhysics::PrepareWideBoxes(state.scene, wideReach);
-    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts()};
-    SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
+}
+
+// A leaf of the kept tree split as the rebuild would split it.
+void SplitKeptLeaf(void* context, uint32_t node, const LeafItem* items, size_t count)
+{
+    PassState& state = *static_cast<PassState*>(context);
+    float halfX = 0.0f;
+    float halfY = 0.0f;
+    Vec3 centre;
+    state.kept.CentreOf(node, halfX, halfY, centre);
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state.kept};
+    SplitNode(split, items, count, state.kept.DepthOf(node), halfX, halfY, centre, node);
 }
 
 }  // namespace
@@ -312,7 +307,10 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         state.root.push_back(LeafItem{static_cast<uint32_t>(state.scene.Size()), entry.mask});
         AddRow(state.scene, entry.collider, entry.position, entry.size, entry.group, entry.kind);
     }
-    RunTree(state, depth, halfX, halfY, centre, std::numeric_limits<float>::infinity());
+    state.kept.Forget();  // the scene's rows are these entries now
+    PreparePass(state, std::numeric_limits<float>::infinity());
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts()};
+    SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre, 0);
     VornPhysics::EndDetectionPass();
 }
 
@@ -332,10 +330,17 @@ void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp)
     AddRows(VornPhysics::BoxColliderList(), stamp, state.scene);
     AddRows(VornPhysics::SphereColliderList(), stamp, state.scene);
     AddRows(VornPhysics::AssemblageList(), stamp, state.scene);
-    state.root.resize(state.scene.Size());
-    for (size_t n = 0; n < state.root.size(); ++n) {
-        state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
+    PreparePass(state, WideReachShare * std::min(root.halfX, root.halfY));
+    if (!state.kept.Update(state.scene, root, SplitKeptLeaf, &state)) {
+        state.root.resize(state.scene.Size());
+        for (size_t n = 0; n < state.root.size(); ++n) {
+            state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
+        }
+        state.kept.BeginRebuild(root);
+        const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state.kept};
+        SplitNode(split, state.root.data(), state.root.size(), 0, root.halfX, root.halfY, root.centre, 0);
+        state.kept.EndRebuild(state.scene);
     }
-    RunTree(state, 0, root.halfX, root.halfY, root.centre, WideReachShare * std::min(root.halfX, root.halfY));
+    state.kept.CollideLeaves(state.scene, state.groupTable, Counts());
     VornPhysics::EndDetectionPass();
 }
