@@ -756,12 +756,13 @@ bool SameState(const Saved& a, const Saved& b)
            Same(a.worldInverseInertia, b.worldInverseInertia);
 }
 
-void ExpectSubStepsMatch()
+template <size_t Count>
+void ExpectSubStepsMatch(const SceneCase (&cases)[Count], int steps)
 {
-    for (const SceneCase& c : sceneCases) {
+    for (const SceneCase& c : cases) {
         FillScene(c);
         const std::vector<GameObject*> objects = GetObjectManager().GetObjects();
-        for (int step = 0; step < 15; ++step) {
+        for (int step = 0; step < steps; ++step) {
             std::vector<Saved> before;
             for (GameObject* object : objects) {
                 before.push_back(Capture(object));
@@ -792,7 +793,20 @@ void ExpectSubStepsMatch()
 // order. Chaotic scenes turn any one-bit difference into a visible one.
 TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
 {
-    ExpectSubStepsMatch();
+    ExpectSubStepsMatch(sceneCases, 15);
+}
+
+// Arenas keep their root box, so the tree found at one step is carried into
+// the next and mended where entries moved: over many steps nodes fill past
+// the split rule and empty below it again.
+TEST_F(PhysicsTest, LongArenaRunsMatchPlainTranscription)
+{
+    const SceneCase arenas[] = {
+        {21, 150, {0, 0, 0}, 9.0f, false, true},    // leaves near the split rule
+        {22, 400, {0, 0, 0}, 16.0f, false, true},
+        {23, 250, {500.0f, -300.0f, 0}, 24.0f, false, true},
+    };
+    ExpectSubStepsMatch(arenas, 150);
 }
 
 // A frame's run of sub-steps, whose closing rebuilds are folded into the
