@@ -123,26 +123,27 @@ void DetectionScene::Clear()
 
 void DetectionScene::Reserve(size_t size)
 {
+    // The lane loops read up to a group of eight lanes past the last row.
+    constexpr size_t LanePadding = 8;
     if (colliders.size() >= size) {
         return;
     }
     colliders.resize(size);
     position.resize(size);
-    reach.resize(size + 4);
+    reach.resize(size + LanePadding);
     bounds.resize(size);
-    radius.resize(size + 4);
+    radius.resize(size + LanePadding);
     frames.resize(size);
     quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
-    // Room for a last group of four lanes past the end.
-    x.resize(size + 4);
-    y.resize(size + 4);
-    z.resize(size + 4);
-    groupBit.resize(size + 4);
+    x.resize(size + LanePadding);
+    y.resize(size + LanePadding);
+    z.resize(size + LanePadding);
+    groupBit.resize(size + LanePadding);
     bigSlot.resize(size);
-    bigNarrow.resize(size + 4);
-    bigKept.resize(size + 4);
+    bigNarrow.resize(size + LanePadding);
+    bigKept.resize(size + LanePadding);
     leafRows.resize(size);
 }
 

@@ -88,6 +88,13 @@ struct LeafItem {
 // out, at most 32) and fills their pair bits over every row.
 void PrepareWideBoxes(DetectionScene& scene, float minReach);
 
+// The pair bits of PrepareWideBoxes for the boxes in wideRows (slot by
+// slot), eight rows at a time; false, and nothing done, where the processor
+// cannot.
+bool FillWideBoxBitsEightLanes(DetectionScene& scene, const uint32_t* wideRows, uint32_t slots);
+// Off: the four-lane version runs on every processor (for the tests).
+void AllowEightLanes(bool allowed);
+
 // The pairs of one leaf, in list order, to the shape tests.
 void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
                  BroadPhaseCounts& counts);

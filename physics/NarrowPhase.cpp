@@ -835,17 +835,27 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach)
 {
     const size_t rows = scene.Size();
 #if defined(__SSE2__)
-    WideBoxTerms wide[32];
+    uint32_t wideRows[32];
     uint32_t slots = 0;
     for (size_t b = 0; b < rows && slots < 32; ++b) {
         if (scene.quickFrames[b] != nullptr && scene.reach[b] >= minReach) {
             scene.bigSlot[b] = static_cast<int8_t>(slots);
-            wide[slots] = MakeWideBoxTerms(scene, b, slots);
+            wideRows[slots] = static_cast<uint32_t>(b);
             ++slots;
         }
     }
     if (slots == 0) {
         return;  // no row is read
+    }
+    if (FillWideBoxBitsEightLanes(scene, wideRows, slots)) {
+        for (size_t row = 0; row < rows; ++row) {
+            scene.leafRows[row].bigKept = scene.bigKept[row];
+        }
+        return;
+    }
+    WideBoxTerms wide[32];
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+        wide[slot] = MakeWideBoxTerms(scene, wideRows[slot], slot);
     }
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     for (size_t s = 0; s < rows; s += 4) {

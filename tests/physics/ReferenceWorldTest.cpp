@@ -8,6 +8,7 @@
 #include <random>
 
 #include "PhysicsTestHelpers.h"
+#include "physics/Detection.h"
 #include "physics/ForceGenerator.h"
 #include "physics/NarrowPhase.h"
 
@@ -794,6 +795,15 @@ void ExpectSubStepsMatch(const SceneCase (&cases)[Count], int steps)
 TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
 {
     ExpectSubStepsMatch(sceneCases, 15);
+}
+
+// The same with the wide boxes' pair bits worked out four lanes at a time,
+// as on processors without eight-lane support.
+TEST_F(PhysicsTest, FourLaneSubStepsMatchPlainTranscription)
+{
+    AllowEightLanes(false);
+    ExpectSubStepsMatch(sceneCases, 15);
+    AllowEightLanes(true);
 }
 
 // Arenas keep their root box, so the tree found at one step is carried into
