@@ -716,8 +716,24 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
         // Kept between leaves: the lanes past the leaf's end are read but
         // never counted or kept, so what they hold does not matter.
         static LocalLeaf leaf;
+        // Wide boxes at the head of the leaf: their own rows read only the
+        // masks, pair bits and rows of the lanes, and the rows after them
+        // read later lanes only, so their other lanes are never read.
+        size_t head = 0;
+        if (!counting) {
+            while (head < count && scene.bigSlot[items[head].index] >= 0) {
+                ++head;
+            }
+        }
         uint32_t anyKept = 0;
-        for (size_t n = 0; n < count; ++n) {
+        for (size_t n = 0; n < head; ++n) {
+            const LeafRow& row = scene.leafRows[items[n].index];
+            leaf.mask[n] = items[n].mask;
+            leaf.index[n] = row.index;
+            leaf.bigKept[n] = row.bigKept;
+            anyKept |= row.bigKept;
+        }
+        for (size_t n = head; n < count; ++n) {
             const LeafRow& row = scene.leafRows[items[n].index];
             leaf.x[n] = row.x;
             leaf.y[n] = row.y;
@@ -731,12 +747,16 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
             anyKept |= row.bigKept;
         }
         leaf.anyKept = anyKept;
+        if (anyKept == 0 && count - head < 2) {
+            return;  // no wide box is kept with an entry, and no other pair
+        }
         if (counting) {
             for (size_t n = 0; n < count; ++n) {
                 leaf.bigNarrow[n] = scene.bigNarrow[items[n].index];
             }
         }
-        for (size_t i = 0; i + 1 < count; ++i) {
+        // Rows of the head's wide boxes find nothing when none is kept.
+        for (size_t i = anyKept == 0 ? head : 0; i + 1 < count; ++i) {
             const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
             if (counting) {
                 CollideRow<true>(scene, leaf, i, count, groupMask, counts);
