@@ -95,6 +95,17 @@ bool FillWideBoxBitsEightLanes(DetectionScene& scene, const uint32_t* wideRows, 
 // Off: the four-lane version runs on every processor (for the tests).
 void AllowEightLanes(bool allowed);
 
+// A leaf's items in list order.
+struct LeafSpan {
+    const LeafItem* items = nullptr;
+    size_t count = 0;
+};
+
+// The pairs of several leaves, leaf by leaf, the same as CollideLeaf on
+// each in turn.
+void CollideLeaves(const DetectionScene& scene, const LeafSpan* leaves, size_t count, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts);
+
 // The pairs of one leaf, in list order, to the shape tests.
 void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
                  BroadPhaseCounts& counts);

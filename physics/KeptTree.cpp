@@ -294,21 +294,22 @@ void KeptTree::Place(uint32_t node, uint32_t row, const ReachBounds& bounds, uin
     }
 }
 
-void KeptTree::CollideLeaves(const DetectionScene& scene, const uint8_t* groupTable, BroadPhaseCounts& counts) const
+void KeptTree::CollideLeaves(const DetectionScene& scene, const uint8_t* groupTable, BroadPhaseCounts& counts)
 {
-    CollideBelow(0, scene, groupTable, counts);
+    leaves_.clear();
+    ListLeaves(0);
+    VornPhysics::CollideLeaves(scene, leaves_.data(), leaves_.size(), groupTable, counts);
 }
 
-void KeptTree::CollideBelow(uint32_t node, const DetectionScene& scene, const uint8_t* groupTable,
-                            BroadPhaseCounts& counts) const
+void KeptTree::ListLeaves(uint32_t node)
 {
     for (uint32_t k = 0; k < 4; ++k) {
         const uint32_t child = Child(node, k);
         const Node& c = nodes_[child];
         if (c.split) {
-            CollideBelow(child, scene, groupTable, counts);
+            ListLeaves(child);
         } else if (c.items.size() >= 2) {
-            CollideLeaf(scene, c.items.data(), c.items.size(), groupTable, counts);
+            leaves_.push_back(LeafSpan{c.items.data(), c.items.size()});
         }
     }
 }

@@ -48,7 +48,7 @@ public:
     void Forget() { usable_ = false; }
 
     // The leaves in tree order, as the split meets them.
-    void CollideLeaves(const DetectionScene& scene, const uint8_t* groupTable, BroadPhaseCounts& counts) const;
+    void CollideLeaves(const DetectionScene& scene, const uint8_t* groupTable, BroadPhaseCounts& counts);
 
     // Node numbers: the root is 0, the children of node n are 4n + 1 .. 4n + 4.
     static uint32_t Child(uint32_t node, uint32_t quadrant) { return 4 * node + 1 + quadrant; }
@@ -73,8 +73,7 @@ private:
     bool InTree(uint32_t node) const;
     void Join(uint32_t node);
     void TakeLeaves(uint32_t node);
-    void CollideBelow(uint32_t node, const DetectionScene& scene, const uint8_t* groupTable,
-                      BroadPhaseCounts& counts) const;
+    void ListLeaves(uint32_t node);
 
     bool usable_ = false;
     QuadTreeBounds root_;
@@ -89,6 +88,7 @@ private:
     std::vector<uint32_t> moved_;
     std::vector<uint32_t> touched_;
     std::vector<LeafItem> joined_;
+    std::vector<LeafSpan> leaves_;  // the leaves with pairs, in tree order
 };
 
 }  // namespace VornPhysics

@@ -709,63 +709,77 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
 
 }  // namespace
 
-void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
-                 BroadPhaseCounts& counts)
+namespace {
+
+// One leaf made ready for its pair loops: small leaves copied into side by
+// side arrays, larger ones read from the scene.
+struct StagedLeaf {
+    LocalLeaf lanes;
+    const LeafItem* items = nullptr;
+    size_t count = 0;
+    size_t firstRow = 0;  // rows before it find nothing
+    bool local = false;
+    bool empty = false;   // no row finds anything
+};
+
+void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, StagedLeaf& staged)
 {
-    if (count <= LocalLeafSize) {
-        // Kept between leaves: the lanes past the leaf's end are read but
-        // never counted or kept, so what they hold does not matter.
-        static LocalLeaf leaf;
-        // Wide boxes at the head of the leaf: their own rows read only the
-        // masks, pair bits and rows of the lanes, and the rows after them
-        // read later lanes only, so their other lanes are never read.
-        size_t head = 0;
-        if (!counting) {
-            while (head < count && scene.bigSlot[items[head].index] >= 0) {
-                ++head;
-            }
-        }
-        uint32_t anyKept = 0;
-        for (size_t n = 0; n < head; ++n) {
-            const LeafRow& row = scene.leafRows[items[n].index];
-            leaf.mask[n] = items[n].mask;
-            leaf.index[n] = row.index;
-            leaf.bigKept[n] = row.bigKept;
-            anyKept |= row.bigKept;
-        }
-        for (size_t n = head; n < count; ++n) {
-            const LeafRow& row = scene.leafRows[items[n].index];
-            leaf.x[n] = row.x;
-            leaf.y[n] = row.y;
-            leaf.z[n] = row.z;
-            leaf.r[n] = row.reach;
-            leaf.radius[n] = row.radius;
-            leaf.mask[n] = items[n].mask;
-            leaf.groupBit[n] = row.groupBit;
-            leaf.index[n] = row.index;
-            leaf.bigKept[n] = row.bigKept;
-            anyKept |= row.bigKept;
-        }
-        leaf.anyKept = anyKept;
-        if (anyKept == 0 && count - head < 2) {
-            return;  // no wide box is kept with an entry, and no other pair
-        }
-        if (counting) {
-            for (size_t n = 0; n < count; ++n) {
-                leaf.bigNarrow[n] = scene.bigNarrow[items[n].index];
-            }
-        }
-        // Rows of the head's wide boxes find nothing when none is kept.
-        for (size_t i = anyKept == 0 ? head : 0; i + 1 < count; ++i) {
-            const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
-            if (counting) {
-                CollideRow<true>(scene, leaf, i, count, groupMask, counts);
-            } else {
-                CollideRow<false>(scene, leaf, i, count, groupMask, counts);
-            }
-        }
+    staged.items = items;
+    staged.count = count;
+    staged.local = count <= LocalLeafSize;
+    staged.firstRow = 0;
+    staged.empty = false;
+    if (!staged.local) {
         return;
     }
+    // The lanes past the leaf's end are read but never counted or kept, so
+    // what they hold does not matter.
+    LocalLeaf& leaf = staged.lanes;
+    // Wide boxes at the head of the leaf: their own rows read only the
+    // masks, pair bits and rows of the lanes, and the rows after them read
+    // later lanes only, so their other lanes are never read.
+    size_t head = 0;
+    if (!counting) {
+        while (head < count && scene.bigSlot[items[head].index] >= 0) {
+            ++head;
+        }
+    }
+    uint32_t anyKept = 0;
+    for (size_t n = 0; n < head; ++n) {
+        const LeafRow& row = scene.leafRows[items[n].index];
+        leaf.mask[n] = items[n].mask;
+        leaf.index[n] = row.index;
+        leaf.bigKept[n] = row.bigKept;
+        anyKept |= row.bigKept;
+    }
+    for (size_t n = head; n < count; ++n) {
+        const LeafRow& row = scene.leafRows[items[n].index];
+        leaf.x[n] = row.x;
+        leaf.y[n] = row.y;
+        leaf.z[n] = row.z;
+        leaf.r[n] = row.reach;
+        leaf.radius[n] = row.radius;
+        leaf.mask[n] = items[n].mask;
+        leaf.groupBit[n] = row.groupBit;
+        leaf.index[n] = row.index;
+        leaf.bigKept[n] = row.bigKept;
+        anyKept |= row.bigKept;
+    }
+    leaf.anyKept = anyKept;
+    // Rows of the head's wide boxes find nothing when none is kept.
+    staged.firstRow = anyKept == 0 ? head : 0;
+    staged.empty = staged.firstRow + 1 >= count;
+    if (counting) {
+        for (size_t n = 0; n < count; ++n) {
+            leaf.bigNarrow[n] = scene.bigNarrow[items[n].index];
+        }
+    }
+}
+
+// Every pair of a larger leaf, read from the scene.
+void CollideSceneLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                      BroadPhaseCounts& counts)
+{
     for (size_t i = 0; i < count; ++i) {
         const uint32_t ia = items[i].index;
         const Vec3& pa = scene.position[ia];
@@ -791,7 +805,54 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
     }
 }
 
+void RunStagedLeaf(const DetectionScene& scene, const StagedLeaf& staged, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts)
+{
+    if (!staged.local) {
+        CollideSceneLeaf(scene, staged.items, staged.count, groupTable, counts);
+        return;
+    }
+    if (staged.empty) {
+        return;
+    }
+    const LocalLeaf& leaf = staged.lanes;
+    for (size_t i = staged.firstRow; i + 1 < staged.count; ++i) {
+        const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+        if (counting) {
+            CollideRow<true>(scene, leaf, i, staged.count, groupMask, counts);
+        } else {
+            CollideRow<false>(scene, leaf, i, staged.count, groupMask, counts);
+        }
+    }
+}
 
+}  // namespace
+
+void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                 BroadPhaseCounts& counts)
+{
+    static StagedLeaf staged;
+    StageLeaf(scene, items, count, staged);
+    RunStagedLeaf(scene, staged, groupTable, counts);
+}
+
+void CollideLeaves(const DetectionScene& scene, const LeafSpan* leaves, size_t count, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts)
+{
+    // Each leaf is copied while the one before it runs: its lanes are in
+    // memory by the time its loops read them as groups of four.
+    static StagedLeaf staged[2];
+    if (count == 0) {
+        return;
+    }
+    StageLeaf(scene, leaves[0].items, leaves[0].count, staged[0]);
+    for (size_t n = 0; n < count; ++n) {
+        if (n + 1 < count) {
+            StageLeaf(scene, leaves[n + 1].items, leaves[n + 1].count, staged[(n + 1) & 1]);
+        }
+        RunStagedLeaf(scene, staged[n & 1], groupTable, counts);
+    }
+}
 
 #if defined(__SSE2__)
 
