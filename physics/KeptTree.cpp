@@ -27,8 +27,8 @@ inline bool InSpans(const ReachBounds& sides, const Span& span)
 #if defined(__SSE2__)
     const __m128 flip = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
     const __m128 s = _mm_xor_ps(_mm_load_ps(&sides.right), flip);
-    const __m128 inside = _mm_and_ps(_mm_cmpge_ps(s, _mm_load_ps(&span.low.right)),
-                                     _mm_cmplt_ps(s, _mm_load_ps(&span.high.right)));
+    const __m128 inside =
+        _mm_and_ps(_mm_cmpge_ps(s, _mm_load_ps(&span.low.right)), _mm_cmplt_ps(s, _mm_load_ps(&span.high.right)));
     return _mm_movemask_ps(inside) == 0xf;
 #else
     return sides.right >= span.low.right && sides.right < span.high.right && -sides.left >= span.low.left &&
@@ -218,8 +218,7 @@ void KeptTree::Join(uint32_t node)
     joined_.clear();
     TakeLeaves(node);
     // Each row once, with the bits of the quadrants above this node only.
-    std::sort(joined_.begin(), joined_.end(),
-              [](const LeafItem& a, const LeafItem& b) { return a.index < b.index; });
+    std::sort(joined_.begin(), joined_.end(), [](const LeafItem& a, const LeafItem& b) { return a.index < b.index; });
     joined_.erase(std::unique(joined_.begin(), joined_.end(),
                               [](const LeafItem& a, const LeafItem& b) { return a.index == b.index; }),
                   joined_.end());

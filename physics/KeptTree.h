@@ -62,7 +62,7 @@ private:
         int32_t depth = 0;
         uint32_t size = 0;
         bool split = false;
-        bool touched = false;  // listed in touched_
+        bool touched = false;         // listed in touched_
         std::vector<LeafItem> items;  // leaves only, in row order
     };
 

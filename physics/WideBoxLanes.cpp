@@ -37,8 +37,8 @@ struct EightLaneBox {
     __m256 reachX, reachY, reachZ, rowLengthX, rowLengthY, rowLengthZ;
 };
 
-__attribute__((target("avx2"))) inline void MakeEightLaneBox(const DetectionScene& scene, uint32_t row,
-                                                             uint32_t slot, EightLaneBox& w)
+__attribute__((target("avx2"))) inline void MakeEightLaneBox(const DetectionScene& scene, uint32_t row, uint32_t slot,
+                                                             EightLaneBox& w)
 {
     const BoxFrame& frame = *scene.quickFrames[row];
     const Vec3& t = frame.world.translation;
@@ -118,8 +118,8 @@ __attribute__((target("avx2"))) void FillEightLanes(DetectionScene& scene, const
             const __m256 away =
                 _mm256_or_ps(_mm256_or_ps(Greater(ax, limitX), Greater(ay, limitY)), Greater(az, limitZ));
             narrowBits = _mm256_or_si256(narrowBits, _mm256_andnot_si256(_mm256_castps_si256(passOver), w.bit));
-            keptBits = _mm256_or_si256(
-                keptBits, _mm256_andnot_si256(_mm256_castps_si256(_mm256_or_ps(passOver, away)), w.bit));
+            keptBits = _mm256_or_si256(keptBits,
+                                       _mm256_andnot_si256(_mm256_castps_si256(_mm256_or_ps(passOver, away)), w.bit));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(scene.bigNarrow.data() + s), narrowBits);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(scene.bigKept.data() + s), keptBits);
