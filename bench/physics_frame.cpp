@@ -4,9 +4,6 @@
 //   PhysicsFrame/<scene>/<N>   our world on one thread: uniform, clustered,
 //                              and uniform with the four force meters parked
 //                              at (-999, 0, 0)
-//   PhysicsFrame/uniform_threads/<N>/<T>
-//                              the uniform scene with detection on T
-//                              threads (0: every hardware thread)
 //   CirclesVsPeers/<N>         N circles in a walled arena with restitution;
 //                              counters give each engine's time per frame,
 //                              ours divided by theirs, and contacts per step.
@@ -26,7 +23,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "core/GameTime.h"
@@ -37,7 +33,6 @@
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/Collider.h"
-#include "physics/DetectionWorkers.h"
 #include "physics/PhysicsWorld.h"
 
 #ifdef BRINEWHIRL_BENCH_PEERS
@@ -231,26 +226,10 @@ void PhysicsFrameParkedMeters(benchmark::State& state)
 {
     PhysicsFrame(state, Layout::ParkedMeters);
 }
-// Second argument: detection threads; 0 means every hardware thread.
-void PhysicsFrameThreads(benchmark::State& state)
-{
-    const int asked = static_cast<int>(state.range(1));
-    const int threads = asked > 0 ? asked : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    SetDetectionThreadCount(threads);
-    PhysicsFrame(state, Layout::Uniform);
-    SetDetectionThreadCount(1);
-    state.counters["threads"] = threads;
-}
-
 #define SCENE_SIZES Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)
 BENCHMARK(PhysicsFrameUniform)->Name("PhysicsFrame/uniform")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameClustered)->Name("PhysicsFrame/clustered")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsFrameParkedMeters)->Name("PhysicsFrame/parked_meters")->SCENE_SIZES->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsFrameThreads)
-    ->Name("PhysicsFrame/uniform_threads")
-    ->ArgsProduct({{200, 1000, 2000}, {4, 0}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
 
 #ifdef BRINEWHIRL_BENCH_PEERS
 
@@ -577,7 +556,7 @@ void CirclesVsPeers(benchmark::State& state)
     ClearWorld();
 }
 
-BENCHMARK(CirclesVsPeers)->SCENE_SIZES->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CirclesVsPeers)->SCENE_SIZES->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 #endif  // BRINEWHIRL_BENCH_PEERS
 

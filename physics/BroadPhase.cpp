@@ -1,38 +1,30 @@
-// Quadtree broad phase, rebuilt for every detection. The tree is built over
-// a side-by-side copy of the colliders; its leaves are then tested in tree
-// order, on one thread or split over several with the results joined in
-// that same order.
+// Quadtree broad phase. The tree is built over a side-by-side copy of the
+// colliders and kept for the next pass, which mends it where entries moved;
+// its leaves are then tested in tree order.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Detection.h"
-#include "physics/DetectionWorkers.h"
+#include "physics/KeptTree.h"
 #include "physics/NarrowPhase.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Pose.h"
+#include "physics/Quadrants.h"
 
 namespace {
 
-using VornPhysics::DetectionOutput;
 using VornPhysics::DetectionScene;
 using VornPhysics::LeafItem;
 
-constexpr int32_t MaxDepth = 4;
-constexpr size_t SplitThreshold = 10;
-// With workers, the calling thread splits the nodes above this depth and
-// each node at it (up to 16) is one task.
-constexpr int32_t TaskDepth = 2;
+constexpr int32_t MaxDepth = VornPhysics::QuadTreeMaxDepth;
+constexpr size_t SplitThreshold = VornPhysics::QuadTreeSplitThreshold;
 // A box reaching at least this share of the root's smaller half size is
 // met in most leaves: its pairs are worked out once per pass.
 constexpr float WideReachShare = 0.25f;
@@ -44,21 +36,9 @@ BroadPhaseCounts& Counts()
 }
 
 // Child lists for each depth: a node at depth d fills level d. A child
-// never holds more entries than its parent. One set per thread.
+// never holds more entries than its parent.
 struct SplitScratch {
     std::array<std::array<std::vector<LeafItem>, 4>, MaxDepth + 1> children;
-};
-
-// A node whose subtree one worker finishes: its entries (a run of the
-// pass's task items), its depth and extent. A leaf task only tests pairs.
-struct NodeTask {
-    size_t first = 0;
-    size_t count = 0;
-    int32_t depth = 0;
-    float halfX = 0.0f;
-    float halfY = 0.0f;
-    Vec3 centre;
-    bool leaf = false;
 };
 
 // Everything one pass builds, kept between passes so its storage is reused.
@@ -66,11 +46,7 @@ struct PassState {
     DetectionScene scene;
     SplitScratch scratch;
     std::vector<LeafItem> root;
-    // With workers: the nodes at the task depth (and the leaves above it),
-    // in tree order, and what each of them found.
-    std::vector<LeafItem> taskItems;
-    std::vector<NodeTask> tasks;
-    std::vector<DetectionOutput> outputs;
+    VornPhysics::KeptTree kept;
     const uint8_t* groupTable = nullptr;
 };
 
@@ -111,6 +87,8 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
         VornPhysics::PrepareAssemblageFrames(static_cast<VornPhysics::PrimitiveAssemblage*>(collider));
     }
     scene.radius[n] = radius;
+    scene.leafRows[n] = VornPhysics::LeafRow{position.x, position.y, position.z, reach, radius, scene.groupBit[n],
+                                             0u, static_cast<uint32_t>(n)};
     scene.frames[n] = frame;
     scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
@@ -145,26 +123,28 @@ void DetectionScene::Clear()
 
 void DetectionScene::Reserve(size_t size)
 {
+    // The lane loops read up to a group of eight lanes past the last row.
+    constexpr size_t LanePadding = 8;
     if (colliders.size() >= size) {
         return;
     }
     colliders.resize(size);
     position.resize(size);
-    reach.resize(size + 4);
+    reach.resize(size + LanePadding);
     bounds.resize(size);
-    radius.resize(size + 4);
+    radius.resize(size + LanePadding);
     frames.resize(size);
     quickFrames.resize(size);
     group.resize(size);
     kind.resize(size);
-    // Room for a last group of four lanes past the end.
-    x.resize(size + 4);
-    y.resize(size + 4);
-    z.resize(size + 4);
-    groupBit.resize(size + 4);
+    x.resize(size + LanePadding);
+    y.resize(size + LanePadding);
+    z.resize(size + LanePadding);
+    groupBit.resize(size + LanePadding);
     bigSlot.resize(size);
-    bigNarrow.resize(size + 4);
-    bigKept.resize(size + 4);
+    bigNarrow.resize(size + LanePadding);
+    bigKept.resize(size + LanePadding);
+    leafRows.resize(size);
 }
 
 }  // namespace VornPhysics
@@ -197,50 +177,19 @@ QuadTreeBounds QuadTreeRootBounds()
 
 namespace {
 
-// How one walk of the tree handles what it reaches: leaves are tested into
-// counts (and the current output); with tasks set, nodes at the task depth
-// and leaves above it are handed out instead.
+// What one walk of the tree reads and where its leaves' counts go. With a
+// tree to record into, the nodes go there and no leaf is tested.
 struct Split {
     const DetectionScene* scene = nullptr;
     const uint8_t* groupTable = nullptr;
     SplitScratch* scratch = nullptr;
     BroadPhaseCounts* counts = nullptr;
-    PassState* tasks = nullptr;
+    VornPhysics::KeptTree* record = nullptr;
 };
 
-void AddTask(PassState& state, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
-             Vec3 centre, bool leaf)
-{
-    if (leaf && count < 2) {
-        return;  // no pair
-    }
-    state.tasks.push_back(NodeTask{state.taskItems.size(), count, depth, halfX, halfY, centre, leaf});
-    state.taskItems.insert(state.taskItems.end(), items, items + count);
-}
-
-// Bit k set: the entry reaches quadrant k of a node with this centre
-// (0 right-up, 1 right-down, 2 left-up, 3 left-down), where right means
-// x + reach >= centre.x, left centre.x >= x - reach, and so on.
-inline uint32_t QuadrantsReached(const VornPhysics::ReachBounds& b, const Vec3& centre)
-{
-#if defined(__SSE2__)
-    // Lanes (right, left, up, down): bounds >= centre on the even lanes,
-    // bounds <= centre on the odd ones.
-    const __m128 sides = _mm_load_ps(&b.right);
-    const __m128 c = _mm_set_ps(centre.y, centre.y, centre.x, centre.x);
-    const uint32_t sidesReached = (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmpge_ps(sides, c))) & 0x5u) |
-                                  (static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(sides, c))) & 0xau);
-#else
-    const uint32_t sidesReached = (b.right >= centre.x ? 1u : 0u) | (centre.x >= b.left ? 2u : 0u) |
-                                  (b.up >= centre.y ? 4u : 0u) | (centre.y >= b.down ? 8u : 0u);
-#endif
-    // From (right, left, up, down) to the four quadrants.
-    static constexpr uint8_t quadrants[16] = {0, 0, 0, 0, 0, 1, 4, 5, 0, 2, 8, 10, 0, 3, 12, 15};
-    return quadrants[sidesReached];
-}
-
+// node: the node's number in the kept tree's order.
 void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t depth, float halfX, float halfY,
-               Vec3 centre)
+               Vec3 centre, uint32_t node)
 {
     auto& children = split.scratch->children[static_cast<size_t>(depth)];
     for (std::vector<LeafItem>& child : children) {
@@ -279,7 +228,7 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     for (size_t n = 0; n < count; ++n) {
         uint64_t item;
         std::memcpy(&item, in + n, sizeof item);
-        const uint32_t reached = QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre);
+        const uint32_t reached = VornPhysics::QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre.x, centre.y);
         const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached],
                                     item | added[2][reached]};
         std::memcpy(static_cast<void*>(out0 + size0), copies + 0, sizeof item);
@@ -304,85 +253,21 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
     };
     for (size_t k = 0; k < 4; ++k) {
         const bool deeper = sizes[k] >= SplitThreshold && depth < MaxDepth;
-        if (split.tasks != nullptr && (!deeper || depth + 1 >= TaskDepth)) {
-            AddTask(*split.tasks, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k], !deeper);
-        } else if (deeper) {
-            SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k]);
-        } else if (sizes[k] >= 2) {
+        const uint32_t child = VornPhysics::KeptTree::Child(node, static_cast<uint32_t>(k));
+        if (split.record != nullptr) {
+            split.record->RecordNode(child, out[k], sizes[k], deeper);
+        }
+        if (deeper) {
+            SplitNode(split, out[k], sizes[k], depth + 1, childHalfX, childHalfY, childCentres[k], child);
+        } else if (split.record == nullptr && sizes[k] >= 2) {
             VornPhysics::CollideLeaf(scene, out[k], sizes[k], split.groupTable, *split.counts);
         }
     }
 }
 
-// Task t's subtree into output t; task 0 writes to the world's lists, which
-// no other task touches.
-void RunTask(uint32_t task, void* context)
-{
-    PassState& state = *static_cast<PassState*>(context);
-    const NodeTask& node = state.tasks[task];
-    DetectionOutput& output = state.outputs[task];
-    VornPhysics::SetDetectionOutput(task == 0 ? nullptr : &output);
-    const LeafItem* items = state.taskItems.data() + node.first;
-    if (node.leaf) {
-        VornPhysics::CollideLeaf(state.scene, items, node.count, state.groupTable, output.counts);
-    } else {
-        thread_local SplitScratch scratch;
-        const Split split{&state.scene, state.groupTable, &scratch, &output.counts, nullptr};
-        SplitNode(split, items, node.count, node.depth, node.halfX, node.halfY, node.centre);
-    }
-    VornPhysics::SetDetectionOutput(nullptr);
-}
-
-void Accumulate(BroadPhaseCounts& into, const BroadPhaseCounts& counts)
-{
-    into.candidatePairs += counts.candidatePairs;
-    into.narrowPhaseTests += counts.narrowPhaseTests;
-    into.shapeTests += counts.shapeTests;
-}
-
-bool UseWorkers(const PassState& state)
-{
-    return DetectionThreadCount() > 1 && state.scene.Size() >= DetectionThreadMinColliders();
-}
-
-// The top of the tree on this thread, the subtrees below the task depth on
-// the workers, the results joined in tree order: the lists read as if one
-// thread had found them.
-void RunTreeOnWorkers(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre)
-{
-    state.taskItems.clear();
-    state.tasks.clear();
-    if (depth >= TaskDepth) {
-        AddTask(state, state.root.data(), state.root.size(), depth, halfX, halfY, centre, false);
-    } else {
-        const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state};
-        SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
-    }
-    const uint32_t tasks = static_cast<uint32_t>(state.tasks.size());
-    if (state.outputs.size() < tasks) {
-        state.outputs.resize(tasks);
-    }
-    for (uint32_t task = 0; task < tasks; ++task) {
-        state.outputs[task].contacts.clear();
-        state.outputs[task].triggers.clear();
-        state.outputs[task].counts = BroadPhaseCounts{};
-    }
-    RunDetectionTasks(tasks, RunTask, &state);
-    std::vector<VornPhysics::Contact>& contacts = ContactList();
-    std::vector<TriggerPair>& triggers = TriggerPairList();
-    for (uint32_t task = 0; task < tasks; ++task) {
-        const DetectionOutput& output = state.outputs[task];
-        if (task != 0) {
-            contacts.insert(contacts.end(), output.contacts.begin(), output.contacts.end());
-            triggers.insert(triggers.end(), output.triggers.begin(), output.triggers.end());
-        }
-        Accumulate(Counts(), output.counts);
-    }
-}
-
-// The tree over the scene's rows with the root's masks, and its leaves.
-// Boxes reaching at least wideReach are the scene's wide boxes.
-void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 centre, float wideReach)
+// The group tables and the wide boxes (those reaching at least wideReach)
+// of the pass.
+void PreparePass(PassState& state, float wideReach)
 {
     state.groupTable = VornPhysics::CollisionGroupMatrix();
     for (int32_t a = 0; a < VornPhysics::CollisionGroupCount; ++a) {
@@ -393,12 +278,18 @@ void RunTree(PassState& state, int32_t depth, float halfX, float halfY, Vec3 cen
         state.scene.groupMasks[a] = bits;
     }
     VornPhysics::PrepareWideBoxes(state.scene, wideReach);
-    if (UseWorkers(state)) {
-        RunTreeOnWorkers(state, depth, halfX, halfY, centre);
-        return;
-    }
-    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), nullptr};
-    SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre);
+}
+
+// A leaf of the kept tree split as the rebuild would split it.
+void SplitKeptLeaf(void* context, uint32_t node, const LeafItem* items, size_t count)
+{
+    PassState& state = *static_cast<PassState*>(context);
+    float halfX = 0.0f;
+    float halfY = 0.0f;
+    Vec3 centre;
+    state.kept.CentreOf(node, halfX, halfY, centre);
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state.kept};
+    SplitNode(split, items, count, state.kept.DepthOf(node), halfX, halfY, centre, node);
 }
 
 }  // namespace
@@ -417,7 +308,10 @@ void QuadTreeSplit(std::vector<BroadPhaseEntry>& entries, int32_t depth, float h
         state.root.push_back(LeafItem{static_cast<uint32_t>(state.scene.Size()), entry.mask});
         AddRow(state.scene, entry.collider, entry.position, entry.size, entry.group, entry.kind);
     }
-    RunTree(state, depth, halfX, halfY, centre, std::numeric_limits<float>::infinity());
+    state.kept.Forget();  // the scene's rows are these entries now
+    PreparePass(state, std::numeric_limits<float>::infinity());
+    const Split split{&state.scene, state.groupTable, &state.scratch, &Counts()};
+    SplitNode(split, state.root.data(), state.root.size(), depth, halfX, halfY, centre, 0);
     VornPhysics::EndDetectionPass();
 }
 
@@ -437,10 +331,17 @@ void DetectCollisionsWithin(const QuadTreeBounds& root, uint32_t stamp)
     AddRows(VornPhysics::BoxColliderList(), stamp, state.scene);
     AddRows(VornPhysics::SphereColliderList(), stamp, state.scene);
     AddRows(VornPhysics::AssemblageList(), stamp, state.scene);
-    state.root.resize(state.scene.Size());
-    for (size_t n = 0; n < state.root.size(); ++n) {
-        state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
+    PreparePass(state, WideReachShare * std::min(root.halfX, root.halfY));
+    if (!state.kept.Update(state.scene, root, SplitKeptLeaf, &state)) {
+        state.root.resize(state.scene.Size());
+        for (size_t n = 0; n < state.root.size(); ++n) {
+            state.root[n] = LeafItem{static_cast<uint32_t>(n), 0};
+        }
+        state.kept.BeginRebuild(root);
+        const Split split{&state.scene, state.groupTable, &state.scratch, &Counts(), &state.kept};
+        SplitNode(split, state.root.data(), state.root.size(), 0, root.halfX, root.halfY, root.centre, 0);
+        state.kept.EndRebuild(state.scene);
     }
-    RunTree(state, 0, root.halfX, root.halfY, root.centre, WideReachShare * std::min(root.halfX, root.halfY));
+    state.kept.CollideLeaves(state.scene, state.groupTable, Counts());
     VornPhysics::EndDetectionPass();
 }

@@ -28,6 +28,19 @@ struct alignas(16) ReachBounds {
     float down = 0.0f;   // y - reach
 };
 
+// What a leaf copies of one row, in one record so that a copy reads one
+// cache line. bigKept as in DetectionScene.
+struct alignas(32) LeafRow {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float reach = 0.0f;
+    float radius = 0.0f;
+    uint32_t groupBit = 0;
+    uint32_t bigKept = 0;
+    uint32_t index = 0;
+};
+
 // One row per broad-phase entry, in entry order. Filled before the tree is
 // built; nothing changes during the pass. The arrays only grow; rows says
 // how many are in use.
@@ -55,6 +68,7 @@ struct DetectionScene {
     std::vector<int8_t> bigSlot;
     std::vector<uint32_t> bigNarrow;
     std::vector<uint32_t> bigKept;
+    std::vector<LeafRow> leafRows;
     // Bit g of groupMasks[a]: groups a and g are tested against each other.
     uint32_t groupMasks[CollisionGroupCount] = {};
 
@@ -70,23 +84,31 @@ struct LeafItem {
     uint32_t mask = 0;
 };
 
-// What one worker found over its run of leaves.
-struct DetectionOutput {
-    std::vector<Contact> contacts;
-    std::vector<TriggerPair> triggers;
-    BroadPhaseCounts counts;
-};
-
 // Picks the wide boxes of the scene (reach at least minReach, a sound early
 // out, at most 32) and fills their pair bits over every row.
 void PrepareWideBoxes(DetectionScene& scene, float minReach);
 
+// The pair bits of PrepareWideBoxes for the boxes in wideRows (slot by
+// slot), eight rows at a time; false, and nothing done, where the processor
+// cannot.
+bool FillWideBoxBitsEightLanes(DetectionScene& scene, const uint32_t* wideRows, uint32_t slots);
+// Off: the four-lane version runs on every processor (for the tests).
+void AllowEightLanes(bool allowed);
+
+// A leaf's items in list order.
+struct LeafSpan {
+    const LeafItem* items = nullptr;
+    size_t count = 0;
+};
+
+// The pairs of several leaves, leaf by leaf, the same as CollideLeaf on
+// each in turn.
+void CollideLeaves(const DetectionScene& scene, const LeafSpan* leaves, size_t count, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts);
+
 // The pairs of one leaf, in list order, to the shape tests.
 void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
                  BroadPhaseCounts& counts);
-
-// Results of the calling thread go to target (null: the world's lists).
-void SetDetectionOutput(DetectionOutput* target);
 
 // A box's (or each box part's) placement for the current pass, worked out
 // before the leaves run so the tests only read it.

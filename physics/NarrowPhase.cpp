@@ -139,13 +139,9 @@ inline const BoxFrame& FrameOf(const Shape& shape)
     return frame;
 }
 
-// Where the tests append: the world's lists, or a worker's own while
-// detection runs on several threads.
-thread_local DetectionOutput* output = nullptr;
-
 void AppendTrigger(GameObject* a, GameObject* b)
 {
-    (output != nullptr ? output->triggers : TriggerPairList()).push_back(TriggerPair{a, b});
+    TriggerPairList().push_back(TriggerPair{a, b});
 }
 
 void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point,
@@ -159,7 +155,7 @@ void AppendContact(float restitution, float penetration, const Vec3& normal, con
     contact.point = point;
     contact.bodyA = bodyA;
     contact.bodyB = bodyB;
-    (output != nullptr ? output->contacts : ContactList()).push_back(contact);
+    ContactList().push_back(contact);
 }
 
 float MeanRestitution(const Collider* a, const Collider* b)
@@ -487,6 +483,7 @@ struct LocalLeaf {
     uint32_t index[LocalLeafSize + LanePadding];
     uint32_t bigNarrow[LocalLeafSize + LanePadding];
     uint32_t bigKept[LocalLeafSize + LanePadding];
+    uint32_t anyKept = 0;  // bigKept of every entry, or'ed
 };
 
 #if defined(__SSE2__)
@@ -586,14 +583,17 @@ template <bool Counting>
 void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, size_t count, uint32_t w,
                        BroadPhaseCounts& counts)
 {
+    if constexpr (!Counting) {
+        if ((leaf.anyKept & w) == 0) {
+            return;  // no entry of the leaf is kept with this box
+        }
+    }
     const uint32_t ia = leaf.index[i];
     const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
     const __m128i w4 = _mm_set1_epi32(static_cast<int>(w));
     const __m128i zero = _mm_setzero_si128();
     for (size_t j = i + 1; j < count; j += 4) {
         const __m128i shared = _mm_and_si128(m4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.mask + j)));
-        const __m128i narrow =
-            _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigNarrow + j)));
         const __m128i kept = _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigKept + j)));
         const size_t lanes = count - j < 4 ? count - j : 4;
         const uint32_t valid = (1u << lanes) - 1u;
@@ -601,11 +601,14 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
         if constexpr (Counting) {
             counts.candidatePairs += LaneCount(fresh);
         }
-        const uint32_t tested = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero))));
         if constexpr (Counting) {
-            counts.narrowPhaseTests += LaneCount(tested);
+            const __m128i narrow =
+                _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigNarrow + j)));
+            counts.narrowPhaseTests += LaneCount(
+                fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero)))));
         }
-        for (uint32_t bits = tested & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
+        // A kept pair is always one whose reaches meet and whose groups are tested.
+        for (uint32_t bits = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
              bits != 0; bits &= bits - 1) {
             const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
             CollideEntries(scene, ia, leaf.index[j + lane], counts);
@@ -706,37 +709,77 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
 
 }  // namespace
 
-void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
-                 BroadPhaseCounts& counts)
+namespace {
+
+// One leaf made ready for its pair loops: small leaves copied into side by
+// side arrays, larger ones read from the scene.
+struct StagedLeaf {
+    LocalLeaf lanes;
+    const LeafItem* items = nullptr;
+    size_t count = 0;
+    size_t firstRow = 0;  // rows before it find nothing
+    bool local = false;
+    bool empty = false;   // no row finds anything
+};
+
+void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, StagedLeaf& staged)
 {
-    if (count <= LocalLeafSize) {
-        // One per thread, kept: the lanes past the leaf's end are read but
-        // never counted or kept, so what they hold does not matter.
-        thread_local LocalLeaf leaf;
-        for (size_t n = 0; n < count; ++n) {
-            const uint32_t index = items[n].index;
-            const Vec3& p = scene.position[index];
-            leaf.x[n] = p.x;
-            leaf.y[n] = p.y;
-            leaf.z[n] = p.z;
-            leaf.r[n] = scene.reach[index];
-            leaf.radius[n] = scene.radius[index];
-            leaf.mask[n] = items[n].mask;
-            leaf.groupBit[n] = 1u << scene.group[index];
-            leaf.index[n] = index;
-            leaf.bigNarrow[n] = scene.bigNarrow[index];
-            leaf.bigKept[n] = scene.bigKept[index];
-        }
-        for (size_t i = 0; i + 1 < count; ++i) {
-            const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
-            if (counting) {
-                CollideRow<true>(scene, leaf, i, count, groupMask, counts);
-            } else {
-                CollideRow<false>(scene, leaf, i, count, groupMask, counts);
-            }
-        }
+    staged.items = items;
+    staged.count = count;
+    staged.local = count <= LocalLeafSize;
+    staged.firstRow = 0;
+    staged.empty = false;
+    if (!staged.local) {
         return;
     }
+    // The lanes past the leaf's end are read but never counted or kept, so
+    // what they hold does not matter.
+    LocalLeaf& leaf = staged.lanes;
+    // Wide boxes at the head of the leaf: their own rows read only the
+    // masks, pair bits and rows of the lanes, and the rows after them read
+    // later lanes only, so their other lanes are never read.
+    size_t head = 0;
+    if (!counting) {
+        while (head < count && scene.bigSlot[items[head].index] >= 0) {
+            ++head;
+        }
+    }
+    uint32_t anyKept = 0;
+    for (size_t n = 0; n < head; ++n) {
+        const LeafRow& row = scene.leafRows[items[n].index];
+        leaf.mask[n] = items[n].mask;
+        leaf.index[n] = row.index;
+        leaf.bigKept[n] = row.bigKept;
+        anyKept |= row.bigKept;
+    }
+    for (size_t n = head; n < count; ++n) {
+        const LeafRow& row = scene.leafRows[items[n].index];
+        leaf.x[n] = row.x;
+        leaf.y[n] = row.y;
+        leaf.z[n] = row.z;
+        leaf.r[n] = row.reach;
+        leaf.radius[n] = row.radius;
+        leaf.mask[n] = items[n].mask;
+        leaf.groupBit[n] = row.groupBit;
+        leaf.index[n] = row.index;
+        leaf.bigKept[n] = row.bigKept;
+        anyKept |= row.bigKept;
+    }
+    leaf.anyKept = anyKept;
+    // Rows of the head's wide boxes find nothing when none is kept.
+    staged.firstRow = anyKept == 0 ? head : 0;
+    staged.empty = staged.firstRow + 1 >= count;
+    if (counting) {
+        for (size_t n = 0; n < count; ++n) {
+            leaf.bigNarrow[n] = scene.bigNarrow[items[n].index];
+        }
+    }
+}
+
+// Every pair of a larger leaf, read from the scene.
+void CollideSceneLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                      BroadPhaseCounts& counts)
+{
     for (size_t i = 0; i < count; ++i) {
         const uint32_t ia = items[i].index;
         const Vec3& pa = scene.position[ia];
@@ -762,11 +805,54 @@ void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t coun
     }
 }
 
-void SetDetectionOutput(DetectionOutput* target)
+void RunStagedLeaf(const DetectionScene& scene, const StagedLeaf& staged, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts)
 {
-    output = target;
+    if (!staged.local) {
+        CollideSceneLeaf(scene, staged.items, staged.count, groupTable, counts);
+        return;
+    }
+    if (staged.empty) {
+        return;
+    }
+    const LocalLeaf& leaf = staged.lanes;
+    for (size_t i = staged.firstRow; i + 1 < staged.count; ++i) {
+        const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+        if (counting) {
+            CollideRow<true>(scene, leaf, i, staged.count, groupMask, counts);
+        } else {
+            CollideRow<false>(scene, leaf, i, staged.count, groupMask, counts);
+        }
+    }
 }
 
+}  // namespace
+
+void CollideLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, const uint8_t* groupTable,
+                 BroadPhaseCounts& counts)
+{
+    static StagedLeaf staged;
+    StageLeaf(scene, items, count, staged);
+    RunStagedLeaf(scene, staged, groupTable, counts);
+}
+
+void CollideLeaves(const DetectionScene& scene, const LeafSpan* leaves, size_t count, const uint8_t* groupTable,
+                   BroadPhaseCounts& counts)
+{
+    // Each leaf is copied while the one before it runs: its lanes are in
+    // memory by the time its loops read them as groups of four.
+    static StagedLeaf staged[2];
+    if (count == 0) {
+        return;
+    }
+    StageLeaf(scene, leaves[0].items, leaves[0].count, staged[0]);
+    for (size_t n = 0; n < count; ++n) {
+        if (n + 1 < count) {
+            StageLeaf(scene, leaves[n + 1].items, leaves[n + 1].count, staged[(n + 1) & 1]);
+        }
+        RunStagedLeaf(scene, staged[n & 1], groupTable, counts);
+    }
+}
 
 #if defined(__SSE2__)
 
@@ -830,17 +916,27 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach)
 {
     const size_t rows = scene.Size();
 #if defined(__SSE2__)
-    WideBoxTerms wide[32];
+    uint32_t wideRows[32];
     uint32_t slots = 0;
     for (size_t b = 0; b < rows && slots < 32; ++b) {
         if (scene.quickFrames[b] != nullptr && scene.reach[b] >= minReach) {
             scene.bigSlot[b] = static_cast<int8_t>(slots);
-            wide[slots] = MakeWideBoxTerms(scene, b, slots);
+            wideRows[slots] = static_cast<uint32_t>(b);
             ++slots;
         }
     }
     if (slots == 0) {
         return;  // no row is read
+    }
+    if (FillWideBoxBitsEightLanes(scene, wideRows, slots)) {
+        for (size_t row = 0; row < rows; ++row) {
+            scene.leafRows[row].bigKept = scene.bigKept[row];
+        }
+        return;
+    }
+    WideBoxTerms wide[32];
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+        wide[slot] = MakeWideBoxTerms(scene, wideRows[slot], slot);
     }
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     for (size_t s = 0; s < rows; s += 4) {
@@ -859,6 +955,9 @@ void PrepareWideBoxes(DetectionScene& scene, float minReach)
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigNarrow.data() + s), narrowBits);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(scene.bigKept.data() + s), keptBits);
+        for (size_t lane = s; lane < s + 4 && lane < rows; ++lane) {
+            scene.leafRows[lane].bigKept = scene.bigKept[lane];
+        }
     }
 #else
     (void)scene;

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "PhysicsTestHelpers.h"
-#include "physics/DetectionWorkers.h"
+#include "physics/Detection.h"
 #include "physics/ForceGenerator.h"
 #include "physics/NarrowPhase.h"
 
@@ -624,7 +624,7 @@ const SceneCase sceneCases[] = {
     {6, 80, {0, 0, 0}, 15.0f, true},         {7, 80, {3000.0f, -2000.0f, 0}, 15.0f, false},
     {8, 80, {250000.0f, 0, 0}, 15.0f, false}, {9, 80, {1.0e6f, 1.0e6f, 0}, 20.0f, true},
     {10, 60, {4.0e7f, -3.0e7f, 0}, 40.0f, false},
-    {11, 700, {0, 0, 0}, 45.0f, false},        // deep tree, many leaves and tasks
+    {11, 700, {0, 0, 0}, 45.0f, false},        // deep tree, many leaves
     {12, 400, {0, 0, 0}, 20.0f, false, true},  // walls met in most leaves
     {13, 1000, {0, 0, 0}, 38.0f, false, true},
 };
@@ -681,16 +681,6 @@ std::string Where(const SceneCase& c, int step)
     return "seed " + std::to_string(c.seed) + " step " + std::to_string(step);
 }
 
-// Detection spread over worker threads for every scene size, undone at the
-// end of the test.
-class ThreadedDetection {
-public:
-    explicit ThreadedDetection(int threads) { SetDetectionThreadCount(threads, 0); }
-    ~ThreadedDetection() { SetDetectionThreadCount(1); }
-    ThreadedDetection(const ThreadedDetection&) = delete;
-    ThreadedDetection& operator=(const ThreadedDetection&) = delete;
-};
-
 void ExpectDetectionMatches()
 {
     for (const SceneCase& c : sceneCases) {
@@ -710,14 +700,6 @@ void ExpectDetectionMatches()
 // the same order and bit for bit, as the plain transcription.
 TEST_F(PhysicsTest, DetectionMatchesPlainTranscription)
 {
-    ExpectDetectionMatches();
-}
-
-// The same with the leaves tested on several threads: the joined lists are
-// those of one thread.
-TEST_F(PhysicsTest, ThreadedDetectionMatchesPlainTranscription)
-{
-    const ThreadedDetection threads(4);
     ExpectDetectionMatches();
 }
 
@@ -775,12 +757,13 @@ bool SameState(const Saved& a, const Saved& b)
            Same(a.worldInverseInertia, b.worldInverseInertia);
 }
 
-void ExpectSubStepsMatch()
+template <size_t Count>
+void ExpectSubStepsMatch(const SceneCase (&cases)[Count], int steps)
 {
-    for (const SceneCase& c : sceneCases) {
+    for (const SceneCase& c : cases) {
         FillScene(c);
         const std::vector<GameObject*> objects = GetObjectManager().GetObjects();
-        for (int step = 0; step < 15; ++step) {
+        for (int step = 0; step < steps; ++step) {
             std::vector<Saved> before;
             for (GameObject* object : objects) {
                 before.push_back(Capture(object));
@@ -811,15 +794,29 @@ void ExpectSubStepsMatch()
 // order. Chaotic scenes turn any one-bit difference into a visible one.
 TEST_F(PhysicsTest, SubStepsMatchPlainTranscription)
 {
-    ExpectSubStepsMatch();
+    ExpectSubStepsMatch(sceneCases, 15);
 }
 
-// The same with detection on several threads; delivery and resolution stay
-// on this one, in list order.
-TEST_F(PhysicsTest, ThreadedSubStepsMatchPlainTranscription)
+// The same with the wide boxes' pair bits worked out four lanes at a time,
+// as on processors without eight-lane support.
+TEST_F(PhysicsTest, FourLaneSubStepsMatchPlainTranscription)
 {
-    const ThreadedDetection threads(4);
-    ExpectSubStepsMatch();
+    AllowEightLanes(false);
+    ExpectSubStepsMatch(sceneCases, 15);
+    AllowEightLanes(true);
+}
+
+// Arenas keep their root box, so the tree found at one step is carried into
+// the next and mended where entries moved: over many steps nodes fill past
+// the split rule and empty below it again.
+TEST_F(PhysicsTest, LongArenaRunsMatchPlainTranscription)
+{
+    const SceneCase arenas[] = {
+        {21, 150, {0, 0, 0}, 9.0f, false, true},    // leaves near the split rule
+        {22, 400, {0, 0, 0}, 16.0f, false, true},
+        {23, 250, {500.0f, -300.0f, 0}, 24.0f, false, true},
+    };
+    ExpectSubStepsMatch(arenas, 150);
 }
 
 // A frame's run of sub-steps, whose closing rebuilds are folded into the
