@@ -86,9 +86,10 @@ int32_t ParseIntClamped(const std::string& value)
     return static_cast<int32_t>(parsed);
 }
 
-bool Reader::Open(const std::string& fileName)
+bool Reader::Open(const std::string& name)
 {
     text.reset();
+    fileName = name;
     position = 0;
 
     std::shared_ptr<const std::string> cached = TextFileCache::Find(fileName);
@@ -161,14 +162,22 @@ LineKind Reader::ReadLine(std::string& first, std::string& second)
     return ValueLine;
 }
 
-float Reader::ReadFloat()
+float Reader::ReadFloat(float fieldDefault)
 {
     std::string key;
     std::string value;
     if (ReadLine(key, value) != ValueLine) {
         return 0.0f;
     }
-    return ParseFloatClamped(value);
+    const float parsed = ParseFloatClamped(value);
+    if (!std::isfinite(parsed)) {
+        const float replacement = std::isfinite(fieldDefault) ? fieldDefault : 0.0f;
+        std::printf("%s: \"%s\" is not a finite number; %s used\n", fileName.c_str(), key.c_str(),
+                    Writer::FormatFloat(replacement).c_str());
+        std::fflush(stdout);
+        return replacement;
+    }
+    return parsed;
 }
 
 int32_t Reader::ReadInt()
