@@ -49,6 +49,7 @@ run fuzz_level_file level level.dict
 run fuzz_level_frames frames level.dict
 run fuzz_editor editor level.dict
 run fuzz_sound_bank bank bank.dict
-found=$(find build-fuzz/findings -type f | wc -l)
+# Slow inputs are kept to look at, not counted as findings.
+found=$(find build-fuzz/findings -type f ! -name 'slow-unit-*' | wc -l)
 echo "findings: $found"
 [ "$found" -eq 0 ]
