@@ -23,9 +23,11 @@ DataFileRead ReadDataFile(const std::string& path, std::string& content)
     if (fd < 0)
         return DataFileRead::Missing;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return DataFileRead::NotRegular;
+        // A folder is no file at all: missing, as far as its readers go.
+        return known && S_ISDIR(info.st_mode) ? DataFileRead::Missing : DataFileRead::NotRegular;
     }
     if (static_cast<unsigned long long>(info.st_size) > MaxDataFileBytes) {
         ::close(fd);

@@ -10,8 +10,8 @@ constexpr size_t MaxDataFileBytes = size_t(16) * 1024 * 1024;
 
 enum class DataFileRead {
     Ok,
-    Missing,     // cannot be opened (or does not exist)
-    NotRegular,  // a folder, a device, a pipe
+    Missing,     // cannot be opened, does not exist, or is a folder
+    NotRegular,  // a device, a pipe, a socket
     TooLarge,    // past MaxDataFileBytes
     Failed,      // a read error part way
 };

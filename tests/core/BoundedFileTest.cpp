@@ -37,7 +37,6 @@ TEST(BoundedFile, ReaderRefusesWhatIsNoLevelFileWithOneLine)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const RefusedCase cases[] = {
         {"a device", "/dev/zero", "not read: not a regular file\n"},
-        {"a folder", dir.Path(), "not read: not a regular file\n"},
         {"a pipe without a writer", fifo, "not read: not a regular file\n"},
         {"a file one byte past the limit", SparseFile(dir, "huge", MaxDataFileBytes + 1),
          "not read: larger than 16777216 bytes\n"},
@@ -65,15 +64,18 @@ TEST(BoundedFile, AFileAtTheLimitIsReadWhole)
     EXPECT_EQ(content.substr(0, 2), "{\n");
 }
 
-TEST(BoundedFile, AMissingFileIsMissingAndSaysNothing)
+TEST(BoundedFile, AMissingFileOrAFolderIsMissingAndSaysNothing)
 {
     TestTempDir dir;
-    std::string content = "kept";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(ReadDataFile(dir.File("absent"), content), DataFileRead::Missing);
-    ReportDataFileRead(dir.File("absent"), DataFileRead::Missing);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(content, "kept");
+    for (const std::string& path : {dir.File("absent"), dir.Path()}) {
+        SCOPED_TRACE(path);
+        std::string content = "kept";
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ReadDataFile(path, content), DataFileRead::Missing);
+        ReportDataFileRead(path, DataFileRead::Missing);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(content, "kept");
+    }
 }
 
 }  // namespace
