@@ -15,7 +15,7 @@ int OpenForReading(const std::string& path)
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-} // namespace
+}  // namespace
 
 DataFileRead ReadDataFile(const std::string& path, std::string& content)
 {

@@ -12,10 +12,22 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-uint32_t Big16(const Bytes& b, size_t at) { return uint32_t(b[at]) << 8 | b[at + 1]; }
-uint32_t Big32(const Bytes& b, size_t at) { return Big16(b, at) << 16 | Big16(b, at + 2); }
-uint32_t Little16(const Bytes& b, size_t at) { return uint32_t(b[at + 1]) << 8 | b[at]; }
-uint32_t Little32(const Bytes& b, size_t at) { return Little16(b, at + 2) << 16 | Little16(b, at); }
+uint32_t Big16(const Bytes& b, size_t at)
+{
+    return uint32_t(b[at]) << 8 | b[at + 1];
+}
+uint32_t Big32(const Bytes& b, size_t at)
+{
+    return Big16(b, at) << 16 | Big16(b, at + 2);
+}
+uint32_t Little16(const Bytes& b, size_t at)
+{
+    return uint32_t(b[at + 1]) << 8 | b[at];
+}
+uint32_t Little32(const Bytes& b, size_t at)
+{
+    return Little16(b, at + 2) << 16 | Little16(b, at);
+}
 
 bool Starts(const Bytes& b, const char* magic)
 {
@@ -71,7 +83,7 @@ bool HdrSize(std::ifstream& file, PictureSize* size)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadPictureSize(const std::string& path, PictureSize* size)
 {

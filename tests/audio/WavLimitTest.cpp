@@ -1,7 +1,7 @@
 // Sound samples past the size limit are refused from their header alone: a
 // bank naming a WAV that claims gigabytes costs nothing and plays silent.
-#include "audio/WavSamples.h"
 #include "SoundTestFiles.h"
+#include "audio/WavSamples.h"
 
 #include <gtest/gtest.h>
 

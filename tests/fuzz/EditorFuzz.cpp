@@ -3,10 +3,10 @@
 // awkward texts, and every button is pressed, with a game update after each.
 #include "FuzzTargets.h"
 
-#include "editor/Editor.h"
-#include "editor/TweakBar.h"
 #include "core/GameTime.h"
 #include "core/Serializer.h"
+#include "editor/Editor.h"
+#include "editor/TweakBar.h"
 #include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
@@ -29,10 +29,31 @@ constexpr size_t MostEditedObjects = 6;
 // ones, names of files that are no level, the level itself.
 const std::vector<std::string>& Texts()
 {
-    static const std::vector<std::string> texts = {
-        "0", "1", "-1", "0.5", "nan", "inf", "-inf", "1e308", "-1e308", "2147483647", "-2147483648",
-        "4294967295", "1 2 3", "nan inf -inf", "1e38 1e38 1e38", "", "true", "false", "gravity", "Sprite",
-        "/dev/zero", "Texture", InputName, OutputName, "whiteball.png"};
+    static const std::vector<std::string> texts = {"0",
+                                                   "1",
+                                                   "-1",
+                                                   "0.5",
+                                                   "nan",
+                                                   "inf",
+                                                   "-inf",
+                                                   "1e308",
+                                                   "-1e308",
+                                                   "2147483647",
+                                                   "-2147483648",
+                                                   "4294967295",
+                                                   "1 2 3",
+                                                   "nan inf -inf",
+                                                   "1e38 1e38 1e38",
+                                                   "",
+                                                   "true",
+                                                   "false",
+                                                   "gravity",
+                                                   "Sprite",
+                                                   "/dev/zero",
+                                                   "Texture",
+                                                   InputName,
+                                                   OutputName,
+                                                   "whiteball.png"};
     return texts;
 }
 

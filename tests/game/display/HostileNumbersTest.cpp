@@ -72,8 +72,8 @@ TEST_F(HostileNumbers, AnyBrokenNumberLeavesTheSceneVisibleAndNamesItsFile)
         const std::string line = std::string(hostile.field) + ": " + hostile.value;
         SCOPED_TRACE(line);
         const std::string shipped = hostile.shipped;
-        const std::string changed = line + shipped.substr(shipped.find('\n') == std::string::npos ? shipped.size()
-                                                                                                  : shipped.find('\n'));
+        const std::string changed =
+            line + shipped.substr(shipped.find('\n') == std::string::npos ? shipped.size() : shipped.find('\n'));
         WriteTestFile("emptysegment", BallWith(moving, shipped, changed));
         TextFileCache::Drop("emptysegment");
 
