@@ -85,10 +85,21 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     testing::internal::CaptureStdout();
     constexpr uint64_t Frames = 100000;
     std::vector<Restart> restarts;
+    // The most held between restarts, sampled through the matches after the
+    // first restart: a step in the middle of a match counts too.
+    long peakKb = 0;
+    uint64_t peakFrame = 0;
     uint64_t idle = 0;
     for (uint64_t frame = 0; frame < Frames; ++frame) {
         RunFrame();
         ClearPauseReasons();
+        if (!restarts.empty() && frame % 500 == 0) {
+            const long held = HeldKilobytes();
+            if (held > peakKb) {
+                peakKb = held;
+                peakFrame = frame;
+            }
+        }
         // Between matches (the win screen, or a match that has ended) a
         // player would choose to play again after a moment.
         idle = MatchRunning() ? 0 : idle + 1;
@@ -108,7 +119,10 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
         std::printf("  frame %llu: %zu objects, %ld kB held\n", static_cast<unsigned long long>(r.frame), r.objects,
                     r.heldKb);
 
+    std::printf("  most held in a match: %ld kB at frame %llu\n", peakKb, static_cast<unsigned long long>(peakFrame));
+
     ASSERT_GE(restarts.size(), 2u) << "matches end and start again";
+    EXPECT_LT(peakKb, restarts[0].heldKb + AllowedGrowthKb) << "a step at frame " << peakFrame;
     for (size_t i = 1; i < restarts.size(); ++i) {
         EXPECT_EQ(restarts[i].objects, restarts[0].objects) << "restart " << i;
         // A leak per match would grow without bound.
