@@ -58,6 +58,10 @@ protected:
 
 TEST_F(MemoryAfterABurst, ItIsGivenBackWithinSecondsAndThroughARestart)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's own allocator keeps freed blocks in its quarantine.
+    GTEST_SKIP() << "resident memory is the sanitizer's here";
+#endif
     RestartGame();
     Frames(30);
     const long before = ResidentKilobytes();
