@@ -7,45 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 namespace {
-
-void Put16(std::ofstream& out, uint16_t value)
-{
-    const char bytes[2] = {char(value & 0xff), char(value >> 8)};
-    out.write(bytes, 2);
-}
-
-void Put32(std::ofstream& out, uint32_t value)
-{
-    Put16(out, uint16_t(value & 0xffff));
-    Put16(out, uint16_t(value >> 16));
-}
-
-// A mono WAV header whose data chunk claims dataBytes; the file then holds
-// presentBytes of (sparse, zero) samples.
-void WriteWavHeader(const std::string& path, bool isFloat, uint32_t dataBytes, uint64_t presentBytes)
-{
-    const uint16_t bits = isFloat ? 32 : 16;
-    const uint32_t rate = 22050;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write("RIFF", 4);
-        Put32(out, dataBytes > 0xffffffffu - 36 ? 0xffffffffu : 36 + dataBytes);
-        out.write("WAVEfmt ", 8);
-        Put32(out, 16);
-        Put16(out, isFloat ? 3 : 1);
-        Put16(out, 1);
-        Put32(out, rate);
-        Put32(out, rate * bits / 8);
-        Put16(out, bits / 8);
-        Put16(out, bits);
-        out.write("data", 4);
-        Put32(out, dataBytes);
-    }
-    std::filesystem::resize_file(path, 44 + presentBytes);
-}
 
 struct WavCase {
     const char* what;
@@ -71,7 +34,7 @@ TEST(WavLimit, SamplesAtTheLimitLoadAndPastItAreRefused)
     for (const WavCase& wav : cases) {
         SCOPED_TRACE(wav.what);
         const std::string path = folder + "/sample.wav";
-        WriteWavHeader(path, wav.isFloat, wav.declared, wav.present);
+        soundtest::WriteWavHeader(path, wav.isFloat, wav.declared, wav.present);
         sound::SampleData data;
         EXPECT_EQ(sound::LoadWavMono(path, &data), wav.expected);
         const size_t frames = wav.expected == sound::Result::Ok ? wav.declared / (wav.isFloat ? 4 : 2) : 0;
