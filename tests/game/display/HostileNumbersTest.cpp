@@ -4,6 +4,7 @@
 // that was not finite is named with its file in one line.
 #include "gameplay/match/NullObjective.h"
 #include "graphics/Graphics.h"
+#include "graphics/ResourceLoader.h"
 #include "support/ScenePixels.h"
 #include "support/TestEpisode.h"
 
@@ -53,7 +54,16 @@ size_t CountOf(const std::string& text, const std::string& part)
     return count;
 }
 
-class HostileNumbers : public MinigameEpisode {};
+class HostileNumbers : public MinigameEpisode {
+protected:
+    void SetUp() override
+    {
+        // The pictures again, as an earlier game of this process took them away.
+        ResourceIndex = 0;
+        LoadingFonts = true;
+        MinigameEpisode::SetUp();
+    }
+};
 
 TEST_F(HostileNumbers, AnyBrokenNumberLeavesTheSceneVisibleAndNamesItsFile)
 {
