@@ -1,8 +1,9 @@
 // Sound bank manifests: a line-based text format of buses, events and strings.
 #include "audio/SoundBankFile.h"
 
+#include "core/BoundedFile.h"
+
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace sound {
@@ -63,13 +64,16 @@ Result ParseBankText(const std::string& text, BankContents* out)
 
 Result ReadBankFile(const std::string& path, BankContents* out)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    const DataFileRead read = ReadDataFile(path, text);
+    if (read == DataFileRead::Missing) {
         return Result::FileNotFound;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseBankText(text.str(), out);
+    if (read != DataFileRead::Ok) {
+        ReportDataFileRead(path, read);
+        return Result::FileBad;
+    }
+    return ParseBankText(text, out);
 }
 
 } // namespace sound

@@ -83,7 +83,7 @@ void Matrix33::Deserialize(Reader& reader)
     std::string second;
     reader.ReadLine(first, second);
     for (float& value : m) {
-        value = reader.ReadFloat();
+        value = reader.ReadFloat(value);
     }
     reader.ReadLine(first, second);
 }

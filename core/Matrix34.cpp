@@ -52,7 +52,7 @@ void Matrix34::Deserialize(Reader& reader)
     std::string second;
     reader.ReadLine(first, second);
     for (float& value : rotation.m) {
-        value = reader.ReadFloat();
+        value = reader.ReadFloat(value);
     }
     translation.Deserialize(reader);
     reader.ReadLine(first, second);

@@ -19,9 +19,9 @@ void Quaternion::Deserialize(Reader& reader)
     std::string first;
     std::string second;
     reader.ReadLine(first, second);
-    r = reader.ReadFloat();
-    i = reader.ReadFloat();
-    j = reader.ReadFloat();
-    k = reader.ReadFloat();
+    r = reader.ReadFloat(r);
+    i = reader.ReadFloat(i);
+    j = reader.ReadFloat(j);
+    k = reader.ReadFloat(k);
     reader.ReadLine(first, second);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/BoundedFile.h"
 #include "core/Serializer.h"
 
 namespace {
@@ -54,24 +55,6 @@ std::string ValueOf(const std::string& line)
     return line.substr(start);
 }
 
-// The whole content of a file; false when it cannot be opened or read
-// (a directory, for one).
-bool ReadFileText(const std::string& fileName, std::string& content)
-{
-    std::FILE* file = std::fopen(fileName.c_str(), "r");
-    if (file == nullptr) {
-        return false;
-    }
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        content.append(buffer, count);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
-
 } // namespace
 
 float ParseFloatClamped(const std::string& value)
@@ -103,15 +86,18 @@ int32_t ParseIntClamped(const std::string& value)
     return static_cast<int32_t>(parsed);
 }
 
-bool Reader::Open(const std::string& fileName)
+bool Reader::Open(const std::string& name)
 {
     text.reset();
+    fileName = name;
     position = 0;
 
     std::shared_ptr<const std::string> cached = TextFileCache::Find(fileName);
     if (!cached) {
         std::string content;
-        if (!ReadFileText(fileName, content)) {
+        const DataFileRead read = ReadDataFile(fileName, content);
+        if (read != DataFileRead::Ok) {
+            ReportDataFileRead(fileName, read);
             return false;
         }
         cached = TextFileCache::Store(fileName, std::move(content));
@@ -176,14 +162,22 @@ LineKind Reader::ReadLine(std::string& first, std::string& second)
     return ValueLine;
 }
 
-float Reader::ReadFloat()
+float Reader::ReadFloat(float fieldDefault)
 {
     std::string key;
     std::string value;
     if (ReadLine(key, value) != ValueLine) {
         return 0.0f;
     }
-    return ParseFloatClamped(value);
+    const float parsed = ParseFloatClamped(value);
+    if (!std::isfinite(parsed)) {
+        const float replacement = std::isfinite(fieldDefault) ? fieldDefault : 0.0f;
+        std::printf("%s: \"%s\" is not a finite number; %s used\n", fileName.c_str(), key.c_str(),
+                    Writer::FormatFloat(replacement).c_str());
+        std::fflush(stdout);
+        return replacement;
+    }
+    return parsed;
 }
 
 int32_t Reader::ReadInt()

@@ -107,7 +107,9 @@ public:
     LineKind ReadLine(std::string& first, std::string& second);
 
     // Each consumes one line; a line that is not a value line gives 0, 0, false, "".
-    float ReadFloat();
+    // A number that is not finite (nan, inf) gives fieldDefault instead, and one
+    // line naming the file and the key says so.
+    float ReadFloat(float fieldDefault = 0.0f);
     int32_t ReadInt();
     bool ReadBool();
     std::string ReadString();
@@ -122,6 +124,7 @@ private:
     bool NextLine(size_t& pos, std::string& line) const;
 
     std::shared_ptr<const std::string> text;
+    std::string fileName;
     size_t position = 0;
 };
 

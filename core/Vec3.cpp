@@ -17,8 +17,8 @@ void Vec3::Deserialize(Reader& reader)
     std::string first;
     std::string second;
     reader.ReadLine(first, second);
-    x = reader.ReadFloat();
-    y = reader.ReadFloat();
-    z = reader.ReadFloat();
+    x = reader.ReadFloat(x);
+    y = reader.ReadFloat(y);
+    z = reader.ReadFloat(z);
     reader.ReadLine(first, second);
 }

@@ -3,6 +3,7 @@
 
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
+#include "core/FreedMemory.h"
 #include "core/GameTime.h"
 #include "core/Gamepad.h"
 #include "core/Input.h"
@@ -88,6 +89,9 @@ void RunPhysicsSubSteps()
 }
 
 namespace {
+
+// About five seconds at the frame cap.
+constexpr uint64_t FramesBetweenMemoryReturns = 300;
 
 void RunUnpausedStages()
 {
@@ -189,6 +193,10 @@ void RunFrame()
         SDL_GL_SwapWindow(System::window);
     System::LimitFrameRate();
     ++LoopStats.frames;
+    // The GL driver frees the buffers of a busy frame a few frames later; the
+    // allocator would keep those pages for good.
+    if (LoopStats.frames % FramesBetweenMemoryReturns == 0)
+        ReturnFreedMemory();
 }
 
 void ShutDown()

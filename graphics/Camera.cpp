@@ -87,10 +87,10 @@ void Camera::Deserialize(Reader& reader)
     eye.Deserialize(reader);
     target.Deserialize(reader);
     up.Deserialize(reader);
-    fov = reader.ReadFloat();
-    aspect = reader.ReadFloat();
-    nearPlane = reader.ReadFloat();
-    farPlane = reader.ReadFloat();
+    fov = reader.ReadFloat(fov);
+    aspect = reader.ReadFloat(aspect);
+    nearPlane = reader.ReadFloat(nearPlane);
+    farPlane = reader.ReadFloat(farPlane);
     RebuildView();
     RebuildProjection();
 }

@@ -10,6 +10,8 @@
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float MaxCentring = 0.1f;
@@ -20,12 +22,47 @@ bool LooksLikePlayer(const std::string& name)
     return !name.empty() && name.front() == 'P' && name.back() >= '1' && name.back() <= '5';
 }
 
-Vec3 MeanOf(const Vec3& sum, int count)
+// A running sum of positions in double, so even the largest floats add up
+// without overflowing.
+struct PositionSum {
+    double x = 0.0, y = 0.0, z = 0.0;
+    int count = 0;
+
+    void Add(const Vec3& p)
+    {
+        x += p.x;
+        y += p.y;
+        z += p.z;
+        ++count;
+    }
+    Vec3 Mean() const
+    {
+        if (count == 0)
+            return Vec3();
+        const double n = count;
+        return Vec3(static_cast<float>(x / n), static_cast<float>(y / n), static_cast<float>(z / n));
+    }
+};
+
+bool IsFinite(const Vec3& v)
 {
-    if (count == 0)
-        return Vec3();
-    const float n = static_cast<float>(count);
-    return Vec3(sum.x / n, sum.y / n, sum.z / n);
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The centring step: the mean of both groups, a third of it, no longer than
+// MaxCentring. Worked in double so positions near the float limit stay finite.
+Vec3 CentringTarget(const PositionSum& players, const PositionSum& others)
+{
+    const Vec3 a = players.Mean(), b = others.Mean();
+    double x = (double(a.x) + b.x) * OneThird, y = (double(a.y) + b.y) * OneThird, z = (double(a.z) + b.z) * OneThird;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (length >= MaxCentring) {
+        const double scale = MaxCentring / length;
+        x *= scale;
+        y *= scale;
+        z *= scale;
+    }
+    return Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }
 
 Camera* ViewCamera()
@@ -39,24 +76,16 @@ Camera* ViewCamera()
 void CameraCenterer::Update(float dt)
 {
     (void)dt;
-    Vec3 playerSum, otherSum;
-    int players = 0, others = 0;
+    PositionSum players, others;
     for (const GameObject* object : GetObjectManager().GetObjects()) {
         const Vec3& position = object->GetComponent<Transform>()->position;
-        if (position == Vec3())
+        // An object flung to nan or infinity by a broken level must not take
+        // the view with it.
+        if (position == Vec3() || !IsFinite(position))
             continue;
-        if (LooksLikePlayer(object->name)) {
-            playerSum += position;
-            ++players;
-        } else {
-            otherSum += position;
-            ++others;
-        }
+        (LooksLikePlayer(object->name) ? players : others).Add(position);
     }
-    Vec3 target = (MeanOf(playerSum, players) + MeanOf(otherSum, others)) * OneThird;
-    const float length = target.Length();
-    if (length >= MaxCentring)
-        target *= MaxCentring / length;
+    const Vec3 target = CentringTarget(players, others);
     const Vec3 eased = smoothedOffset * 9.0f + target;
     smoothedOffset = Vec3(eased.x / 10.0f, eased.y / 10.0f, eased.z / 10.0f);
     if (owner != nullptr)

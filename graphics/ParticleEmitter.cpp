@@ -53,9 +53,9 @@ void WriteVec3Lines(Writer& writer, const Vec3& value)
 Vec3 ReadVec3Lines(Reader& reader)
 {
     Vec3 value;
-    value.x = reader.ReadFloat();
-    value.y = reader.ReadFloat();
-    value.z = reader.ReadFloat();
+    value.x = reader.ReadFloat(value.x);
+    value.y = reader.ReadFloat(value.y);
+    value.z = reader.ReadFloat(value.z);
     return value;
 }
 
@@ -320,13 +320,13 @@ void BasicParticleEmitter::Serialize(Writer& writer)
 void BasicParticleEmitter::Deserialize(Reader& reader)
 {
     ParticleEmitter::Deserialize(reader);
-    minLifespan = reader.ReadFloat();
-    maxLifeSpan = reader.ReadFloat();
+    minLifespan = reader.ReadFloat(minLifespan);
+    maxLifeSpan = reader.ReadFloat(maxLifeSpan);
     for (Vec3* range : {&startingPositionMin, &startingPositionMax, &minVelocity, &maxVelocity, &minAcceleration,
                         &maxAcceleration, &minScale, &maxScale})
         *range = ReadVec3Lines(reader);
-    spawnIntervalMin = reader.ReadFloat();
-    spawnIntervalMax = reader.ReadFloat();
+    spawnIntervalMin = reader.ReadFloat(spawnIntervalMin);
+    spawnIntervalMax = reader.ReadFloat(spawnIntervalMax);
 }
 
 Script* CreateParticleEmitter()

@@ -51,14 +51,14 @@ void Sprite::Serialize(Writer& writer)
 
 void Sprite::Deserialize(Reader& reader)
 {
-    row = reader.ReadFloat();
-    columns = reader.ReadFloat();
-    startFrame = reader.ReadFloat();
-    endFrame = reader.ReadFloat();
-    r = reader.ReadFloat();
-    g = reader.ReadFloat();
-    b = reader.ReadFloat();
-    a = reader.ReadFloat();
+    row = reader.ReadFloat(row);
+    columns = reader.ReadFloat(columns);
+    startFrame = reader.ReadFloat(startFrame);
+    endFrame = reader.ReadFloat(endFrame);
+    r = reader.ReadFloat(r);
+    g = reader.ReadFloat(g);
+    b = reader.ReadFloat(b);
+    a = reader.ReadFloat(a);
     meshType = reader.ReadInt();
     visibility = reader.ReadBool();
     shaderName = LoadedString(reader.ReadString());

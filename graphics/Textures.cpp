@@ -1,6 +1,8 @@
 // The texture cache: images under "Texture/" loaded through SOIL by file name.
 #include "graphics/Graphics.h"
 
+#include "graphics/PictureHeader.h"
+
 #include <SOIL/SOIL.h>
 
 #include <cstdio>
@@ -8,8 +10,10 @@
 void Graphics::LoadTexture(std::string name)
 {
     const std::string path = "Texture/" + name;
-    // Without a GL context no texture can be made: the name maps to 0.
-    const GLuint texture = !GlAvailable() ? 0 : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
+    // Without a GL context no texture can be made: the name maps to 0. A
+    // picture whose header is past the size limit is never decoded.
+    const bool loadable = GlAvailable() && PictureWithinLimit(path);
+    const GLuint texture = !loadable ? 0 : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
                                                  SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
 
     // The cache owns its textures: a reload gives the old one back.

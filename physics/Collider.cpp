@@ -38,9 +38,9 @@ void Collider::SerializeCommon(Writer& writer) const
 void Collider::DeserializeCommon(Reader& reader)
 {
     // A broken file must not give a negative reach or a group outside the table.
-    broadPhaseSize = std::max(reader.ReadFloat(), 0.0f);
+    broadPhaseSize = std::max(reader.ReadFloat(broadPhaseSize), 0.0f);
     shapeType = reader.ReadInt();
-    restitution = reader.ReadFloat();
+    restitution = reader.ReadFloat(restitution);
     ghost = reader.ReadBool();
     collisionGroup = ClampCollisionGroup(reader.ReadInt());
 }
@@ -184,7 +184,7 @@ void SphereCollider::Serialize(Writer& writer)
 void SphereCollider::Deserialize(Reader& reader)
 {
     DeserializeCommon(reader);
-    radius = std::max(reader.ReadFloat(), 0.0f);
+    radius = std::max(reader.ReadFloat(radius), 0.0f);
 }
 
 void SphereCollider::ShowInEditor()

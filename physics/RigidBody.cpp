@@ -165,8 +165,8 @@ void RigidBody::Deserialize(Reader& reader)
     velocity.Deserialize(reader);
     acceleration.Deserialize(reader);
     forceTotal.Deserialize(reader);
-    inverseMass = reader.ReadFloat();
-    damping = reader.ReadFloat();
+    inverseMass = reader.ReadFloat(inverseMass);
+    damping = reader.ReadFloat(damping);
     angularVelocity.Deserialize(reader);
     torque.Deserialize(reader);
     localInverseInertia.Deserialize(reader);

@@ -68,9 +68,9 @@ void Spring::Serialize(Writer& writer)
 void Spring::Deserialize(Reader& reader)
 {
     ForceGenerator::Deserialize(reader);
-    springConstant_ = reader.ReadFloat();
-    restLength_ = reader.ReadFloat();
-    breakLength_ = reader.ReadFloat();
+    springConstant_ = reader.ReadFloat(springConstant_);
+    restLength_ = reader.ReadFloat(restLength_);
+    breakLength_ = reader.ReadFloat(breakLength_);
     breakIfOverLength_ = reader.ReadBool();
     breakable_ = reader.ReadBool();
 }

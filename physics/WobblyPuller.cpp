@@ -85,10 +85,10 @@ void WobblyPuller::Serialize(Writer& writer)
 
 void WobblyPuller::Deserialize(Reader& reader)
 {
-    forwardPower = reader.ReadFloat();
-    _sidewaysPower = reader.ReadFloat();
-    _sidewaysPeriod = reader.ReadFloat();
-    _lastWobbleTime = reader.ReadFloat();
+    forwardPower = reader.ReadFloat(forwardPower);
+    _sidewaysPower = reader.ReadFloat(_sidewaysPower);
+    _sidewaysPeriod = reader.ReadFloat(_sidewaysPeriod);
+    _lastWobbleTime = reader.ReadFloat(_lastWobbleTime);
     _wobbleBackwards = reader.ReadBool();
 }
 

@@ -83,7 +83,7 @@ void BroadSide::Serialize(Writer& writer)
 
 void BroadSide::Deserialize(Reader& reader)
 {
-    fireInterval = reader.ReadFloat();
+    fireInterval = reader.ReadFloat(fireInterval);
 }
 
 Script* CreateBroadSide()

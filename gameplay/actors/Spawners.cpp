@@ -91,9 +91,9 @@ void SpawnsObjects::Serialize(Writer& writer)
 void SpawnsObjects::Deserialize(Reader& reader)
 {
     archetypeName = reader.ReadString();
-    timeBeforeFirstSpawn = reader.ReadFloat();
-    spawnRate = reader.ReadFloat();
-    yRange = reader.ReadFloat();
+    timeBeforeFirstSpawn = reader.ReadFloat(timeBeforeFirstSpawn);
+    spawnRate = reader.ReadFloat(spawnRate);
+    yRange = reader.ReadFloat(yRange);
     spawnVelocity.Deserialize(reader);
 }
 

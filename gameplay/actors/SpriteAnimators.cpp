@@ -244,7 +244,7 @@ void ShadowGrowth::Serialize(Writer& writer)
 
 void ShadowGrowth::Deserialize(Reader& reader)
 {
-    ScaleFactor = reader.ReadFloat();
+    ScaleFactor = reader.ReadFloat(ScaleFactor);
 }
 
 // ColorChanger

@@ -107,8 +107,8 @@ void Vortex::Serialize(Writer& writer)
 
 void Vortex::Deserialize(Reader& reader)
 {
-    pullingConstant = reader.ReadFloat();
-    pointDistance = reader.ReadFloat();
+    pullingConstant = reader.ReadFloat(pullingConstant);
+    pointDistance = reader.ReadFloat(pointDistance);
     pointsGiven = reader.ReadInt();
     exitsStage = reader.ReadBool();
 }

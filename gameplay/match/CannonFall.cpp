@@ -129,10 +129,10 @@ void CannonFall::Serialize(Writer& writer)
 
 void CannonFall::Deserialize(Reader& reader)
 {
-    Rate = reader.ReadFloat();
-    RateVariation = reader.ReadFloat();
-    Speed = reader.ReadFloat();
-    speedVariation = reader.ReadFloat();
+    Rate = reader.ReadFloat(Rate);
+    RateVariation = reader.ReadFloat(RateVariation);
+    Speed = reader.ReadFloat(Speed);
+    speedVariation = reader.ReadFloat(speedVariation);
 }
 
 Objective* CreateCannonFall()

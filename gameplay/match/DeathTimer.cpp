@@ -38,7 +38,7 @@ void DeathTimer::Serialize(Writer& writer)
 
 void DeathTimer::Deserialize(Reader& reader)
 {
-    endTime = reader.ReadFloat();
+    endTime = reader.ReadFloat(endTime);
 }
 
 Script* CreateDeathTimer()

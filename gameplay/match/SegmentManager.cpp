@@ -194,7 +194,7 @@ void SegmentManager::Deserialize(Reader& reader)
         // A segment cut short keeps its defaults and leaves the closing line.
         for (float* value : {&segment.duration_, &segment.rotationAngle_, &segment.distance_}) {
             if (NextIsValueLine(reader)) {
-                *value = reader.ReadFloat();
+                *value = reader.ReadFloat(*value);
             }
         }
         segments.push_back(segment);

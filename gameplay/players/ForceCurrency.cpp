@@ -120,7 +120,7 @@ void ForceCurrency::Deserialize(Reader& reader)
 {
     Team = reader.ReadInt();
     Max = reader.ReadInt();
-    ResetSpeed = reader.ReadFloat();
+    ResetSpeed = reader.ReadFloat(ResetSpeed);
     ChargeRules = reader.ReadBool();
 }
 

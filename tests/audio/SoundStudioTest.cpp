@@ -347,6 +347,19 @@ TEST_F(SoundStudioTest, LookupsAndBankErrors)
     EXPECT_EQ(State(silent), PlaybackState::Stopped);
 }
 
+TEST_F(SoundStudioTest, ASampleClaimingGigabytesIsNotReadableAndPlaysSilent)
+{
+    soundtest::WriteWavHeader(folder + "/nothing_here.wav", true, 0x80000000u, 64);
+    const sound::EventDef huge = Event("event:/SFX/Missing");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(huge.LoadSamples(), Result::SampleBad);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Sound sample not readable: " + folder + "/nothing_here.wav\n");
+    sound::Playback silent;
+    ASSERT_EQ(huge.NewPlayback(&silent), Result::Ok);
+    ASSERT_EQ(silent.Start(), Result::Ok);
+    EXPECT_EQ(soundtest::Peak(Pull(0.1f)), 0.0f);
+}
+
 TEST(SoundStudioSetup, EventsAreFoundOnlyThroughLoadedStrings)
 {
     const std::string folder = soundtest::MakeTestFolder();

@@ -58,6 +58,28 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int ra
     }
 }
 
+void WriteWavHeader(const std::string& path, bool isFloat, std::uint32_t dataBytes, std::uint64_t presentBytes)
+{
+    const std::uint16_t bits = isFloat ? 32 : 16;
+    const std::uint32_t rate = 22050;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write("RIFF", 4);
+        Put32(out, dataBytes > 0xffffffffu - 36 ? 0xffffffffu : 36 + dataBytes);
+        out.write("WAVEfmt ", 8);
+        Put32(out, 16);
+        Put16(out, isFloat ? 3 : 1);
+        Put16(out, 1);
+        Put32(out, rate);
+        Put32(out, rate * bits / 8);
+        Put16(out, static_cast<std::uint16_t>(bits / 8));
+        Put16(out, bits);
+        out.write("data", 4);
+        Put32(out, dataBytes);
+    }
+    std::filesystem::resize_file(path, 44 + presentBytes);
+}
+
 std::vector<float> Sine(float hz, float amplitude, float seconds, int rate)
 {
     std::vector<float> out(static_cast<size_t>(seconds * rate));

@@ -2,6 +2,7 @@
 // manifest, written into a fresh folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ std::string MakeTestFolder();
 
 // Writes 16-bit mono samples (-1..1) at the given rate.
 void WriteWav(const std::string& path, const std::vector<float>& samples, int rate);
+
+// A mono WAV (16-bit, or 32-bit float) whose data chunk claims dataBytes; the
+// file then holds presentBytes of zero samples, sparse on disk.
+void WriteWavHeader(const std::string& path, bool isFloat, std::uint32_t dataBytes, std::uint64_t presentBytes);
 
 std::vector<float> Sine(float hz, float amplitude, float seconds, int rate);
 std::vector<float> Constant(float value, float seconds, int rate);

@@ -276,7 +276,9 @@ TEST_F(SerializerFixture, TypedReadsTable)
     EXPECT_EQ(floats.ReadFloat(), 0.0f);
     EXPECT_EQ(floats.ReadFloat(), 2.5f);
     EXPECT_EQ(floats.ReadFloat(), -0.25f);
-    EXPECT_TRUE(std::isinf(floats.ReadFloat()));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(floats.ReadFloat(), 0.0f) << "an infinite number gives the field's default";
+    testing::internal::GetCapturedStdout();
 
     Reader ints = ReaderOver("{\n: 42\n: -7\n: 99999999999\n: -99999999999\n: 3.7\n: \n: x1\n: 4000000000\n");
     EXPECT_EQ(ints.ReadInt(), 42);
@@ -293,6 +295,26 @@ TEST_F(SerializerFixture, TypedReadsTable)
     for (bool value : expected) {
         EXPECT_EQ(bools.ReadBool(), value);
     }
+}
+
+TEST_F(SerializerFixture, NonFiniteNumbersGiveTheFieldDefaultWithOneLineEach)
+{
+    const std::string name = dir.File("hostile");
+    TextFileCache::Store(name, "{\ndamping: nan\nx_: inf\ny_: -inf\nsize: -NAN\nmass: 1e308\nz_: 2\n");
+    Reader reader;
+    ASSERT_TRUE(reader.Open(name));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(reader.ReadFloat(0.998f), 0.998f);
+    EXPECT_EQ(reader.ReadFloat(), 0.0f);
+    EXPECT_EQ(reader.ReadFloat(-3.0f), -3.0f);
+    EXPECT_EQ(reader.ReadFloat(INFINITY), 0.0f) << "never a non-finite default";
+    EXPECT_EQ(reader.ReadFloat(1.0f), FLT_MAX) << "too large for a float is clamped, not replaced";
+    EXPECT_EQ(reader.ReadFloat(1.0f), 2.0f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              name + ": \"damping\" is not a finite number; 0.998 used\n" +
+              name + ": \"x_\" is not a finite number; 0 used\n" +
+              name + ": \"y_\" is not a finite number; -3 used\n" +
+              name + ": \"size\" is not a finite number; 0 used\n");
 }
 
 TEST_F(SerializerFixture, TypedReadOnNonValueLineGivesDefaultAndConsumesIt)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -33,13 +34,16 @@ std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extensi
     return files;
 }
 
-std::vector<fs::path> LevelSeeds()
+// The project's level fixtures, the shipped files and the findings of the
+// named level targets.
+std::vector<fs::path> LevelSeeds(std::initializer_list<const char*> findings = {"level"})
 {
     std::vector<fs::path> files = FilesIn(TestDir / "objects" / "fixtures");
     for (const fs::path& file : FilesIn(DataDir))
         files.push_back(file);
-    for (const fs::path& file : FilesIn(TestDir / "fuzz" / "findings" / "level"))
-        files.push_back(file);
+    for (const char* target : findings)
+        for (const fs::path& file : FilesIn(TestDir / "fuzz" / "findings" / target))
+            files.push_back(file);
     return files;
 }
 
@@ -80,6 +84,18 @@ TEST_F(FuzzReplay, LevelFilesLoadRunSaveAndSweep)
 {
     SetUpLevelFuzzing();
     Replay(LevelSeeds(), FuzzLevelFile);
+}
+
+TEST_F(FuzzReplay, LevelFilesRoundTripThenPlayWholeFrames)
+{
+    SetUpLevelFramesFuzzing();
+    Replay(LevelSeeds({"level", "frames"}), FuzzLevelFrames);
+}
+
+TEST_F(FuzzReplay, LevelFilesTakeEveryEditorVariableAndButton)
+{
+    SetUpEditorFuzzing();
+    Replay(LevelSeeds({"level", "editor"}), FuzzEditor);
 }
 
 TEST_F(FuzzReplay, SoundBanksParseLoadAndMix)

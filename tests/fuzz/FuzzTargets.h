@@ -15,6 +15,18 @@ int FuzzTextReader(const uint8_t* data, size_t size);
 void SetUpLevelFuzzing();
 int FuzzLevelFile(const uint8_t* data, size_t size);
 
+// A level file loaded onto a fresh match, saved, loaded from the save, saved
+// again, then 200 whole frames of the game (headless). Call
+// SetUpLevelFramesFuzzing once before the first input.
+void SetUpLevelFramesFuzzing();
+int FuzzLevelFrames(const uint8_t* data, size_t size);
+
+// A level file in the editor: each object selected, every bar variable set
+// and every button pressed, with an update after each. Call
+// SetUpEditorFuzzing once before the first input.
+void SetUpEditorFuzzing();
+int FuzzEditor(const uint8_t* data, size_t size);
+
 // A sound bank manifest: parsed, loaded by a silent studio, every event
 // played and mixed. Samples are looked up beside the shipped banks.
 int FuzzSoundBank(const uint8_t* data, size_t size);

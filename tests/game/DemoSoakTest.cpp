@@ -55,6 +55,10 @@ constexpr long AllowedGrowthKb = 1024;  // the heap alone, counted exactly
 constexpr long AllowedGrowthKb = 16 * 1024;  // allocators keep some pages
 #endif
 
+// A match's busiest moment varies with what its sections spawn (a thousand
+// objects more hold about a megabyte), so a match's most is allowed more.
+constexpr long AllowedPeakGrowthKb = 4 * AllowedGrowthKb;
+
 bool MatchRunning()
 {
     return GameStarted && GetObjectManager().FindObjectByName("segmentmanager") != nullptr;
@@ -85,10 +89,18 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     testing::internal::CaptureStdout();
     constexpr uint64_t Frames = 100000;
     std::vector<Restart> restarts;
+    // The most held between one restart and the next, sampled through each
+    // match: a step in the middle of a later match shows against the first.
+    std::vector<Restart> matchPeaks;
     uint64_t idle = 0;
     for (uint64_t frame = 0; frame < Frames; ++frame) {
         RunFrame();
         ClearPauseReasons();
+        if (!matchPeaks.empty() && frame % 500 == 0) {
+            const long held = HeldKilobytes();
+            if (held > matchPeaks.back().heldKb)
+                matchPeaks.back() = {frame, GetObjectManager().ObjectCount(), held};
+        }
         // Between matches (the win screen, or a match that has ended) a
         // player would choose to play again after a moment.
         idle = MatchRunning() ? 0 : idle + 1;
@@ -97,6 +109,7 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
             // Counted after the old match's objects have gone.
             RunFrame();
             restarts.push_back({frame, GetObjectManager().ObjectCount(), HeldKilobytes()});
+            matchPeaks.push_back(restarts.back());
             idle = 0;
         }
     }
@@ -108,11 +121,17 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
         std::printf("  frame %llu: %zu objects, %ld kB held\n", static_cast<unsigned long long>(r.frame), r.objects,
                     r.heldKb);
 
+    for (const Restart& peak : matchPeaks)
+        std::printf("  most in the match: %ld kB at frame %llu (%zu objects)\n", peak.heldKb,
+                    static_cast<unsigned long long>(peak.frame), peak.objects);
+
     ASSERT_GE(restarts.size(), 2u) << "matches end and start again";
     for (size_t i = 1; i < restarts.size(); ++i) {
         EXPECT_EQ(restarts[i].objects, restarts[0].objects) << "restart " << i;
         // A leak per match would grow without bound.
         EXPECT_LT(restarts[i].heldKb, restarts[0].heldKb + AllowedGrowthKb) << "restart " << i;
+        EXPECT_LT(matchPeaks[i].heldKb, matchPeaks[0].heldKb + AllowedPeakGrowthKb)
+            << "a step in match " << i << " at frame " << matchPeaks[i].frame;
     }
     fs::current_path(previous);
 }

@@ -118,6 +118,27 @@ TEST_F(CameraScripts, TheTargetIsClampedAndAnEmptyListDecays)
     EXPECT_NEAR(far.smoothedOffset.Length(), 0.1f, 1e-5f);
 }
 
+TEST_F(CameraScripts, NonFiniteAndHugePositionsLeaveTheOffsetFinite)
+{
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const float huge = 3.4e38f;
+    const Vec3 positions[] = {{nan, 0, 0}, {0, inf, 0}, {-inf, 1, 0}, {huge, huge, 0}, {huge, -huge, huge}};
+    for (const Vec3& position : positions) {
+        SCOPED_TRACE(testing::Message() << position.x << " " << position.y << " " << position.z);
+        Clear();
+        CameraCenterer script;
+        Place("Player1", Vec3(3, 0, 0));
+        Place("crate", position);
+        Place("P2", position);
+        for (int i = 0; i < 30; ++i)
+            script.Update(NominalTimeStep);
+        EXPECT_TRUE(std::isfinite(script.smoothedOffset.x) && std::isfinite(script.smoothedOffset.y) &&
+                    std::isfinite(script.smoothedOffset.z));
+        EXPECT_LE(script.smoothedOffset.Length(), 0.1f + 1e-6f);
+    }
+}
+
 TEST_F(CameraScripts, ShakeNumbersFromSeedTen)
 {
     struct Case {

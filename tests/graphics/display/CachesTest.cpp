@@ -1,5 +1,6 @@
 // Texture and font caches and the one-item-per-call preloader, on Mesa.
 #include "graphics/Graphics.h"
+#include "graphics/PictureHeader.h"
 #include "graphics/ResourceLoader.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
@@ -84,6 +85,27 @@ TEST_F(Caches, MissingTexturePrintsItsNameAndMapsToZero)
     EXPECT_TRUE(Graphics::HasTexture("nothere.png"));
     EXPECT_EQ(Graphics::GetTexture("nothere.png"), 0u);
     EXPECT_EQ(Graphics::GetTexture("never loaded.png"), 0u);
+}
+
+TEST_F(Caches, PicturesPastTheSideLimitAreRefusedBeforeDecoding)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool loads;
+    } const cases[] = {{"atlimit.tga", MaxPictureSide, 1, true},
+                       {"wide.tga", MaxPictureSide + 1, 1, false},
+                       {"tall.tga", 1, MaxPictureSide + 1, false}};
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        const std::vector<uint8_t> pixels = GlTest::SolidImage(picture.width, picture.height, 0, 255, 0, 255);
+        ASSERT_TRUE(GlTest::WriteTestImage(picture.name, picture.width, picture.height, pixels));
+        testing::internal::CaptureStdout();
+        Graphics::LoadTexture(picture.name);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Graphics::GetTexture(picture.name) != 0, picture.loads);
+        EXPECT_EQ(printed, picture.loads ? "" : "Error Loading Texture" + std::string(picture.name) + "\n");
+    }
 }
 
 TEST_F(Caches, FontAtlasHoldsThePrintableCharactersSideBySide)

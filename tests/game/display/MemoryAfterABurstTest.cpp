@@ -1,0 +1,88 @@
+// Memory the game freed goes back to the system within seconds: frames that
+// draw thousands of large sprites make the GL driver bin far more than usual,
+// and a few seconds later the process is back near where it was.
+#include "gameplay/match/Arena.h"
+#include "graphics/ResourceLoader.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectManager.h"
+#include "objects/Transform.h"
+#include "support/StartScreens.h"
+#include "support/TestEpisode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long ResidentKilobytes()
+{
+    FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+class MemoryAfterABurst : public ScratchDataGame {
+protected:
+    void SetUp() override
+    {
+        ScratchDataGame::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The pictures again, as an earlier game of this process took them away.
+        ResourceIndex = 0;
+        LoadingFonts = true;
+        RemoveStartScreens();
+    }
+
+    // Large sprites over the whole scene, drawn for a few frames, then swept.
+    static void DrawABurst(int count)
+    {
+        ObjectManager& objects = GetObjectManager();
+        std::vector<GameObject*> burst;
+        for (int i = 0; i < count; ++i) {
+            GameObject* object = objects.GetObject(objects.CreateObject());
+            object->GetComponent<Transform>()->SetGraphicsScale(Vec3(30.0f, 20.0f, 1.0f));
+            object->AddComponent(new Sprite())->SetTexture("background.png");
+            burst.push_back(object);
+        }
+        Frames(3);
+        for (GameObject* object : burst)
+            object->alive = false;
+        Frames(2);
+    }
+};
+
+TEST_F(MemoryAfterABurst, ItIsGivenBackWithinSecondsAndThroughARestart)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's own allocator keeps freed blocks in its quarantine.
+    GTEST_SKIP() << "resident memory is the sanitizer's here";
+#endif
+    // Five seconds of a game first, so what earlier games of this process
+    // freed has gone back too.
+    RestartGame();
+    Frames(310);
+    const long before = ResidentKilobytes();
+    DrawABurst(1500);
+    const long peak = ResidentKilobytes();
+
+    // Five seconds of frames at the cap, into the next game.
+    Frames(150);
+    RestartGame();
+    Frames(180);
+    const long after = ResidentKilobytes();
+    std::printf("resident: %ld kB before, %ld kB after the burst, %ld kB five seconds later\n", before, peak, after);
+    ASSERT_GT(peak - before, 32 * 1024) << "the burst should have grown the driver's memory";
+    // The next game builds its own, so not all of it comes back; most does.
+    EXPECT_LT(after - before, (peak - before) / 2) << "the freed buffers stay with the process";
+}
+
+}  // namespace
