@@ -4,9 +4,9 @@
 
 #include "graphics/Graphics.h"
 
+#include "core/BoundedFile.h"
+
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -44,12 +44,13 @@ std::string FetchInfoLog(GLuint object, PFNGLGETSHADERIVPROC getLength, PFNGLGET
 
 std::string ReadShaderSource(const std::string& file)
 {
-    std::ifstream stream(ShaderDirectory + file, std::ios::binary);
-    if (!stream) {
-        std::printf("Could not open file %s\n", file.c_str());
-        return std::string();
-    }
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    std::string source;
+    const DataFileRead result = ReadDataFile(ShaderDirectory + file, source);
+    if (result == DataFileRead::Ok)
+        return source;
+    ReportDataFileRead(ShaderDirectory + file, result);
+    std::printf("Could not open file %s\n", file.c_str());
+    return std::string();
 }
 
 bool CheckShaderCompiled(GLuint shader)

@@ -2,7 +2,12 @@
 // driver leaves unterminated both come back as proper strings.
 #include "graphics/Shaders.h"
 
+#include "support/TempDirHelper.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <cstring>
@@ -49,3 +54,26 @@ TEST(ShaderLog, NegativeLengthIsTreatedAsEmpty)
 }
 
 } // namespace
+
+// Shader sources are read like every other data file: a pipe named as a
+// shader is refused at once (never waited on) and the missing-shader line follows.
+TEST(ShaderSource, PipeNamedAsAShaderIsRefusedWithoutWaiting)
+{
+    TestTempDir dir;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::create_directories(dir.File("Graphics/GLSL"));
+    WriteTestFile(dir.File("Graphics/GLSL/plain_vert.glsl"), "#version 330 core\n");
+    ASSERT_EQ(mkfifo(dir.File("Graphics/GLSL/pipe_vert.glsl").c_str(), 0600), 0);
+    std::filesystem::current_path(dir.Path());
+
+    testing::internal::CaptureStdout();
+    const std::string plain = ReadShaderSource("plain_vert.glsl");
+    const std::string piped = ReadShaderSource("pipe_vert.glsl");
+    const std::string output = testing::internal::GetCapturedStdout();
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(plain, "#version 330 core\n");
+    EXPECT_EQ(piped, "");
+    EXPECT_NE(output.find("Graphics/GLSL/pipe_vert.glsl not read: not a regular file\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("Could not open file pipe_vert.glsl\n"), std::string::npos) << output;
+}
