@@ -38,8 +38,14 @@ void Graphics::DrawSprite(GameObject* object)
     object->GetComponent<Transform>()->GetModelMatrix(model);
     UseSceneProgram(program, model);
 
+    // The plain program draws an opaque texture at full alpha as it is:
+    // blending would give the same pixels at a higher cost.
+    const GLuint texture = GetTexture(sprite->texturePath);
+    if (program == GetProgram("default") && sprite->a == 1.0f && IsOpaqueTexture(texture))
+        glDisable(GL_BLEND);
+
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, GetTexture(sprite->texturePath));
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform4f(glGetUniformLocation(program, "spriteColor"), sprite->r, sprite->g, sprite->b, sprite->a);
 
     const Mesh* mesh = FindMesh(sprite->meshType);

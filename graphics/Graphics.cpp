@@ -16,6 +16,7 @@ GLuint Graphics::frameBuffer = 0;
 GLuint Graphics::depthStencilBuffer = 0;
 std::string Graphics::screenProgram;
 std::unordered_map<std::string, GLuint> Graphics::textures;
+std::unordered_set<GLuint> Graphics::opaqueTextures;
 std::unordered_map<int, Mesh> Graphics::meshes;
 std::unordered_map<std::string, GLuint> Graphics::programs;
 std::unordered_map<std::string, Font> Graphics::fonts;
@@ -95,6 +96,11 @@ bool Graphics::HasTexture(const std::string& name)
     return textures.count(name) != 0;
 }
 
+bool Graphics::IsOpaqueTexture(GLuint texture)
+{
+    return opaqueTextures.count(texture) != 0;
+}
+
 size_t Graphics::ProgramCount()
 {
     return programs.size();
@@ -118,11 +124,13 @@ size_t Graphics::FontCount()
 void Graphics::StoreTexture(const std::string& name, GLuint texture)
 {
     textures[name] = texture;
+    opaqueTextures.erase(texture);
 }
 
 void Graphics::ForgetTextures()
 {
     textures.clear();
+    opaqueTextures.clear();
 }
 
 void Graphics::BeginFrame()
@@ -182,6 +190,7 @@ void Graphics::Shutdown()
 
     programs.clear();
     textures.clear();
+    opaqueTextures.clear();
     meshes.clear();
     fonts.clear();
     screenProgram.clear();

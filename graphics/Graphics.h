@@ -15,6 +15,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class Camera;
 class GameObject;
@@ -83,6 +84,9 @@ public:
     static const Font* FindFont(const std::string& file);
     static bool HasProgram(const std::string& name);
     static bool HasTexture(const std::string& name);
+    // Whether a loaded texture has alpha 255 in every texel, so that drawing
+    // it at full sprite alpha gives the same pixels with blending off.
+    static bool IsOpaqueTexture(GLuint texture);
     static size_t ProgramCount();
     static size_t TextureCount();
     static size_t MeshCount();
@@ -103,6 +107,7 @@ private:
 
     // The caches, by name (meshes by MeshType).
     static std::unordered_map<std::string, GLuint> textures;
+    static std::unordered_set<GLuint> opaqueTextures;
     static std::unordered_map<int, Mesh> meshes;
     static std::unordered_map<std::string, GLuint> programs;
     static std::unordered_map<std::string, Font> fonts;

@@ -6,6 +6,28 @@
 #include <SOIL/SOIL.h>
 
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// Reads the bound texture's full-size level back and checks every alpha.
+bool BoundTextureIsOpaque()
+{
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    if (width <= 0 || height <= 0)
+        return false;
+    std::vector<unsigned char> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    for (size_t alpha = 3; alpha < texels.size(); alpha += 4)
+        if (texels[alpha] != 255)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void Graphics::LoadTexture(std::string name)
 {
@@ -18,8 +40,10 @@ void Graphics::LoadTexture(std::string name)
 
     // The cache owns its textures: a reload gives the old one back.
     GLuint& entry = textures[name];
-    if (entry != 0 && entry != texture)
+    if (entry != 0 && entry != texture) {
         glDeleteTextures(1, &entry);
+        opaqueTextures.erase(entry);
+    }
     entry = texture;
 
     if (texture == 0) {
@@ -32,5 +56,9 @@ void Graphics::LoadTexture(std::string name)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenerateMipmap(GL_TEXTURE_2D);
+    if (BoundTextureIsOpaque())
+        opaqueTextures.insert(texture);
+    else
+        opaqueTextures.erase(texture);
     glBindTexture(GL_TEXTURE_2D, 0);
 }

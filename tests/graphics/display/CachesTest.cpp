@@ -172,6 +172,9 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
     ASSERT_TRUE(GlTest::OpenWindow(320, 180));
     std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
     FT_Init_FreeType(&Graphics::fontLibrary);
+    // The loader from its start, whatever ran before in this process.
+    ResourceIndex = 0;
+    LoadingFonts = true;
     testing::internal::CaptureStdout();
     int calls = 1;
     while (!Graphics::LoadNextResource() && calls < 100)

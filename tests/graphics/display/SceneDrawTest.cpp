@@ -99,6 +99,7 @@ protected:
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         ASSERT_TRUE(GlTest::WriteTestImage("white.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 255, 255, 255)));
         InitObjectSystem();
+        DestroyListedObjects();
         System::SetResizeHandler(OnWindowResized);
         Graphics::Init(width, height);
         Graphics::LoadTexture("white.tga");
@@ -112,9 +113,18 @@ protected:
     }
     void TearDown() override
     {
+        DestroyListedObjects();
         Graphics::Shutdown();
         GlTest::CloseWindow();
         GlTest::LeaveScratchDataDir();
+    }
+
+    // The object list outlives a test: each one starts and leaves it empty.
+    static void DestroyListedObjects()
+    {
+        for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
+            GetObjectManager().ObjectAt(i)->alive = false;
+        GetObjectManager().DestroyDeadObjects();
     }
 
     // A listed object with a white-textured sprite tinted (r, g, b).
@@ -537,6 +547,48 @@ TEST_F(SceneDraw, MissingScreenProgramLeavesTheWindowBlackAndTheClocksRunning)
     EXPECT_EQ(CountNotBlack(ReadSurface(0, 1280, 720)), 0);
     EXPECT_FLOAT_EQ(frameTime, frameTimeBefore + ScreenPassTimeStep);
     EXPECT_FLOAT_EQ(Graphics::gTime, gTimeBefore + ScreenPassTimeStep);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(SceneDraw, OpaqueTextureAtFullAlphaDrawsTheSamePixelsAsBlended)
+{
+    Open(1280, 720);
+    // A colour ramp with alpha 255 everywhere, and a half-transparent veil
+    // drawn under it so the blend would have something to mix with.
+    std::vector<uint8_t> ramp;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ramp.insert(ramp.end(), {static_cast<uint8_t>(x * 17), static_cast<uint8_t>(y * 17),
+                                     static_cast<uint8_t>(255 - x * 8), 255});
+    std::vector<uint8_t> nearlyOpaque = ramp;
+    nearlyOpaque[3] = 254;
+    ASSERT_TRUE(GlTest::WriteTestImage("ramp.tga", 16, 16, ramp));
+    ASSERT_TRUE(GlTest::WriteTestImage("nearly.tga", 16, 16, nearlyOpaque));
+    ASSERT_TRUE(GlTest::WriteTestImage("veil.tga", 4, 4, GlTest::SolidImage(4, 4, 40, 200, 90, 128)));
+    Graphics::LoadTexture("ramp.tga");
+    Graphics::LoadTexture("nearly.tga");
+    Graphics::LoadTexture("veil.tga");
+    EXPECT_TRUE(Graphics::IsOpaqueTexture(Graphics::GetTexture("ramp.tga")));
+    EXPECT_TRUE(Graphics::IsOpaqueTexture(Graphics::GetTexture("white.tga")));
+    EXPECT_FALSE(Graphics::IsOpaqueTexture(Graphics::GetTexture("nearly.tga")));
+    EXPECT_FALSE(Graphics::IsOpaqueTexture(Graphics::GetTexture("veil.tga")));
+
+    AddSprite(0, 0, 0, 12.0f, 1, 1, 1, "veil.tga");
+    AddSprite(2.5f, -1.5f, 1.0f, 9.0f, 0.7f, 0.9f, 0.4f, "ramp.tga");
+    DrawScene();
+    const Image unblended = ReadFramebuffer();
+    // Entered again from outside the loader, the same texture is not known
+    // to be opaque and is drawn blended.
+    Graphics::StoreTexture("ramp.tga", Graphics::GetTexture("ramp.tga"));
+    ASSERT_FALSE(Graphics::IsOpaqueTexture(Graphics::GetTexture("ramp.tga")));
+    DrawScene();
+    const Image blended = ReadFramebuffer();
+
+    EXPECT_GT(CountNotBlack(blended), 50000);
+    size_t differing = 0;
+    for (size_t i = 0; i < blended.rgb.size(); ++i)
+        differing += blended.rgb[i] != unblended.rgb[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
