@@ -14,6 +14,13 @@
 
 namespace {
 
+// The preloader back at its first item, as at the start of a run.
+void RestartPreloader()
+{
+    ResourceIndex = 0;
+    LoadingFonts = true;
+}
+
 class Caches : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,6 +28,7 @@ protected:
         ASSERT_TRUE(GlTest::OpenWindow(320, 180));
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         FT_Init_FreeType(&Graphics::fontLibrary);
+        RestartPreloader();
     }
     void TearDown() override
     {
@@ -150,6 +158,7 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
     ASSERT_TRUE(GlTest::OpenWindow(320, 180));
     std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
     FT_Init_FreeType(&Graphics::fontLibrary);
+    RestartPreloader();
     testing::internal::CaptureStdout();
     int calls = 1;
     while (!Graphics::LoadNextResource() && calls < 100)
