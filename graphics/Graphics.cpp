@@ -2,6 +2,7 @@
 // and shutdown.
 #include "graphics/Graphics.h"
 
+#include "graphics/ResourceLoader.h"
 #include "graphics/Shaders.h"
 
 #include <SDL.h>
@@ -216,4 +217,7 @@ void Graphics::Shutdown()
     fonts.clear();
     screenProgram.clear();
     ready = false;
+    // Every texture and font is gone: the preloader starts again from its first item.
+    ResourceIndex = 0;
+    LoadingFonts = true;
 }

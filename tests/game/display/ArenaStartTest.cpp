@@ -8,6 +8,7 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
+#include "gameplay/match/DemoMode.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
@@ -15,6 +16,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
+#include "support/ListedObjects.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
@@ -120,11 +122,17 @@ protected:
         System::fpsCap = 1000;
         // The arena without the screens before it.
         RemoveStartScreens();
+    }
+    // Each test starts on the first frame of a new game out of demo mode.
+    void SetUp() override
+    {
+        DemoMode = false;
         RestartGame();
     }
     static void TearDownTestSuite()
     {
         ShutDown();
+        TestObjects::ClearListedObjects();
         fs::current_path(fs::temp_directory_path());
         delete scratch;
     }
