@@ -15,6 +15,7 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
+#include "support/FreshRun.h"
 #include "support/GlTestContext.h"
 #include "support/ListedObjects.h"
 #include "support/ScriptedEvents.h"
@@ -114,6 +115,7 @@ class ArenaStart : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        TestObjects::ForgetEarlierRuns();
         scratch = new TestTempDir();
         const fs::path root = fs::path(scratch->Path()) / "data";
         fs::copy(BRINEWHIRL_DATA_DIR, root, fs::copy_options::recursive);

@@ -12,6 +12,7 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
+#include "support/FreshRun.h"
 #include "support/ListedObjects.h"
 #include "support/ScriptedEvents.h"
 
@@ -27,8 +28,7 @@ using namespace ScriptedEvents;
 struct FrameLoop : ::testing::Test {
     static void SetUpTestSuite()
     {
-        // As in a program of its own: nothing another suite left is listed.
-        TestObjects::ClearListedObjects();
+        TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         // Tests need not wait for the 60-per-second cap.
         System::fpsCap = 1000;
