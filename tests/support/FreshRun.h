@@ -1,7 +1,7 @@
 // The real game started in a test as if in a program of its own: whatever an
 // earlier start and shutdown in this process left behind (listed objects, the
-// sound system, menus, the screens before the game, options, pauses, demo mode,
-// slow motion, cached level texts) is gone first. Call it before StartUp.
+// sound system, menus, the screens before the game, options, pauses, the clock,
+// demo mode, slow motion, cached level texts) is gone first. Call it before StartUp.
 #pragma once
 
 #include "audio/Audio.h"
@@ -14,6 +14,7 @@
 #include "gameplay/match/DemoMode.h"
 #include "gameplay/match/SlowMotion.h"
 #include "graphics/CameraScripts.h"
+#include "graphics/ResourceLoader.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
 #include "menus/ScreenSequence.h"
@@ -34,11 +35,16 @@ inline void ForgetEarlierRuns()
     audio = AudioState{};
     ClearPauseReasons();
     StopSlowMotion();
+    GameClock = 0.0f;
+    TimeStep = NominalTimeStep;
     ScreenShake::ResetShake();
     DemoMode = false;
     GameStarted = false;
     TextFileCache::Clear();
-    // The screens before the game and the options, as at the start of a run.
+    // The screens before the game and the options, as at the start of a run
+    // (a logo screen swept above may have run the preloader to its end).
+    ResourceIndex = 0;
+    LoadingFonts = true;
     LoadingInProgress = true;
     LogoSkipped = false;
     SpinnerAngle = 0.0f;
