@@ -82,8 +82,12 @@ bool System::Init()
     ToggleVSync();
 
     glewExperimental = GL_TRUE;
+    // Now and then, with a context made after an earlier one in the same
+    // process was deleted, GLEW finds no current GLX display once it has
+    // loaded every GL function; only its GLX extension entries are missing
+    // then, and the game uses none.
     const GLenum glewResult = glewInit();
-    if (glewResult != GLEW_OK) {
+    if (glewResult != GLEW_OK && glewResult != GLEW_ERROR_NO_GLX_DISPLAY) {
         std::cout << "Error initializing GLEW.\n"
                   << reinterpret_cast<const char*>(glewGetErrorString(glewResult)) << std::endl;
         return false;

@@ -2,6 +2,7 @@
 // shutdown.
 #include "graphics/Graphics.h"
 
+#include "graphics/ResourceLoader.h"
 #include "graphics/Shaders.h"
 
 #include <SDL.h>
@@ -195,4 +196,7 @@ void Graphics::Shutdown()
     fonts.clear();
     screenProgram.clear();
     ready = false;
+    // Every texture and font is gone: the preloader starts again from its first item.
+    ResourceIndex = 0;
+    LoadingFonts = true;
 }

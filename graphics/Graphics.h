@@ -99,7 +99,7 @@ public:
     static void ForgetTextures();
 
     // Gives back GL objects while a context is current, then FreeType, and
-    // empties the tables. Safe to call more than once.
+    // empties the tables; the preloader starts again. Safe to call more than once.
     static void Shutdown();
 
 private:

@@ -26,11 +26,12 @@ bool AcceptHeld(int pad)
 // however many titles are made.
 void BindPauseKeyOnce()
 {
-    static bool bound = false;
-    if (bound)
-        return;
+    if (const KeyBinding* esc = Input::FindKeyDownBinding(SDLK_ESCAPE)) {
+        for (const auto& [callback, order] : esc->callbacks)
+            if (callback == TogglePauseMenu)
+                return;
+    }
     Input::BindKeyDown(SDLK_ESCAPE, TogglePauseMenu);
-    bound = true;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -39,9 +40,22 @@ void RunWithin(const std::function<void()>& work, int seconds = 20)
     }
 }
 
+// The sound driver the test program was started with.
+const std::string StartingDriver = std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : "";
+
+// The data folder, with no sound system yet: whatever an earlier test started,
+// loaded or left playing is gone, and the starting driver is back.
 void EnterDataFolder()
 {
     ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
+    JoinSoundLoader();
+    AudioState& audio = GetAudioState();
+    audio.system.Release();
+    audio = AudioState{};
+    if (StartingDriver.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", StartingDriver.c_str(), 1);
 }
 
 PlaybackState State(const sound::Playback& playback)

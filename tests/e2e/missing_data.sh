@@ -22,15 +22,24 @@ run_without() {
     "$support/with-xvfb.sh" bash -c '
       "$1" >"$2/stdout.txt" 2>&1 &
       game=$!
-      # Past the logo, then past the title into a match.
-      sleep 2
-      window=$(xdotool search --name Brinewhirl 2>/dev/null | head -n1)
+      # Past the logo with Return held: once loading is done the game says
+      # "Title Created"; a release and a press then start a match.
+      window=$(timeout 30 xdotool search --sync --name "^Brinewhirl$" 2>/dev/null | head -n1)
       if [ -n "$window" ]; then
-        xdotool windowfocus --sync "$window" key --delay 250 Return 2>/dev/null
-        sleep 1
-        xdotool key --window "$window" Return 2>/dev/null
+        xdotool windowfocus --sync "$window" keydown Return 2>/dev/null
+        for _ in $(seq 1 150); do
+          grep -q "^Title Created$" "$2/stdout.txt" && break
+          kill -0 "$game" 2>/dev/null || break
+          sleep 0.1
+        done
+        xdotool keyup Return 2>/dev/null
+        sleep 0.3
+        xdotool keydown Return 2>/dev/null
+        sleep 0.3
+        xdotool keyup Return 2>/dev/null
       fi
-      sleep 2.5
+      # The match runs for a moment.
+      sleep 1.5
       kill -0 "$game" 2>/dev/null || { echo "died" >"$2/why.txt"; wait "$game"; exit 1; }
       kill -TERM "$game"
       wait "$game"
@@ -51,6 +60,9 @@ run_without() {
 }
 export -f run_without
 export binary data work support
+# Nothing here looks at the picture: a small screen keeps the software
+# renderer's share of the ten games at a time low.
+export XVFB_SCREEN=640x360x24
 
 (cd "$data" && find . -type f ! -name '*LICENSE*' ! -path './autosaves/*' | sed 's|^\./||' | sort) |
   xargs -P 10 -I{} bash -c 'run_without "$1"' _ {} >"$work/results.txt"

@@ -10,6 +10,7 @@
 
 #include "core/GameTime.h"
 #include "core/Input.h"
+#include "core/Serializer.h"
 #include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/GameTimer.h"
@@ -23,6 +24,9 @@
 #include "objects/ScriptBox.h"
 #include "objects/ScriptRegistry.h"
 #include "objects/Transform.h"
+#include "support/TempDirHelper.h"
+
+#include <filesystem>
 
 inline void KillAllObjects()
 {
@@ -35,8 +39,13 @@ inline void KillAllObjects()
 
 class MatchTest : public ::testing::Test {
 protected:
+    // Each test runs in an empty folder of its own with nothing cached, so
+    // no level file another test left or read is found by name.
     void SetUp() override
     {
+        original_ = std::filesystem::current_path();
+        std::filesystem::current_path(workDir_.Path());
+        TextFileCache::Clear();
         InitObjectSystem();
         KillAllObjects();
         StopSlowMotion();
@@ -47,6 +56,8 @@ protected:
         KillAllObjects();
         StopSlowMotion();
         ReleaseKeys();
+        TextFileCache::Clear();
+        std::filesystem::current_path(original_);
     }
 
     static GameObject* MakeObject(const std::string& name = "")
@@ -91,4 +102,8 @@ protected:
         }
         return count;
     }
+
+private:
+    TestTempDir workDir_;
+    std::filesystem::path original_;
 };

@@ -10,6 +10,7 @@
 #include "core/Serializer.h"
 #include "objects/EditorVars.h"
 #include "objects/LevelFile.h"
+#include "physics/ForceGenerator.h"
 #include "physics/RigidBody.h"
 #include "support/TempDirHelper.h"
 
@@ -185,7 +186,14 @@ TEST_F(SegmentManagerTest, SavedEpisodeReadsBackAndLoadsItsFirstSegment)
                               "\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n";
     EXPECT_NE(text.find(block), std::string::npos) << text;
 
-    const std::vector<GameObject*> loaded = LoadLevel(level.c_str());
+    std::vector<GameObject*> loaded = LoadLevel(level.c_str());
+    // Once any test of the run has made a force generator, every level holds
+    // a copy of the hidden holder, read back first.
+    if (ExistingForceBoxObject() != nullptr) {
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.front()->name, "AForceBox");
+        loaded.erase(loaded.begin());
+    }
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0]->name, "segmentmanager");
     GameObject* first = Find("propA");  // segment 0, loaded while the file was read

@@ -8,6 +8,7 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
+#include "core/Serializer.h"
 #include "game/Registration.h"
 #include "graphics/Sprite.h"
 #include "menus/MenuSystem.h"
@@ -89,15 +90,30 @@ protected:
         // moves, which these tests never do, so voice counts are exact.
         setenv("SDL_AUDIODRIVER", "none", 1);
         InitObjectSystem();
+    }
+
+    void SetUp() override
+    {
+        Reset();
+        RestartSound();
+    }
+    void TearDown() override { Reset(); }
+
+    // A fresh sound system with every sound loaded: the playbacks of earlier
+    // tests would otherwise keep their voices and fill each sound's limit.
+    static void RestartSound()
+    {
+        AudioState& audio = GetAudioState();
+        audio.system.Release();
+        audio = AudioState{};
         AudioInit();
         RegisterSoundEvents();
     }
 
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
     static void Reset()
     {
+        ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
+        TextFileCache::Clear();
         CloseAllMenus();
         GetMenuManager().depth = 1.0f;
         ClearPauseReasons();

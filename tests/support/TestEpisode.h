@@ -15,6 +15,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "support/FreshRun.h"
 #include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
@@ -75,6 +76,7 @@ protected:
         WriteTestFile("emptysegment", "{\n}\n");
         if (!level1.empty())
             WriteTestFile("level1", level1);
+        TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command under a private Xvfb on a free display with Mesa's software
 # renderer, then stops the server. Usage: with-xvfb.sh COMMAND [ARGS...]
+# XVFB_SCREEN sets the screen (default 1280x720x24).
 set -u
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x720x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
 xvfb_pid=$!
 # Up to 20 s: a loaded machine can be slow to start the server.
 for _ in $(seq 1 400); do

@@ -9,6 +9,7 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
+#include "gameplay/match/DemoMode.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -18,7 +19,9 @@
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
+#include "support/FreshRun.h"
 #include "support/GlTestContext.h"
+#include "support/ListedObjects.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
@@ -126,6 +129,7 @@ class ArenaStart : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        TestObjects::ForgetEarlierRuns();
         scratch = new TestTempDir();
         const fs::path root = fs::path(scratch->Path()) / "data";
         fs::copy(BRINEWHIRL_DATA_DIR, root, fs::copy_options::recursive);
@@ -137,11 +141,17 @@ protected:
         System::fpsCap = 1000;
         // The arena without the screens before it.
         RemoveStartScreens();
+    }
+    // Each test starts on the first frame of a new game out of demo mode.
+    void SetUp() override
+    {
+        DemoMode = false;
         RestartGame();
     }
     static void TearDownTestSuite()
     {
         ShutDown();
+        TestObjects::ClearListedObjects();
         fs::current_path(fs::temp_directory_path());
         delete scratch;
     }

@@ -12,6 +12,8 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
+#include "support/FreshRun.h"
+#include "support/ListedObjects.h"
 #include "support/ScriptedEvents.h"
 
 #include <GL/glew.h>
@@ -26,6 +28,7 @@ using namespace ScriptedEvents;
 struct FrameLoop : ::testing::Test {
     static void SetUpTestSuite()
     {
+        TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         // Tests need not wait for the 60-per-second cap.
         System::fpsCap = 1000;
@@ -38,6 +41,7 @@ struct FrameLoop : ::testing::Test {
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
         ClearPauseReasons();
+        StopSlowMotion();
         TimeStep = NominalTimeStep;
         GameClock = 0.0f;
         PhysicsSubStepTime = 0.0f;

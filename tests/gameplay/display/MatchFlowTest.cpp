@@ -38,6 +38,7 @@
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/RigidBody.h"
+#include "support/FreshRun.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
@@ -188,6 +189,7 @@ class MatchFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TestObjects::ForgetEarlierRuns();
         // Thousands of software-rendered frames: keep to two of the machine's cores.
         setenv("LP_NUM_THREADS", "2", 0);
         ASSERT_FALSE(EnterTestData().empty());

@@ -24,6 +24,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
+#include "support/FreshRun.h"
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
@@ -267,6 +268,7 @@ class MinigameTour : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TestObjects::ForgetEarlierRuns();
         // Thousands of software-rendered frames: keep to two of the machine's cores.
         setenv("LP_NUM_THREADS", "2", 0);
         previous = fs::current_path();

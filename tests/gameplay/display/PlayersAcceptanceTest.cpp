@@ -21,6 +21,7 @@
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/RigidBody.h"
+#include "support/FreshRun.h"
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
@@ -170,6 +171,7 @@ class PlayersInTheGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TestObjects::ForgetEarlierRuns();
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // Pads keep talking to a window that lacks focus (SDL's own hint).
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

@@ -73,7 +73,7 @@ TEST_F(RingsAndBallsOnScreen, WhiteRingsLieOnTheSeaFloor)
         if (object->alive && object->name == CollectTheRings::FreeName)
             rings.push_back(object->GetComponent<Transform>()->position);
     ASSERT_EQ(rings.size(), 20u);
-    SaveScene((previous / "rings.ppm").string());
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/rings.ppm");
     int shown = 0;
     for (const Vec3& at : rings)
         shown += PixelsNear(at, Bright) > 10 ? 1 : 0;
@@ -117,7 +117,7 @@ TEST_F(RingsAndBallsOnScreen, WhiteRingsLieOnTheSeaFloor)
     ASSERT_NE(first, nullptr) << "the oldest ring of the chain is cashed in last";
     const Vec3 trailing = first->GetComponent<Transform>()->position;
     EXPECT_LT((trailing - clear).Length(), 2.0f) << "from " << (ring - clear).Length() << " away";
-    SaveScene((previous / "ringchain.ppm").string());
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/ringchain.ppm");
     EXPECT_GT(PixelsNear(trailing, Reddish), 10);
 }
 
@@ -141,7 +141,7 @@ TEST_F(RingsAndBallsOnScreen, BallsFallOntoTheirGrowingShadows)
     ASSERT_NE(shadow, nullptr);
     const Vec3 at = shadow->GetComponent<Transform>()->position;
     EXPECT_LT(shadow->GetComponent<Transform>()->graphicsScale.x, -1.0f);
-    SaveScene((previous / "cannonfall.ppm").string());
+    SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/cannonfall.ppm");
     EXPECT_GT(PixelsNear(at, Shaded), 100);
     // The ball itself, drawn larger while it is still high.
     GameObject* ball = nullptr;

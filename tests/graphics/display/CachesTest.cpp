@@ -15,6 +15,13 @@
 
 namespace {
 
+// The preloader back at its first item, as at the start of a run.
+void RestartPreloader()
+{
+    ResourceIndex = 0;
+    LoadingFonts = true;
+}
+
 class Caches : public ::testing::Test {
 protected:
     void SetUp() override
@@ -22,6 +29,7 @@ protected:
         ASSERT_TRUE(GlTest::OpenWindow(320, 180));
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         FT_Init_FreeType(&Graphics::fontLibrary);
+        RestartPreloader();
     }
     void TearDown() override
     {
@@ -172,9 +180,7 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
     ASSERT_TRUE(GlTest::OpenWindow(320, 180));
     std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
     FT_Init_FreeType(&Graphics::fontLibrary);
-    // The loader from its start, whatever ran before in this process.
-    ResourceIndex = 0;
-    LoadingFonts = true;
+    RestartPreloader();
     testing::internal::CaptureStdout();
     int calls = 1;
     while (!Graphics::LoadNextResource() && calls < 100)

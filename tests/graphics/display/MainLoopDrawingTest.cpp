@@ -10,6 +10,7 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
+#include "support/ListedObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(MainLoopDrawing, StartUpFrameAndShutDown)
     ShutDown();
     EXPECT_FALSE(Graphics::ready);
     EXPECT_TRUE(Graphics::ProgramCount() == 0);
+    TestObjects::ClearListedObjects();
     GlTest::LeaveScratchDataDir();
 }
 

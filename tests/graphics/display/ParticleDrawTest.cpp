@@ -10,6 +10,7 @@
 #include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
+#include "support/ListedObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ protected:
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         ASSERT_TRUE(GlTest::WriteTestImage("white.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 255, 255, 255)));
         InitObjectSystem();
+        TestObjects::ClearListedObjects();
         Graphics::Init(1280, 720);
         Graphics::LoadTexture("white.tga");
         Camera* camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
@@ -38,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        TestObjects::ClearListedObjects();
         Graphics::Shutdown();
         GlTest::CloseWindow();
         GlTest::LeaveScratchDataDir();

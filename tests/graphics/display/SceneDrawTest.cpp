@@ -6,6 +6,7 @@
 #include "game/MainLoop.h"
 #include "core/System.h"
 #include "graphics/Camera.h"
+#include "graphics/CameraScripts.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
@@ -14,6 +15,7 @@
 #include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
+#include "support/ListedObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +101,17 @@ protected:
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         ASSERT_TRUE(GlTest::WriteTestImage("white.tga", 4, 4, GlTest::SolidImage(4, 4, 255, 255, 255, 255)));
         InitObjectSystem();
-        DestroyListedObjects();
+        TestObjects::ClearListedObjects();
         System::SetResizeHandler(OnWindowResized);
         Graphics::Init(width, height);
         Graphics::LoadTexture("white.tga");
-        camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
+        GameObject* cameraObject = GetObjectManager().GetCameraObject();
+        camera = cameraObject->GetComponent<Camera>();
         ASSERT_NE(camera, nullptr);
+        // The view as at start-up, not eased or shaken by an earlier test.
+        if (auto* centerer = static_cast<CameraCenterer*>(cameraObject->GetScript(CameraCenterer::Key)))
+            centerer->smoothedOffset = Vec3();
+        ScreenShake::ResetShake();
         Graphics::camera = camera;
         const Viewport viewport = Graphics::viewport;
         const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
@@ -113,18 +120,10 @@ protected:
     }
     void TearDown() override
     {
-        DestroyListedObjects();
+        TestObjects::ClearListedObjects();
         Graphics::Shutdown();
         GlTest::CloseWindow();
         GlTest::LeaveScratchDataDir();
-    }
-
-    // The object list outlives a test: each one starts and leaves it empty.
-    static void DestroyListedObjects()
-    {
-        for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
-            GetObjectManager().ObjectAt(i)->alive = false;
-        GetObjectManager().DestroyDeadObjects();
     }
 
     // A listed object with a white-textured sprite tinted (r, g, b).

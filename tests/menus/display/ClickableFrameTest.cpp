@@ -12,6 +12,7 @@
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
+#include "support/FreshRun.h"
 #include "support/ScriptedEvents.h"
 
 #include <SDL.h>
@@ -31,6 +32,7 @@ void CountClick(uint32_t argument)
 struct ClickableFrames : ::testing::Test {
     static void SetUpTestSuite()
     {
+        TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
     }

@@ -10,6 +10,7 @@
 #include "menus/WinScreenLogic.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+#include "support/FreshRun.h"
 #include "support/ScriptedEvents.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ class EndMenuFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TestObjects::ForgetEarlierRuns();
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());

@@ -13,6 +13,7 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
+#include "support/FreshRun.h"
 #include "support/GlTestContext.h"
 #include "support/ScriptedEvents.h"
 
@@ -62,6 +63,7 @@ class MenuDraw : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TestObjects::ForgetEarlierRuns();
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
