@@ -58,6 +58,17 @@ protected:
             object->alive = false;
         Frames(2);
     }
+
+    // One burst, five seconds of frames into the next game: resident size after it.
+    static long BurstThenRestart(long& peak)
+    {
+        DrawABurst(1500);
+        peak = ResidentKilobytes();
+        Frames(150);
+        RestartGame();
+        Frames(180);
+        return ResidentKilobytes();
+    }
 };
 
 TEST_F(MemoryAfterABurst, ItIsGivenBackWithinSecondsAndThroughARestart)
@@ -70,19 +81,19 @@ TEST_F(MemoryAfterABurst, ItIsGivenBackWithinSecondsAndThroughARestart)
     // freed has gone back too.
     RestartGame();
     Frames(310);
-    const long before = ResidentKilobytes();
-    DrawABurst(1500);
-    const long peak = ResidentKilobytes();
-
-    // Five seconds of frames at the cap, into the next game.
-    Frames(150);
-    RestartGame();
-    Frames(180);
-    const long after = ResidentKilobytes();
-    std::printf("resident: %ld kB before, %ld kB after the burst, %ld kB five seconds later\n", before, peak, after);
-    ASSERT_GT(peak - before, 32 * 1024) << "the burst should have grown the driver's memory";
-    // The next game builds its own, so not all of it comes back; most does.
-    EXPECT_LT(after - before, (peak - before) / 2) << "the freed buffers stay with the process";
+    const long start = ResidentKilobytes();
+    long peak = 0;
+    // The driver keeps the largest frame's bins it has seen once; every
+    // later burst must come back.
+    const long settled = BurstThenRestart(peak);
+    std::printf("resident: %ld kB at the start, %ld kB at the first burst, %ld kB after it\n", start, peak, settled);
+    for (int burst = 0; burst < 3; ++burst) {
+        const long after = BurstThenRestart(peak);
+        std::printf("resident: %ld kB at burst %d, %ld kB five seconds later\n", peak, burst + 2, after);
+        ASSERT_GT(peak - settled, 16 * 1024) << "the burst should have grown the driver's memory";
+        EXPECT_LT(after - settled, (peak - settled) / 2) << "the freed buffers stay with the process";
+    }
+    EXPECT_LT(ResidentKilobytes() - settled, 8 * 1024) << "bursts add up";
 }
 
 }  // namespace
