@@ -65,13 +65,14 @@ void Graphics::DrawScreen()
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // The pass covers the whole viewport: only bars beside it need the clear.
-    if (ViewportLeavesBars(viewport)) {
+    const GLuint program = GetProgram(screenProgram);
+    // The pass covers the whole viewport: only bars beside it need the clear,
+    // unless there is no program to draw the pass at all.
+    if (program == 0 || ViewportLeavesBars(viewport)) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const GLuint program = GetProgram(screenProgram);
     glUseProgram(program);
     if (program != 0)
         glUniform1f(glGetUniformLocation(program, "frameTime"), frameTime);
@@ -88,7 +89,8 @@ void Graphics::DrawScreen()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frameTexture);
     // Without its program the pass would fall back to the fixed pipeline;
-    // the window then stays black. A pass that moves no pixel is a copy.
+    // the window then stays black (cleared above). A pass that moves no pixel
+    // is a copy.
     if (program != 0 && ScreenPassIsPlainCopy())
         CopyFrameToWindow(viewport);
     else if (program != 0 && screenProgram == "wave")
