@@ -3,12 +3,6 @@
 // Matrix33::Multiply do (same terms, same order), so results are bit-equal.
 #pragma once
 
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/Matrix33.h"
 #include "core/Matrix34.h"
 #include "core/Vec3.h"
@@ -28,38 +22,6 @@ inline Vec3 Place(const Matrix34& p, const Vec3& v)
 }
 
 // result = a × b.
-#if defined(__SSE2__)
-// Row r of the product as a[r][0] × b's row 0 + a[r][1] × row 1 + a[r][2] ×
-// row 2, four lanes at a time (the fourth unused): the same sums, same order.
-inline __m128 LoadMatrixRow(const float* row)
-{
-    const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(row)));
-    return _mm_movelh_ps(xy, _mm_load_ss(row + 2));
-}
-
-inline __m128 ProductRow(const float* aRow, __m128 b0, __m128 b1, __m128 b2)
-{
-    const __m128 first = _mm_mul_ps(_mm_set1_ps(aRow[0]), b0);
-    const __m128 second = _mm_mul_ps(_mm_set1_ps(aRow[1]), b1);
-    const __m128 third = _mm_mul_ps(_mm_set1_ps(aRow[2]), b2);
-    return _mm_add_ps(_mm_add_ps(first, second), third);
-}
-
-inline void MultiplyInto(const Matrix33& a, const Matrix33& b, Matrix33& result)
-{
-    const __m128 b0 = LoadMatrixRow(b.m);
-    const __m128 b1 = LoadMatrixRow(b.m + 3);
-    const __m128 b2 = LoadMatrixRow(b.m + 6);
-    const __m128 r0 = ProductRow(a.m, b0, b1, b2);
-    const __m128 r1 = ProductRow(a.m + 3, b0, b1, b2);
-    const __m128 r2 = ProductRow(a.m + 6, b0, b1, b2);
-    float rows[12];
-    _mm_storeu_ps(rows, r0);
-    _mm_storeu_ps(rows + 3, r1);
-    _mm_storeu_ps(rows + 6, r2);
-    std::memcpy(result.m, rows, sizeof result.m);
-}
-#else
 inline void MultiplyInto(const Matrix33& a, const Matrix33& b, Matrix33& result)
 {
     Matrix33 product;
@@ -71,6 +33,5 @@ inline void MultiplyInto(const Matrix33& a, const Matrix33& b, Matrix33& result)
     }
     result = product;
 }
-#endif
 
 }  // namespace VornPhysics
