@@ -10,9 +10,20 @@
 #include "physics/InlineMath.h"
 #include "physics/RigidBody.h"
 
+namespace {
+
+// The unturned orientation, whose matrix is the identity bit for bit.
+bool IsUnturned(const Quaternion& q)
+{
+    static constexpr Quaternion unturned{};
+    return std::memcmp(&q, &unturned, sizeof q) == 0;
+}
+
+}  // namespace
+
 void RebuildTransformMatrix(Transform& transform)
 {
-    transform.matrix.rotation = transform.orientation.ToMatrix();
+    transform.matrix.rotation = IsUnturned(transform.orientation) ? Matrix33{} : transform.orientation.ToMatrix();
     transform.matrix.translation = transform.position;
 }
 
