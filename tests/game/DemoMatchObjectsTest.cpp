@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t MostObjects = 400;
+// A few hundred: one large payout alone flies some 280 point bubbles at once
+// (seen with 52 cannonballs down, 507 objects in all).
+constexpr size_t MostObjects = 600;
 
 class DemoMatchObjects : public ::testing::TestWithParam<int> {
 protected:
