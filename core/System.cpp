@@ -192,6 +192,10 @@ void System::HandleEvent(const SDL_Event& e)
 
 void System::OnWindowEvent(const SDL_WindowEvent& windowEvent)
 {
+    // Late news of a window already closed (a game started again in the same
+    // process) is not about this one.
+    if (window && windowEvent.windowID != 0 && windowEvent.windowID != SDL_GetWindowID(window))
+        return;
     switch (windowEvent.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (fullscreen == 1 && window)

@@ -80,6 +80,9 @@ protected:
         RegisterScript("probe", CreateProbeScript);
         RegisterScript("otherprobe", CreateOtherProbeScript);
         ClearObjectList();
+        // A walk over the empty list: the test starts a frame of its own, with
+        // the whole level-load budget.
+        GetObjectManager().UpdateObjects(0.0f);
     }
     void TearDown() override { ClearObjectList(); }
 

@@ -186,6 +186,18 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     EXPECT_EQ(GameClock, 0.0085f);
 }
 
+TEST_F(FrameLoop, FocusNewsOfAnotherWindowIsIgnored)
+{
+    const uint32_t otherWindow = SDL_GetWindowID(System::window) + 1;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, otherWindow);
+    testing::internal::CaptureStdout();
+    RunFrame();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("Focus Lost"), std::string::npos);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(GameClock, 0.0085f);
+}
+
 TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
 {
     // A binding fires inside the event pump, before the frame's pause test;

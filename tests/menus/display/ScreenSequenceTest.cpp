@@ -17,6 +17,8 @@
 #include "objects/ObjectManager.h"
 #include "support/ScriptedEvents.h"
 
+#include "support/FreshRun.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -49,8 +51,7 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // As at program start, whatever an earlier test of this run did.
-        GameStarted = false;
-        DemoMode = false;
+        TestObjects::ForgetEarlierRuns();
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
