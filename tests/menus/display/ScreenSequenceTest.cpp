@@ -17,8 +17,6 @@
 #include "objects/ObjectManager.h"
 #include "support/ScriptedEvents.h"
 
-#include "support/FreshRun.h"
-
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -51,7 +49,8 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // As at program start, whatever an earlier test of this run did.
-        TestObjects::ForgetEarlierRuns();
+        GameStarted = false;
+        DemoMode = false;
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
