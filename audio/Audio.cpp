@@ -41,7 +41,7 @@ void CheckBusResult(AudioState& audio, const std::string& name, sound::Result re
     CheckFmodResult(result);
 }
 
-} // namespace
+}  // namespace
 
 AudioState& GetAudioState()
 {
@@ -138,8 +138,8 @@ void AudioInit()
 // main thread's frames go on between them.
 void RegisterSoundEvents()
 {
-    static const int loaderOrder[] = {8, 13, 14, 28, 5, 10, 15, 21, 32, 33, 34, 35, 36,
-                                      25, 23, 20, 4, 3, 26, 27, 18, 38, 24, 11, 12, 16};
+    static const int loaderOrder[] = {8,  13, 14, 28, 5, 10, 15, 21, 32, 33, 34, 35, 36,
+                                      25, 23, 20, 4,  3, 26, 27, 18, 38, 24, 11, 12, 16};
     for (const int id : loaderOrder) {
         for (const SoundEventEntry& entry : SoundEventTable()) {
             if (entry.id == id) {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-constexpr int SoundKindEffect = 0; // event path "event:/SFX/" + name
-constexpr int SoundKindMusic = 1;  // event path "event:/Music/" + name
+constexpr int SoundKindEffect = 0;  // event path "event:/SFX/" + name
+constexpr int SoundKindMusic = 1;   // event path "event:/Music/" + name
 
 constexpr int ChargeSoundId = 13;
 constexpr int PulseWaveSoundId = 15;
 constexpr int WinJingleSoundId = 26;
-constexpr int ChargeSoundCount = 4; // one per player index 0..3
+constexpr int ChargeSoundCount = 4;  // one per player index 0..3
 
 struct AudioState {
     sound::SoundStudio system;

@@ -12,17 +12,18 @@ namespace {
 bool ReadEventFields(std::istringstream& line, BankEventEntry* entry)
 {
     int loop = 0;
-    if (!(line >> entry->path >> entry->sampleFile >> loop >> entry->loopStart >> entry->fadeOut
-               >> entry->volume >> entry->bus >> entry->cap)) {
+    if (!(line >> entry->path >> entry->sampleFile >> loop >> entry->loopStart >> entry->fadeOut >> entry->volume >>
+          entry->bus >> entry->cap)) {
         return false;
     }
     entry->loop = loop != 0;
-    const bool finite = std::isfinite(entry->loopStart) && std::isfinite(entry->fadeOut) && std::isfinite(entry->volume);
+    const bool finite =
+        std::isfinite(entry->loopStart) && std::isfinite(entry->fadeOut) && std::isfinite(entry->volume);
     return (loop == 0 || loop == 1) && finite && entry->loopStart >= 0.0f && entry->fadeOut >= 0.0f &&
            entry->volume >= 0.0f && entry->cap >= 1;
 }
 
-} // namespace
+}  // namespace
 
 Result ParseBankText(const std::string& text, BankContents* out)
 {
@@ -76,4 +77,4 @@ Result ReadBankFile(const std::string& path, BankContents* out)
     return ParseBankText(text, out);
 }
 
-} // namespace sound
+}  // namespace sound

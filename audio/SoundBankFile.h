@@ -36,4 +36,4 @@ Result ParseBankText(const std::string& text, BankContents* out);
 // Reads and parses a bank file: FileNotFound, FileBad or Ok.
 Result ReadBankFile(const std::string& path, BankContents* out);
 
-} // namespace sound
+}  // namespace sound

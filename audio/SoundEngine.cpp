@@ -20,7 +20,7 @@ bool IsActive(const PlaybackSlot& slot)
     return slot.used && slot.state != PlaybackState::Stopped;
 }
 
-} // namespace
+}  // namespace
 
 Engine::~Engine()
 {
@@ -541,4 +541,4 @@ Result Engine::GetPlayback(const Playback& playback, PlaybackSlot* copy, int* sa
     return Result::Ok;
 }
 
-} // namespace sound
+}  // namespace sound

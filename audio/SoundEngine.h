@@ -29,7 +29,7 @@ struct EventData {
     int bus = 0;
     int cap = 1;
     std::shared_ptr<const SampleData> samples;
-    Result sampleError = Result::Ok; // kept so that a bad file is read once
+    Result sampleError = Result::Ok;  // kept so that a bad file is read once
 };
 
 struct BusData {
@@ -44,7 +44,7 @@ struct PlaybackSlot {
     bool released = false;
     int event = 0;
     PlaybackState state = PlaybackState::Stopped;
-    double position = 0.0; // in sample frames
+    double position = 0.0;  // in sample frames
     float pitch = 1.0f;
     float volume = 1.0f;
     float fadeGain = 1.0f;
@@ -114,4 +114,4 @@ private:
     std::vector<float> scratch_;
 };
 
-} // namespace sound
+}  // namespace sound

@@ -24,7 +24,7 @@ std::jthread& LoaderThread()
     return thread;
 }
 
-} // namespace
+}  // namespace
 
 void StartSoundLoader()
 {

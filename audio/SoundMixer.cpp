@@ -22,7 +22,7 @@ float SoftLimit(float x)
     return std::copysign(knee + (1.0f - knee) * over / (1.0f + over), x);
 }
 
-} // namespace
+}  // namespace
 
 void Engine::MixSlotLocked(std::uint32_t index, float* out, int frames)
 {
@@ -41,7 +41,8 @@ void Engine::MixSlotLocked(std::uint32_t index, float* out, int frames)
     const float* data = samples->frames.data();
     const size_t count = samples->frames.size();
     const double length = static_cast<double>(count);
-    const double loopStart = event.loop ? std::clamp(event.loopStart * static_cast<double>(samples->rate), 0.0, length - 1.0) : 0.0;
+    const double loopStart =
+        event.loop ? std::clamp(event.loopStart * static_cast<double>(samples->rate), 0.0, length - 1.0) : 0.0;
     const double loopLength = length - std::floor(loopStart);
     const size_t loopFirst = static_cast<size_t>(loopStart);
     const double step = static_cast<double>(slot.pitch) * samples->rate / outputRate_;
@@ -57,7 +58,8 @@ void Engine::MixSlotLocked(std::uint32_t index, float* out, int frames)
                 EndLocked(index);
                 return;
             }
-            position = static_cast<double>(loopFirst) + std::fmod(position - static_cast<double>(loopFirst), loopLength);
+            position =
+                static_cast<double>(loopFirst) + std::fmod(position - static_cast<double>(loopFirst), loopLength);
         }
         const size_t at = static_cast<size_t>(position);
         const float frac = static_cast<float>(position - static_cast<double>(at));
@@ -126,4 +128,4 @@ void Engine::DeviceCallback(void* user, Uint8* stream, int length)
     }
 }
 
-} // namespace sound
+}  // namespace sound

@@ -21,6 +21,9 @@ enum class Result : int {
 // Short text for a result, e.g. "Invalid handle" for Result::InvalidHandle.
 const char* ResultText(Result result);
 
-inline int ResultCode(Result result) { return static_cast<int>(result); }
+inline int ResultCode(Result result)
+{
+    return static_cast<int>(result);
+}
 
-} // namespace sound
+}  // namespace sound

@@ -169,7 +169,7 @@ Result ReadPlayback(const Playback& playback, T* out, Read read)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 Result Playback::GetPitch(float* pitch) const
 {
@@ -193,4 +193,4 @@ Result Playback::GetPosition(float* seconds) const
     });
 }
 
-} // namespace sound
+}  // namespace sound

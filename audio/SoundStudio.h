@@ -101,4 +101,4 @@ struct SoundStudio {
     Result Release();
 };
 
-} // namespace sound
+}  // namespace sound

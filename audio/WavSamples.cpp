@@ -15,7 +15,7 @@ uint32_t LittleEndian32(const unsigned char* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-} // namespace
+}  // namespace
 
 bool DeclaredWavDataBytes(const std::string& path, size_t* bytes)
 {
@@ -75,4 +75,4 @@ Result LoadWavMono(const std::string& path, SampleData* out)
     return Result::Ok;
 }
 
-} // namespace sound
+}  // namespace sound

@@ -25,4 +25,4 @@ bool DeclaredWavDataBytes(const std::string& path, size_t* bytes);
 // A data chunk past MaxSampleBytes is SampleBad, refused before anything is read.
 Result LoadWavMono(const std::string& path, SampleData* out);
 
-} // namespace sound
+}  // namespace sound

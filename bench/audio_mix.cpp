@@ -87,4 +87,4 @@ void BM_Mix32Voices(benchmark::State& state)
 }
 BENCHMARK(BM_Mix32Voices)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

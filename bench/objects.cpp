@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/ScriptBox.h"
 
 namespace {

@@ -27,9 +27,9 @@
 
 #include "core/GameTime.h"
 #include "core/Random.h"
+#include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "physics/AttachPhysics.h"
 #include "physics/Collider.h"
@@ -129,7 +129,9 @@ void BuildOurScene(int circles, Layout layout)
     const float h = arena.halfHeight;
     const struct {
         float x, y, sx, sy;
-    } walls[] = {{0, h + 0.5f, 2 * w + 2, 1}, {0, -h - 0.5f, 2 * w + 2, 1}, {w + 0.5f, 0, 1, 2 * h + 2},
+    } walls[] = {{0, h + 0.5f, 2 * w + 2, 1},
+                 {0, -h - 0.5f, 2 * w + 2, 1},
+                 {w + 0.5f, 0, 1, 2 * h + 2},
                  {-w - 0.5f, 0, 1, 2 * h + 2}};
     // Walls are colliders without a body: immovable, and never turned by the
     // angular part of an impulse (a body of mass 0 would be, within a sub-step).
@@ -247,7 +249,9 @@ struct Box2DScene {
         const float h = arena.halfHeight;
         const struct {
             float x, y, hx, hy;
-        } boxes[] = {{0, h + 0.5f, w + 1, 0.5f}, {0, -h - 0.5f, w + 1, 0.5f}, {w + 0.5f, 0, 0.5f, h + 1},
+        } boxes[] = {{0, h + 0.5f, w + 1, 0.5f},
+                     {0, -h - 0.5f, w + 1, 0.5f},
+                     {w + 0.5f, 0, 0.5f, h + 1},
                      {-w - 0.5f, 0, 0.5f, h + 1}};
         for (const auto& box : boxes) {
             b2PolygonShape shape;

@@ -2,13 +2,13 @@
 // machine has (Mesa's software renderer under Xvfb in CI): 200 sprites and
 // 4 texts into the off-screen framebuffer, then the screen pass, at 1280x720.
 #include "core/System.h"
+#include "game/Registration.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Transform.h"
 
 #include <GL/glew.h>
@@ -85,8 +85,8 @@ void BuildScene()
     for (int i = 0; i < 200; ++i) {
         auto* object = new GameObject();
         Transform* transform = object->GetComponent<Transform>();
-        transform->SetPosition(Vec3(static_cast<float>(i % 20) * 1.9f - 18.0f,
-                                    static_cast<float>(i / 20) * 2.0f - 9.0f, static_cast<float>(i % 7) * 0.1f));
+        transform->SetPosition(Vec3(static_cast<float>(i % 20) * 1.9f - 18.0f, static_cast<float>(i / 20) * 2.0f - 9.0f,
+                                    static_cast<float>(i % 7) * 0.1f));
         transform->SetGraphicsScale(Vec3(2.5f, 2.5f, 1.0f));
         auto* sprite = object->AddComponent(new Sprite());
         sprite->SetTexture("blob.png");
@@ -141,6 +141,6 @@ void BM_RenderFrame(benchmark::State& state)
     SDL_Quit();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,8 +10,7 @@ void Matrix33::Multiply(const Matrix33& other, Matrix33& result) const
     Matrix33 product;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            product.m[3 * row + col] = m[3 * row + 0] * other.m[0 + col] +
-                                       m[3 * row + 1] * other.m[3 + col] +
+            product.m[3 * row + col] = m[3 * row + 0] * other.m[0 + col] + m[3 * row + 1] * other.m[3 + col] +
                                        m[3 * row + 2] * other.m[6 + col];
         }
     }
@@ -20,8 +19,7 @@ void Matrix33::Multiply(const Matrix33& other, Matrix33& result) const
 
 Vec3 Matrix33::MultiplyVector(const Vec3& v) const
 {
-    return {m[0] * v.x + m[1] * v.y + m[2] * v.z,
-            m[3] * v.x + m[4] * v.y + m[5] * v.z,
+    return {m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
             m[6] * v.x + m[7] * v.y + m[8] * v.z};
 }
 

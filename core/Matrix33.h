@@ -1,4 +1,5 @@
-// Matrix33: m[9] row-major (index 3*row+col), identity by default; Multiply, MultiplyVector, RotationZ, Inverse, Scaled; "Matrix33" block.
+// Matrix33: m[9] row-major (index 3*row+col), identity by default; Multiply, MultiplyVector, RotationZ, Inverse,
+// Scaled; "Matrix33" block.
 #pragma once
 
 #include "core/Vec3.h"

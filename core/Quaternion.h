@@ -1,4 +1,5 @@
-// Quaternion: r (real), i, j, k floats, identity (1,0,0,0); ToMatrix() rotation; Serialize/Deserialize as a "Vec3" block ("r_".."k_").
+// Quaternion: r (real), i, j, k floats, identity (1,0,0,0); ToMatrix() rotation; Serialize/Deserialize as a "Vec3"
+// block ("r_".."k_").
 #pragma once
 
 #include "core/Matrix33.h"

@@ -55,7 +55,7 @@ std::string ValueOf(const std::string& line)
     return line.substr(start);
 }
 
-} // namespace
+}  // namespace
 
 float ParseFloatClamped(const std::string& value)
 {

@@ -1,5 +1,6 @@
-// Text serializer. API: Writer {Open, Close, BeginObject, BeginComponent, EndBlock, WriteFloat/Int/Unsigned/Bool/Text/String};
-// Reader {Open, ReadLine -> LineKind, ReadFloat/Int/Bool/String, AtEnd, IsEmpty}; TextFileCache {Find, Store, Drop, Clear}.
+// Text serializer. API: Writer {Open, Close, BeginObject, BeginComponent, EndBlock,
+// WriteFloat/Int/Unsigned/Bool/Text/String}; Reader {Open, ReadLine -> LineKind, ReadFloat/Int/Bool/String, AtEnd,
+// IsEmpty}; TextFileCache {Find, Store, Drop, Clear}.
 //
 // Saved things are indented text lines, one tab per depth:
 //   "{"                          opening line (first line of a file)

@@ -18,7 +18,7 @@ CacheState& State()
     return state;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const std::string> TextFileCache::Find(const std::string& name)
 {

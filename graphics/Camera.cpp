@@ -14,7 +14,7 @@ glm::vec3 ToGlm(const Vec3& v)
     return glm::vec3(v.x, v.y, v.z);
 }
 
-} // namespace
+}  // namespace
 
 Camera::Camera() : Component(ComponentType::Camera)
 {

@@ -71,7 +71,7 @@ Camera* ViewCamera()
     return cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void CameraCenterer::Update(float dt)
 {

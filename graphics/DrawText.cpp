@@ -25,7 +25,7 @@ void TextModelMatrix(const Transform& transform, const glm::mat4& scale, float o
         }
 }
 
-} // namespace
+}  // namespace
 
 void Graphics::DrawText(GameObject* object)
 {

@@ -12,11 +12,11 @@
 struct Glyph {
     float advanceX = 0.0f;  // whole pixels
     float advanceY = 0.0f;
-    float width = 0.0f;     // bitmap size in pixels
+    float width = 0.0f;  // bitmap size in pixels
     float rows = 0.0f;
-    float left = 0.0f;      // bitmap offset from the pen; top grows upwards
+    float left = 0.0f;  // bitmap offset from the pen; top grows upwards
     float top = 0.0f;
-    float atlasX = 0.0f;    // left edge in the atlas, as a fraction of its width
+    float atlasX = 0.0f;  // left edge in the atlas, as a fraction of its width
 };
 
 constexpr int GlyphCount = 128;

@@ -20,7 +20,7 @@ Glyph GlyphFromSlot(const FT_GlyphSlot slot)
     return glyph;
 }
 
-} // namespace
+}  // namespace
 
 void Graphics::LoadFont(std::string file)
 {
@@ -48,8 +48,7 @@ void Graphics::LoadFont(std::string file)
     glGenTextures(1, &font.atlasTexture);
     glBindTexture(GL_TEXTURE_2D, font.atlasTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, font.atlasWidth, font.atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, font.atlasWidth, font.atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -66,8 +65,7 @@ void Graphics::LoadFont(std::string file)
         font.glyphs[code] = glyph;
         if (slot->bitmap.width > 0 && slot->bitmap.rows > 0)
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, 0, static_cast<GLsizei>(slot->bitmap.width),
-                            static_cast<GLsizei>(slot->bitmap.rows), GL_ALPHA, GL_UNSIGNED_BYTE,
-                            slot->bitmap.buffer);
+                            static_cast<GLsizei>(slot->bitmap.rows), GL_ALPHA, GL_UNSIGNED_BYTE, slot->bitmap.buffer);
         x += static_cast<int>(slot->bitmap.width);
     }
 

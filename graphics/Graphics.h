@@ -4,10 +4,10 @@
 // one full-screen pass through the current screen program.
 #pragma once
 
+#include "core/Letterbox.h"
 #include "core/Vec3.h"
 #include "graphics/Font.h"
 #include "graphics/Mesh.h"
-#include "core/Letterbox.h"
 
 #include <GL/glew.h>
 #include <ft2build.h>

@@ -25,7 +25,7 @@ void AddCameraView(GameObject& cameraObject)
     cameraObject.AddComponent(new Camera());
 }
 
-} // namespace
+}  // namespace
 
 void RegisterGraphicsTypes()
 {

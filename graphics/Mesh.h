@@ -10,10 +10,10 @@ struct Mesh {
 };
 
 enum MeshType {
-    MeshQuad = 0,         // textured unit quad, 6 indices
-    MeshCircle = 1,       // circle outline of radius 1, 32 vertices
-    MeshBox = 2,          // box outline of side 1, 8 vertices
-    MeshScreenQuad = 3,   // full-screen quad, 6 indices
+    MeshQuad = 0,        // textured unit quad, 6 indices
+    MeshCircle = 1,      // circle outline of radius 1, 32 vertices
+    MeshBox = 2,         // box outline of side 1, 8 vertices
+    MeshScreenQuad = 3,  // full-screen quad, 6 indices
 };
 
 constexpr int CircleVertexCount = 32;

@@ -26,8 +26,7 @@ Mesh CreateTexturedQuad(const float (&vertices)[20])
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, TexturedStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, TexturedStride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, TexturedStride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     return mesh;
 }
@@ -47,15 +46,13 @@ Mesh CreateOutline(const float* vertices, GLsizeiptr bytes)
     return mesh;
 }
 
-} // namespace
+}  // namespace
 
 void Graphics::CreateMeshes()
 {
     const float quad[20] = {
-        -0.5f, 0.5f, 0.0f, 0.0f, 1.0f,
-        -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
-        0.5f, -0.5f, 0.0f, 1.0f, 0.0f,
-        0.5f, 0.5f, 0.0f, 1.0f, 1.0f,
+        -0.5f, 0.5f,  0.0f, 0.0f, 1.0f, -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
+        0.5f,  -0.5f, 0.0f, 1.0f, 0.0f, 0.5f,  0.5f,  0.0f, 1.0f, 1.0f,
     };
     meshes[MeshQuad] = CreateTexturedQuad(quad);
 
@@ -70,10 +67,8 @@ void Graphics::CreateMeshes()
     meshes[MeshCircle] = CreateOutline(circle, sizeof(circle));
 
     const float box[BoxVertexCount * 3] = {
-        -0.5f, 0.5f, 0.0f, -0.5f, -0.5f, 0.0f,
-        -0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.0f,
-        0.5f, -0.5f, 0.0f, 0.5f, 0.5f, 0.0f,
-        0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 0.0f,
+        -0.5f, 0.5f,  0.0f, -0.5f, -0.5f, 0.0f, -0.5f, -0.5f, 0.0f, 0.5f,  -0.5f, 0.0f,
+        0.5f,  -0.5f, 0.0f, 0.5f,  0.5f,  0.0f, 0.5f,  0.5f,  0.0f, -0.5f, 0.5f,  0.0f,
     };
     meshes[MeshBox] = CreateOutline(box, sizeof(box));
 
@@ -83,10 +78,8 @@ void Graphics::CreateMeshes()
 void Graphics::CreateScreenQuad()
 {
     const float quad[20] = {
-        -1.0f, 1.0f, 0.0f, 0.0f, 1.0f,
-        -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
-        1.0f, -1.0f, 0.0f, 1.0f, 0.0f,
-        1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
+        -1.0f, 1.0f,  0.0f, 0.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
+        1.0f,  -1.0f, 0.0f, 1.0f, 0.0f, 1.0f,  1.0f,  0.0f, 1.0f, 1.0f,
     };
     meshes[MeshScreenQuad] = CreateTexturedQuad(quad);
 }

@@ -20,10 +20,8 @@ namespace {
 
 // Four corners of (x, y, z | u, v) and the two triangles over them.
 const float QuadVertices[20] = {
-    -0.5f, 0.5f, 0.0f, 0.0f, 1.0f,
-    -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
-    0.5f, -0.5f, 0.0f, 1.0f, 0.0f,
-    0.5f, 0.5f, 0.0f, 1.0f, 1.0f,
+    -0.5f, 0.5f,  0.0f, 0.0f, 1.0f, -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
+    0.5f,  -0.5f, 0.0f, 1.0f, 0.0f, 0.5f,  0.5f,  0.0f, 1.0f, 1.0f,
 };
 const uint16_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -233,8 +231,7 @@ void ParticleEmitter::Deserialize(Reader& reader)
 }
 
 BasicParticleEmitter::BasicParticleEmitter() : velocities(100), accelerations(100)
-{
-}
+{}
 
 void BasicParticleEmitter::Spawn()
 {
@@ -310,8 +307,8 @@ void BasicParticleEmitter::Serialize(Writer& writer)
     ParticleEmitter::Serialize(writer);
     writer.WriteFloat("minLifespan", minLifespan);
     writer.WriteFloat("maxLifeSpan", maxLifeSpan);
-    for (const Vec3* range : {&startingPositionMin, &startingPositionMax, &minVelocity, &maxVelocity,
-                              &minAcceleration, &maxAcceleration, &minScale, &maxScale})
+    for (const Vec3* range : {&startingPositionMin, &startingPositionMax, &minVelocity, &maxVelocity, &minAcceleration,
+                              &maxAcceleration, &minScale, &maxScale})
         WriteVec3Lines(writer, *range);
     writer.WriteFloat("spawnIntervalMin", spawnIntervalMin);
     writer.WriteFloat("spawnIntervalMax", spawnIntervalMax);

@@ -28,7 +28,7 @@ GLuint CompileShader(GLenum stage, const std::string& file)
     return shader;
 }
 
-} // namespace
+}  // namespace
 
 std::string FetchInfoLog(GLuint object, PFNGLGETSHADERIVPROC getLength, PFNGLGETSHADERINFOLOGPROC getLog)
 {

@@ -20,11 +20,10 @@ std::string LoadedString(const std::string& value)
     return value == EmptyStringWord ? std::string() : value;
 }
 
-} // namespace
+}  // namespace
 
 Sprite::Sprite() : Component(ComponentType::Sprite)
-{
-}
+{}
 
 Component* CreateSprite()
 {

@@ -3,8 +3,7 @@
 #include "objects/EditorVars.h"
 
 SpriteText::SpriteText() : Component(ComponentType::SpriteText)
-{
-}
+{}
 
 void SpriteText::ShowInEditor()
 {

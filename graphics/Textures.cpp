@@ -35,8 +35,10 @@ void Graphics::LoadTexture(std::string name)
     // Without a GL context no texture can be made: the name maps to 0. A
     // picture whose header is past the size limit is never decoded.
     const bool loadable = GlAvailable() && PictureWithinLimit(path);
-    const GLuint texture = !loadable ? 0 : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
-                                                 SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
+    const GLuint texture =
+        !loadable ? 0
+                  : SOIL_load_OGL_texture(path.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID,
+                                          SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
 
     // The cache owns its textures: a reload gives the old one back.
     GLuint& entry = textures[name];

@@ -28,8 +28,8 @@ void KillObject(uint32_t id)
 
 LogoScreenScript::LogoScreenScript()
 {
-    for (const char* image : {"loadingtext.png", "rp.png", "QuenlorLogo.png", "Wumble_Controls.png",
-                              "QualityTitleBrinewhirlScreen.png"})
+    for (const char* image :
+         {"loadingtext.png", "rp.png", "QuenlorLogo.png", "Wumble_Controls.png", "QualityTitleBrinewhirlScreen.png"})
         Graphics::LoadTexture(image);
     StartSoundLoader();
     PlaySound(TitleMusicId, SoundKindMusic);

@@ -60,7 +60,10 @@ bool AnyMenuOpen()
 
 MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
                        bool needsConfirm_)
-    : callback(callback_), argument(argument_), index(index_), needsConfirm(needsConfirm_)
+    : callback(callback_),
+      argument(argument_),
+      index(index_),
+      needsConfirm(needsConfirm_)
 {
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();

@@ -41,8 +41,8 @@ struct ButtonRow {
 MenuButton* AddButton(Menu& menu, const ButtonRow& row)
 {
     const float z = GetMenuManager().depth + 0.5f;
-    auto* button = new MenuButton(Vec3(row.x, row.y, z), row.callback, row.index, row.argument, row.image,
-                                  row.needsConfirm);
+    auto* button =
+        new MenuButton(Vec3(row.x, row.y, z), row.callback, row.index, row.argument, row.image, row.needsConfirm);
     menu.buttons.push_back(button);
     return button;
 }
@@ -137,12 +137,24 @@ void OpenOptionsMenu()
         float labelY;
     };
     const ToggleRow toggles[] = {
-        {{"Unmuted.png", 2.0f, 4.0f, 0, ToggleMusicMute, nullptr, false}, &MusicMuted, "Unmuted.png", "Muted.png",
-         "MuteBackgroundMusicButton.png", 4.0f},
-        {{"Unmuted.png", 2.0f, 1.0f, 1, ToggleAllSoundMute, nullptr, false}, &AllSoundMuted, "Unmuted.png",
-         "Muted.png", "MuteAllSoundButton.png", 1.0f},
-        {{"Fullscreen.png", 2.0f, -2.0f, 2, ToggleFullscreen, nullptr, false}, &FullscreenSetting, "Windowed.png",
-         "Fullscreen.png", "ToggleFullScreen.png", -2.0f},
+        {{"Unmuted.png", 2.0f, 4.0f, 0, ToggleMusicMute, nullptr, false},
+         &MusicMuted,
+         "Unmuted.png",
+         "Muted.png",
+         "MuteBackgroundMusicButton.png",
+         4.0f},
+        {{"Unmuted.png", 2.0f, 1.0f, 1, ToggleAllSoundMute, nullptr, false},
+         &AllSoundMuted,
+         "Unmuted.png",
+         "Muted.png",
+         "MuteAllSoundButton.png",
+         1.0f},
+        {{"Fullscreen.png", 2.0f, -2.0f, 2, ToggleFullscreen, nullptr, false},
+         &FullscreenSetting,
+         "Windowed.png",
+         "Fullscreen.png",
+         "ToggleFullScreen.png",
+         -2.0f},
     };
 
     const uint32_t token = BeginMenu();

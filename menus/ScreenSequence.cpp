@@ -1,12 +1,12 @@
 // The screen objects, the values the screens share and their skip inputs.
 #include "menus/ScreenSequence.h"
 
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "gameplay/match/DeathTimer.h"
 #include "graphics/Mesh.h"
 #include "graphics/Sprite.h"
-#include "core/Gamepad.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"

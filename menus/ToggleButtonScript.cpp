@@ -5,12 +5,14 @@
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 
-ToggleButtonScript::ToggleButtonScript() : flag(&ownFlag_) {}
+ToggleButtonScript::ToggleButtonScript() : flag(&ownFlag_)
+{}
 
 ToggleButtonScript::ToggleButtonScript(bool* flag_, const char* offImage_, const char* onImage_)
-    : offImage(offImage_), onImage(onImage_), flag(flag_ != nullptr ? flag_ : &ownFlag_)
-{
-}
+    : offImage(offImage_),
+      onImage(onImage_),
+      flag(flag_ != nullptr ? flag_ : &ownFlag_)
+{}
 
 void ToggleButtonScript::Update(float dt)
 {

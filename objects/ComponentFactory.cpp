@@ -16,7 +16,8 @@ void RegisterComponentCreator(const std::string& name, ComponentCreator creator)
     RegisteredCreators()[name] = creator;
 }
 
-ComponentFactory::ComponentFactory() : creators_(RegisteredCreators()) {}
+ComponentFactory::ComponentFactory() : creators_(RegisteredCreators())
+{}
 
 ComponentCreator ComponentFactory::Find(const std::string& name) const
 {

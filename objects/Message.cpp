@@ -7,7 +7,8 @@
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 
-Message::Message(std::string name) : name_(name.empty() ? std::string("DefaultName") : std::move(name)) {}
+Message::Message(std::string name) : name_(name.empty() ? std::string("DefaultName") : std::move(name))
+{}
 
 void SendMessageToObject(GameObject* target, Message& message)
 {

@@ -14,7 +14,11 @@ public:
 
     // A null object clears the reference.
     void Set(const GameObject* object);
-    void Clear() { id_ = 0; set_ = false; }
+    void Clear()
+    {
+        id_ = 0;
+        set_ = false;
+    }
 
     // The object while the manager still holds it (a dead object counts until
     // the sweep), else null.

@@ -6,10 +6,13 @@
 #include "core/Serializer.h"
 #include "objects/EditorVars.h"
 
-Transform::Transform() : Component(ComponentType::Transform) {}
+Transform::Transform() : Component(ComponentType::Transform)
+{}
 
 Transform::Transform(const Vec3& position_, const Vec3& graphicsScale_, float angle)
-    : Component(ComponentType::Transform), position(position_), graphicsScale(graphicsScale_)
+    : Component(ComponentType::Transform),
+      position(position_),
+      graphicsScale(graphicsScale_)
 {
     if (angle != 0.0f) {
         const float half = angle * 0.5f;

@@ -37,5 +37,5 @@ struct PhysicsDef {
 GameObject* AttachPhysics(GameObject* object, const PhysicsDef& def);
 // The same with every value spelled out.
 GameObject* AttachPhysics(GameObject* object, AttachShape shape, float restitution, const Vec3& scale,
-                          const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration,
-                          float mass, bool rotationLocked, Vec3 angularVelocity);
+                          const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration, float mass,
+                          bool rotationLocked, Vec3 angularVelocity);

@@ -69,8 +69,8 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
     // A negative reach would reach no quadrant at all.
     const float reach = size > 0.0f ? size : 0.0f;
     scene.reach[n] = reach;
-    scene.bounds[n] = VornPhysics::ReachBounds{position.x + reach, position.x - reach, position.y + reach,
-                                               position.y - reach};
+    scene.bounds[n] =
+        VornPhysics::ReachBounds{position.x + reach, position.x - reach, position.y + reach, position.y - reach};
     // Scripts may write any number here: keep the table index in range.
     scene.group[n] = static_cast<uint8_t>(VornPhysics::ClampCollisionGroup(group));
     scene.groupBit[n] = 1u << scene.group[n];
@@ -87,8 +87,8 @@ void AddRow(DetectionScene& scene, VornPhysics::Collider* collider, const Vec3& 
         VornPhysics::PrepareAssemblageFrames(static_cast<VornPhysics::PrimitiveAssemblage*>(collider));
     }
     scene.radius[n] = radius;
-    scene.leafRows[n] = VornPhysics::LeafRow{position.x, position.y, position.z, reach, radius, scene.groupBit[n],
-                                             0u, static_cast<uint32_t>(n)};
+    scene.leafRows[n] = VornPhysics::LeafRow{position.x, position.y,        position.z, reach,
+                                             radius,     scene.groupBit[n], 0u,         static_cast<uint32_t>(n)};
     scene.frames[n] = frame;
     scene.quickFrames[n] = frame != nullptr && frame->quickReject ? frame : nullptr;
 }
@@ -229,8 +229,7 @@ void SplitNode(const Split& split, const LeafItem* items, size_t count, int32_t 
         uint64_t item;
         std::memcpy(&item, in + n, sizeof item);
         const uint32_t reached = VornPhysics::QuadrantsReached(bounds[static_cast<uint32_t>(item)], centre.x, centre.y);
-        const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached],
-                                    item | added[2][reached]};
+        const uint64_t copies[4] = {item, item | added[0][reached], item | added[1][reached], item | added[2][reached]};
         std::memcpy(static_cast<void*>(out0 + size0), copies + 0, sizeof item);
         size0 += reached & 1u;
         std::memcpy(static_cast<void*>(out1 + size1), copies + 1, sizeof item);

@@ -30,11 +30,11 @@ public:
     // Copies the shape properties and the owner.
     Collider(const Collider& other);
 
-    float broadPhaseSize = 0.0f;  // radius of a circle round the owner holding the shape
-    int32_t shapeType = ShapeBox; // saved and loaded; tests dispatch on GetShapeType()
+    float broadPhaseSize = 0.0f;   // radius of a circle round the owner holding the shape
+    int32_t shapeType = ShapeBox;  // saved and loaded; tests dispatch on GetShapeType()
     float restitution = 0.0f;
-    bool ghost = false;           // overlaps become trigger pairs, never contacts
-    bool hasOffset = false;       // set on the parts of an assemblage
+    bool ghost = false;      // overlaps become trigger pairs, never contacts
+    bool hasOffset = false;  // set on the parts of an assemblage
     int32_t collisionGroup = 1;
     // The owner's position as the physics step's walk read it; the detection
     // of that step uses it while stepStamp is the step's stamp.
@@ -66,8 +66,8 @@ struct BoxFrame {
     uint32_t pass = 0;
     Matrix34 world;
     Matrix34 inverse;
-    Vec3 reach;       // half size of the world-axis box around the turned box
-    Vec3 rowLengths;  // how far a unit length in the box's frame reaches along each world axis
+    Vec3 reach;                 // half size of the world-axis box around the turned box
+    Vec3 rowLengths;            // how far a unit length in the box's frame reaches along each world axis
     float conditioning = 0.0f;  // |rotation| × |inverse|; rigid turns stay at or below 3
     bool quickReject = false;   // the world-axis early out is sound for this placement
 };

@@ -47,14 +47,14 @@ struct alignas(32) LeafRow {
 struct DetectionScene {
     size_t rows = 0;
     std::vector<Collider*> colliders;
-    std::vector<Vec3> position;            // the owner's position
-    std::vector<float> reach;              // broad-phase size, never negative
+    std::vector<Vec3> position;  // the owner's position
+    std::vector<float> reach;    // broad-phase size, never negative
     std::vector<ReachBounds> bounds;
-    std::vector<float> radius;             // spheres: the radius; NaN for the other kinds
-    std::vector<const BoxFrame*> frames;   // boxes: the placement of this pass
+    std::vector<float> radius;                 // spheres: the radius; NaN for the other kinds
+    std::vector<const BoxFrame*> frames;       // boxes: the placement of this pass
     std::vector<const BoxFrame*> quickFrames;  // boxes whose sphere early out is sound, else null
-    std::vector<uint8_t> group;            // 0..14
-    std::vector<uint8_t> kind;             // the collider's real shape kind
+    std::vector<uint8_t> group;                // 0..14
+    std::vector<uint8_t> kind;                 // the collider's real shape kind
     // The positions again, one axis per array, and 1 << group.
     std::vector<float> x;
     std::vector<float> y;

@@ -7,7 +7,8 @@
 
 namespace VornPhysics {
 
-GravityGenerator::GravityGenerator(const Vec3& gravity_) : gravity(gravity_) {}
+GravityGenerator::GravityGenerator(const Vec3& gravity_) : gravity(gravity_)
+{}
 
 void GravityGenerator::UpdateForce(RigidBody* body)
 {

@@ -102,9 +102,9 @@ float MaxRowSum(const Matrix33& m)
 void Invertibility(const Matrix33& rotation, BoxFrame& frame)
 {
     const float* m = rotation.m;
-    frame.rowLengths = Vec3{std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]),
-                            std::sqrt(m[3] * m[3] + m[4] * m[4] + m[5] * m[5]),
-                            std::sqrt(m[6] * m[6] + m[7] * m[7] + m[8] * m[8])};
+    frame.rowLengths =
+        Vec3{std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]), std::sqrt(m[3] * m[3] + m[4] * m[4] + m[5] * m[5]),
+             std::sqrt(m[6] * m[6] + m[7] * m[7] + m[8] * m[8])};
     Matrix33 inverse;
     if (!rotation.Inverse(inverse)) {
         frame.conditioning = 0.0f;
@@ -144,8 +144,8 @@ void AppendTrigger(GameObject* a, GameObject* b)
     TriggerPairList().push_back(TriggerPair{a, b});
 }
 
-void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point,
-                   RigidBody* bodyA, RigidBody* bodyB)
+void AppendContact(float restitution, float penetration, const Vec3& normal, const Vec3& point, RigidBody* bodyA,
+                   RigidBody* bodyB)
 {
     Contact contact;
     contact.restitution = restitution;
@@ -178,8 +178,8 @@ bool SphereSphere(const Shape& a, const Shape& b)
     }
     const Vec3 normal = dist != 0.0f ? Vec3{d.x / dist, d.y / dist, d.z / dist} : d;
     const Vec3 point = (Centre(a) + Centre(b)) * 0.5f;
-    AppendContact(MeanRestitution(sa, sb), sa->radius + sb->radius - dist, normal, point,
-                  BodyOf(a.owner), BodyOf(b.owner));
+    AppendContact(MeanRestitution(sa, sb), sa->radius + sb->radius - dist, normal, point, BodyOf(a.owner),
+                  BodyOf(b.owner));
     return true;
 }
 
@@ -200,11 +200,10 @@ inline bool SphereClearOfBox(const Vec3& centre, float r, const BoxFrame& frame)
     const float az = std::fabs(d.z);
     const float size = std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(centre.z) + std::fabs(t.x) +
                        std::fabs(t.y) + std::fabs(t.z);
-    const float margin = 1e-4f * frame.conditioning *
-                         (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az + size);
+    const float margin =
+        1e-4f * frame.conditioning * (1.0f + frame.reach.x + frame.reach.y + frame.reach.z + r + ax + ay + az + size);
     return ax > frame.reach.x + r * frame.rowLengths.x + margin ||
-           ay > frame.reach.y + r * frame.rowLengths.y + margin ||
-           az > frame.reach.z + r * frame.rowLengths.z + margin;
+           ay > frame.reach.y + r * frame.rowLengths.y + margin || az > frame.reach.z + r * frame.rowLengths.z + margin;
 }
 
 bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const BoxFrame& frame)
@@ -220,9 +219,12 @@ bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const Bo
         return false;
     }
     Vec3 p = c;
-    if (std::fabs(p.x) > h.x) p.x = p.x > 0.0f ? h.x : -h.x;
-    if (std::fabs(p.y) > h.y) p.y = p.y > 0.0f ? h.y : -h.y;
-    if (std::fabs(p.z) > h.z) p.z = p.z > 0.0f ? h.z : -h.z;
+    if (std::fabs(p.x) > h.x)
+        p.x = p.x > 0.0f ? h.x : -h.x;
+    if (std::fabs(p.y) > h.y)
+        p.y = p.y > 0.0f ? h.y : -h.y;
+    if (std::fabs(p.z) > h.z)
+        p.z = p.z > 0.0f ? h.z : -h.z;
     const Vec3 v = p - c;
     if (v.LengthSquared() > r * r) {
         return false;
@@ -237,8 +239,7 @@ bool SphereBoxExact(const Shape& s, const Shape& x, const Vec3& centre, const Bo
     if (length > 0.0f) {
         normal = Vec3{normal.x / length, normal.y / length, normal.z / length};
     }
-    AppendContact(MeanRestitution(sphere, box), r - v.Length(), normal, point, BodyOf(s.owner),
-                  BodyOf(x.owner));
+    AppendContact(MeanRestitution(sphere, box), r - v.Length(), normal, point, BodyOf(s.owner), BodyOf(x.owner));
     return true;
 }
 
@@ -341,9 +342,12 @@ bool BoxBox(const Shape& a, const Shape& b)
     }
 
     Vec3 n;
-    if (deepest.axis == 1) n.x = deepest.position.x > 0.0f ? 1.0f : -1.0f;
-    if (deepest.axis == 2) n.y = deepest.position.y > 0.0f ? 1.0f : -1.0f;
-    if (deepest.axis == 3) n.z = deepest.position.z > 0.0f ? 1.0f : -1.0f;
+    if (deepest.axis == 1)
+        n.x = deepest.position.x > 0.0f ? 1.0f : -1.0f;
+    if (deepest.axis == 2)
+        n.y = deepest.position.y > 0.0f ? 1.0f : -1.0f;
+    if (deepest.axis == 3)
+        n.z = deepest.position.z > 0.0f ? 1.0f : -1.0f;
 
     // The body of the box whose corner went in comes first; the normal is the
     // entered face's outward normal.
@@ -537,8 +541,8 @@ inline __m128 CentreSize(__m128 cx, __m128 cy, __m128 cz, __m128 magnitude)
 // Lanes whose spheres SphereClearOfBox turns away: the same terms in the
 // same order, four spheres at a time. Lanes holding another kind have a NaN
 // radius, which turns nothing away.
-inline __m128 SpheresClearOfBox(const BoxClearTerms& box, __m128 cx, __m128 cy, __m128 cz, __m128 r,
-                                __m128 centreSize, __m128 magnitude)
+inline __m128 SpheresClearOfBox(const BoxClearTerms& box, __m128 cx, __m128 cy, __m128 cz, __m128 r, __m128 centreSize,
+                                __m128 magnitude)
 {
     const __m128 ax = _mm_and_ps(_mm_sub_ps(cx, box.tx), magnitude);
     const __m128 ay = _mm_and_ps(_mm_sub_ps(cy, box.ty), magnitude);
@@ -597,7 +601,8 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
         const __m128i kept = _mm_and_si128(w4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(leaf.bigKept + j)));
         const size_t lanes = count - j < 4 ? count - j : 4;
         const uint32_t valid = (1u << lanes) - 1u;
-        const uint32_t fresh = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(shared, zero)))) & valid;
+        const uint32_t fresh =
+            static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(shared, zero)))) & valid;
         if constexpr (Counting) {
             counts.candidatePairs += LaneCount(fresh);
         }
@@ -608,7 +613,8 @@ void CollideWideBoxRow(const DetectionScene& scene, const LocalLeaf& leaf, size_
                 fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(narrow, zero)))));
         }
         // A kept pair is always one whose reaches meet and whose groups are tested.
-        for (uint32_t bits = fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
+        for (uint32_t bits =
+                 fresh & ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(kept, zero))));
              bits != 0; bits &= bits - 1) {
             const size_t lane = static_cast<size_t>(__builtin_ctz(bits));
             CollideEntries(scene, ia, leaf.index[j + lane], counts);
@@ -719,7 +725,7 @@ struct StagedLeaf {
     size_t count = 0;
     size_t firstRow = 0;  // rows before it find nothing
     bool local = false;
-    bool empty = false;   // no row finds anything
+    bool empty = false;  // no row finds anything
 };
 
 void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, StagedLeaf& staged)
@@ -1034,8 +1040,8 @@ void BoxCorners(const Vec3& h, Vec3 corners[8])
     }
 }
 
-void PointsInBox(const Vec3* points, int count, const Vec3& h, uint8_t tag, bool leastPenetration,
-                 ContactPoint* out, int& outCount)
+void PointsInBox(const Vec3* points, int count, const Vec3& h, uint8_t tag, bool leastPenetration, ContactPoint* out,
+                 int& outCount)
 {
     for (int n = 0; n < count; ++n) {
         const Vec3& q = points[n];

@@ -7,7 +7,6 @@
 
 #include "core/Vec3.h"
 
-
 namespace VornPhysics {
 
 class Collider;
@@ -39,8 +38,8 @@ bool CollideBoxBox(BoxCollider* a, BoxCollider* b);
 // (±h.x, ±h.y, ±h.z) in the order +++, ++-, +-+, +--, -++, -+-, --+, ---.
 void BoxCorners(const Vec3& h, Vec3 corners[8]);
 // Appends a ContactPoint for each point inside the box of half extents h.
-void PointsInBox(const Vec3* points, int count, const Vec3& h, uint8_t tag, bool leastPenetration,
-                 ContactPoint* out, int& outCount);
+void PointsInBox(const Vec3* points, int count, const Vec3& h, uint8_t tag, bool leastPenetration, ContactPoint* out,
+                 int& outCount);
 // Smallest depth over the axes whose depth is not practically zero.
 float LeastPenetrationAxis(const Vec3& h, const Vec3& q, int32_t& axis);
 // Whether some non-zero half extent of a equals some half extent of b.

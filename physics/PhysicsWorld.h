@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Vec3.h"
-#include "physics/Contact.h"
 #include "objects/TriggerPair.h"
+#include "physics/Contact.h"
 
 class GameObject;
 class Transform;
@@ -72,10 +72,14 @@ struct QuadTreeBoundsBuilder {
 
     void Add(const Vec3& p)
     {
-        if (p.x < minX) minX = p.x;
-        if (p.x > maxX) maxX = p.x;
-        if (p.y < minY) minY = p.y;
-        if (p.y > maxY) maxY = p.y;
+        if (p.x < minX)
+            minX = p.x;
+        if (p.x > maxX)
+            maxX = p.x;
+        if (p.y < minY)
+            minY = p.y;
+        if (p.y > maxY)
+            maxY = p.y;
     }
     QuadTreeBounds Bounds() const;
 };

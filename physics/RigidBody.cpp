@@ -133,8 +133,7 @@ Matrix33 RigidBody::GetWorldInertiaTensor() const
     return result;
 }
 
-static void WriteGeneratorIds(Writer& writer, const char* countKey,
-                              const std::vector<ForceGenerator*>& list)
+static void WriteGeneratorIds(Writer& writer, const char* countKey, const std::vector<ForceGenerator*>& list)
 {
     writer.WriteUnsigned(countKey, static_cast<uint32_t>(list.size()));
     for (ForceGenerator* generator : list) {

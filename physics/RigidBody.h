@@ -23,12 +23,12 @@ public:
     explicit PointMass(ComponentType type) : Component(type) {}
 
     Vec3 velocity;
-    Vec3 acceleration;   // added every sub-step, scaled by the sub-step length
-    Vec3 forceTotal;     // gathered from generators, applied and cleared each sub-step
+    Vec3 acceleration;  // added every sub-step, scaled by the sub-step length
+    Vec3 forceTotal;    // gathered from generators, applied and cleared each sub-step
     float damping = 1.0f;
-    float savedDamping = 0.0f;  // slow motion parks the damping here
+    float savedDamping = 0.0f;     // slow motion parks the damping here
     bool hasSavedDamping = false;  // whether savedDamping holds one (a damping of 0 is one too)
-    float inverseMass = 1.0f;   // 0 is immovable
+    float inverseMass = 1.0f;      // 0 is immovable
 };
 
 class RigidBody : public PointMass {
@@ -45,8 +45,8 @@ public:
     // Springs based on this body's object; filled when such a spring is saved.
     std::vector<ForceGenerator*> anchoredGenerators;
 
-    RigidBody(const Vec3& velocity, const Vec3& acceleration, bool rotationLocked,
-              const Vec3& angularVelocity, float mass);
+    RigidBody(const Vec3& velocity, const Vec3& acceleration, bool rotationLocked, const Vec3& angularVelocity,
+              float mass);
     ~RigidBody() override;
     // Replaced while in use: out of the contact records now, freed at the sweep.
     void OnRetired() override;

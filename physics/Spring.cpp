@@ -14,8 +14,7 @@ Spring::Spring(GameObject* base, float springConstant, float restLength)
     : baseId(base != nullptr ? static_cast<int32_t>(base->id) : NoBase),
       springConstant_(springConstant),
       restLength_(restLength)
-{
-}
+{}
 
 GameObject* Spring::FindBase() const
 {

@@ -10,8 +10,7 @@
 
 namespace VornPhysics {
 
-WobblyPuller::WobblyPuller(Transform* target, float forwardPower_, float sidewaysPower,
-                           float sidewaysPeriod)
+WobblyPuller::WobblyPuller(Transform* target, float forwardPower_, float sidewaysPower, float sidewaysPeriod)
     : forwardPower(forwardPower_),
       _sidewaysPower(sidewaysPower),
       _sidewaysPeriod(sidewaysPeriod),

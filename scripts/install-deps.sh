@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil
   xvfb xdotool x11-utils imagemagick sox
-  fonts-yanone-kaffeesatz
+  fonts-yanone-kaffeesatz clang-format git
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

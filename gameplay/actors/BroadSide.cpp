@@ -20,7 +20,8 @@ float AngleAboutZ(const Quaternion& q)
     return std::atan2(2.0f * (q.i * q.j + q.r * q.k), 1.0f - 2.0f * (q.j * q.j + q.k * q.k));
 }
 
-BroadSide::BroadSide() : lastVolley(GameClock - 3.0f) {}
+BroadSide::BroadSide() : lastVolley(GameClock - 3.0f)
+{}
 
 void BroadSide::Update(float dt)
 {

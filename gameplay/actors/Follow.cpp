@@ -7,7 +7,8 @@
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 
-Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_) {}
+Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_)
+{}
 
 void Follow::Update(float dt)
 {

@@ -1,12 +1,12 @@
 // The small scripts.
 #include "gameplay/actors/SmallScripts.h"
 
+#include "graphics/Sprite.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/ScriptBox.h"
 #include "physics/Contact.h"
 #include "physics/RigidBody.h"
-#include "graphics/Sprite.h"
 
 void Patricidal::Deserialize(Reader& reader)
 {

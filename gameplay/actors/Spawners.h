@@ -20,8 +20,8 @@ public:
 
     std::string archetypeName;
     Vec3 spawnVelocity;
-    float spawnRate = 0.0f;           // half game seconds between spawns
-    float timeBeforeFirstSpawn = 0.0f; // half game seconds before the first
+    float spawnRate = 0.0f;             // half game seconds between spawns
+    float timeBeforeFirstSpawn = 0.0f;  // half game seconds before the first
     float countdown = 0.0f;
     float yRange = 0.0f;
     bool initialised = false;

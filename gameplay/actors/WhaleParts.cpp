@@ -127,7 +127,8 @@ void Fountain::Update(float dt)
 void Fountain::SprayCannonball()
 {
     PlaySound(WhaleSpraySoundId, SoundKindEffect);
-    const float degrees = 90.0f + spread * (static_cast<float>(Random()) / (static_cast<float>(RandomMax) / 2.0f) - 1.0f);
+    const float degrees =
+        90.0f + spread * (static_cast<float>(Random()) / (static_cast<float>(RandomMax) / 2.0f) - 1.0f);
     const float theta = degrees * 3.1415927f / 180.0f;
     const Vec3 d(std::cos(theta), std::sin(theta), 0.0f);
     const std::vector<GameObject*> balls = LoadLevel("cannonball");

@@ -43,7 +43,8 @@ float ShadowScaleFactor(float fallVelocity)
     return 4.0f / (20.0f / fallVelocity) / 60.0f;
 }
 
-CannonFall::CannonFall() : Objective("Watch out for the cannonballs!", 10) {}
+CannonFall::CannonFall() : Objective("Watch out for the cannonballs!", 10)
+{}
 
 void CannonFall::Update(float dt)
 {

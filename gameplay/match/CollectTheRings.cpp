@@ -55,7 +55,8 @@ GameObject* OwnerOf(VornPhysics::RigidBody* body)
 
 }  // namespace
 
-CollectTheRings::CollectTheRings() : Objective("Collect the Rings", 20) {}
+CollectTheRings::CollectTheRings() : Objective("Collect the Rings", 20)
+{}
 
 void CollectTheRings::SpawnRing()
 {

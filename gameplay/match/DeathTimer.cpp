@@ -6,7 +6,8 @@
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 
-DeathTimer::DeathTimer(float endTime_) : endTime(endTime_) {}
+DeathTimer::DeathTimer(float endTime_) : endTime(endTime_)
+{}
 
 void DeathTimer::Update(float dt)
 {

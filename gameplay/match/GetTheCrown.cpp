@@ -24,7 +24,8 @@ int32_t PlayerIndexOf(const VornPhysics::RigidBody* body)
 
 }  // namespace
 
-GetTheCrown::GetTheCrown() : Objective("Steal the Crown!", 20) {}
+GetTheCrown::GetTheCrown() : Objective("Steal the Crown!", 20)
+{}
 
 void GetTheCrown::MoveCrownToHolder(int32_t index) const
 {
@@ -43,7 +44,8 @@ void GetTheCrown::PayHolder(int32_t points) const
     if (!HasHolder())
         return;
     GameObject* player = players[holder].Get();
-    auto* controller = player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    auto* controller =
+        player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
     if (controller != nullptr)
         controller->SpawnPointBubbles(points, Vec3(0.0f, 0.0f, 0.0f));
 }

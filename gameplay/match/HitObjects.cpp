@@ -1,7 +1,8 @@
 // The hit-anything section.
 #include "gameplay/match/HitObjects.h"
 
-HitObjects::HitObjects() : Objective("HIT STUFF, GET POINTS", 10) {}
+HitObjects::HitObjects() : Objective("HIT STUFF, GET POINTS", 10)
+{}
 
 void HitObjects::Serialize(Writer& writer)
 {

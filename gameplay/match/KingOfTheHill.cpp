@@ -43,7 +43,8 @@ GameObject* OwnerOf(VornPhysics::RigidBody* body)
 
 }  // namespace
 
-KingOfTheHill::KingOfTheHill() : Objective("Stay in the circle!", 20), awardClock(GameClock) {}
+KingOfTheHill::KingOfTheHill() : Objective("Stay in the circle!", 20), awardClock(GameClock)
+{}
 
 void KingOfTheHill::Start()
 {

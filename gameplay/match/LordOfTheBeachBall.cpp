@@ -25,7 +25,8 @@ constexpr const char* BallTextures[4] = {"redball.png", "whiteball.png", "blueba
 
 }  // namespace
 
-LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock) {}
+LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock)
+{}
 
 void LordOfTheBeachBall::SetBallColour(int32_t index)
 {
@@ -60,7 +61,8 @@ void LordOfTheBeachBall::Update(float dt)
     if (GameClock < lastAward + 1.0f || owner < 0 || owner >= 4)
         return;
     GameObject* player = PlayerObjects[owner].Get();
-    auto* controller = player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    auto* controller =
+        player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
         controller->SpawnPointBubbles(3, *ballObject->GetComponent<Transform>()->GetPosition());

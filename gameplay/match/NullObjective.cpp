@@ -3,7 +3,8 @@
 
 #include "core/Serializer.h"
 
-NullObjective::NullObjective() : Objective("", 10) {}
+NullObjective::NullObjective() : Objective("", 10)
+{}
 
 void NullObjective::Serialize(Writer& writer)
 {

@@ -44,7 +44,8 @@ void AddBannerAnimators(ScriptBox& box)
 
 }  // namespace
 
-Objective::Objective(std::string bannerText_, int32_t runtime) : bannerText(std::move(bannerText_)), Runtime(runtime) {}
+Objective::Objective(std::string bannerText_, int32_t runtime) : bannerText(std::move(bannerText_)), Runtime(runtime)
+{}
 
 void Objective::Start()
 {

@@ -64,7 +64,8 @@ void ObjectiveManager::Initialize()
 {
     if (owner != nullptr) {
         auto* box = owner->GetComponent<ScriptBox>();
-        if (auto* segments = static_cast<SegmentManager*>(box != nullptr ? box->GetScript(SegmentManager::Key) : nullptr)) {
+        if (auto* segments =
+                static_cast<SegmentManager*>(box != nullptr ? box->GetScript(SegmentManager::Key) : nullptr)) {
             segments->episodeLength = segments->EpisodeLength();
         }
     }
@@ -140,8 +141,7 @@ void ObjectiveManager::UpdateCountdown()
     const float fraction = halves - static_cast<float>(number);
     text->active = true;
     text->SetText(std::to_string(number));
-    object->GetComponent<Transform>()->graphicsScale =
-        Vec3(fraction * CountdownScale, fraction * CountdownScale, 0.0f);
+    object->GetComponent<Transform>()->graphicsScale = Vec3(fraction * CountdownScale, fraction * CountdownScale, 0.0f);
 }
 
 void ObjectiveManager::SkipObjective()

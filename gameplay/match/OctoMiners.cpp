@@ -48,7 +48,8 @@ void StartCentreWave()
 
 }  // namespace
 
-OctoMiners::OctoMiners() : Objective("Get The Golden Fish!", 10) {}
+OctoMiners::OctoMiners() : Objective("Get The Golden Fish!", 10)
+{}
 
 void OctoMiners::Start()
 {

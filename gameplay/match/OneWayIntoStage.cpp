@@ -29,7 +29,8 @@ void OneWayIntoStage::Update(float dt)
 
     const Vec3 position = owner->GetComponent<Transform>()->position;
     const float reach = collider != nullptr ? collider->broadPhaseSize : 0.0f;
-    const bool inside = std::fabs(position.x) < StageHalfWidth - reach && std::fabs(position.y) < StageHalfHeight - reach;
+    const bool inside =
+        std::fabs(position.x) < StageHalfWidth - reach && std::fabs(position.y) < StageHalfHeight - reach;
     if (!inside)
         return;
     if (collider != nullptr)

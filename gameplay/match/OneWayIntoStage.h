@@ -21,7 +21,7 @@ public:
 
     float editorValue = 5.0f;  // shown as "Butts"; nothing reads it
     bool firstUpdate = true;
-    float savedMass = 0.0f;    // 0 for an immovable body
+    float savedMass = 0.0f;  // 0 for an immovable body
 };
 
 Script* CreateOneWayIntoStage();

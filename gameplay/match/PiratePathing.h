@@ -29,7 +29,10 @@ class GameObject;
 constexpr int32_t WhalePassCount = 6;
 // The lane of each pass; passes 3 to 5 stop in mid-arena.
 constexpr float WhaleLane[WhalePassCount] = {-3.3f, -6.3f, -10.43f, -10.43f, -6.3f, -3.3f};
-constexpr bool WhalePassStops(int32_t pass) { return pass >= 3; }
+constexpr bool WhalePassStops(int32_t pass)
+{
+    return pass >= 3;
+}
 
 constexpr float WhaleEntryX = 26.0f;
 constexpr float WhaleCruiseSpeed = 4.0f;

@@ -215,7 +215,8 @@ Script* CreateSegmentManager()
 bool JoystickCountRestored()
 {
     GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
-    auto* manager = episode != nullptr ? static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key)) : nullptr;
+    auto* manager =
+        episode != nullptr ? static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key)) : nullptr;
     if (manager == nullptr || SDL_NumJoysticks() != manager->joystickCount) {
         return false;
     }

@@ -84,7 +84,8 @@ void MakeWhaleAssemblage(void* ignored)
         SeatBarnacle(*whale, seat);
 }
 
-WhaleBoss::WhaleBoss() : Objective("Knock the barnacles off the whale!", 10) {}
+WhaleBoss::WhaleBoss() : Objective("Knock the barnacles off the whale!", 10)
+{}
 
 void WhaleBoss::Start()
 {

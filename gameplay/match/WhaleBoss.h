@@ -23,8 +23,7 @@ constexpr const char* WhaleName = "whale";
 constexpr const char* WhalePicture = "rightythewhale.png";
 constexpr const char* BarnacleFile = "barnacle";
 // On the picture's barnacle patches, whichever way the whale swims.
-const Vec3 WhaleSeats[4] = {
-    {-1.2f, 0.6f, 0.01f}, {1.2f, 0.6f, 0.01f}, {-1.2f, -0.6f, 0.01f}, {1.2f, -0.6f, 0.01f}};
+const Vec3 WhaleSeats[4] = {{-1.2f, 0.6f, 0.01f}, {1.2f, 0.6f, 0.01f}, {-1.2f, -0.6f, 0.01f}, {1.2f, -0.6f, 0.01f}};
 
 void MakeWhaleAssemblage(void* ignored);
 

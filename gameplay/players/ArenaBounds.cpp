@@ -41,7 +41,8 @@ Vec3 PrisonRespawnPoint(const std::string& name)
     return Vec3(RespawnX[index], 0.0f, 0.0f);
 }
 
-PrisonScript::PrisonScript(const Vec3& corner_, const Vec3& size_) : corner(corner_), size(size_) {}
+PrisonScript::PrisonScript(const Vec3& corner_, const Vec3& size_) : corner(corner_), size(size_)
+{}
 
 void PrisonScript::Update(float dt)
 {

@@ -55,18 +55,19 @@ GameObject* CreateIndicator(const char* texture, int32_t player)
     return object;
 }
 
-} // namespace
+}  // namespace
 
 GameObject* PlayerObject(int32_t index)
 {
     return index >= 0 && index < 4 ? PlayerObjects[index].Get() : nullptr;
 }
 
-CharacterController::CharacterController(std::string currencyId, std::string scoreId, int32_t controller,
-                                         bool autoPlay)
-    : ScoreID(std::move(scoreId)), CurrencyID(std::move(currencyId)), AutoPlay(autoPlay), Controller(controller)
-{
-}
+CharacterController::CharacterController(std::string currencyId, std::string scoreId, int32_t controller, bool autoPlay)
+    : ScoreID(std::move(scoreId)),
+      CurrencyID(std::move(currencyId)),
+      AutoPlay(autoPlay),
+      Controller(controller)
+{}
 
 CharacterController::~CharacterController()
 {
@@ -206,12 +207,9 @@ void CharacterController::RunKeyboard()
         const Hop hops[4] = {
             {Input::IsLetterTriggered("w") || Input::IsKeyTriggered("arrowkeyup"), Vec3(0.0f, HopSpeed, 0.0f),
              Pi * 0.5f},
-            {Input::IsLetterTriggered("s") || Input::IsKeyDown("arrowkeydown"), Vec3(0.0f, -HopSpeed, 0.0f),
-             Pi * 1.5f},
-            {Input::IsLetterTriggered("a") || Input::IsKeyTriggered("arrowkeyleft"), Vec3(-HopSpeed, 0.0f, 0.0f),
-             Pi},
-            {Input::IsLetterTriggered("d") || Input::IsKeyTriggered("arrowkeyright"), Vec3(HopSpeed, 0.0f, 0.0f),
-             0.0f},
+            {Input::IsLetterTriggered("s") || Input::IsKeyDown("arrowkeydown"), Vec3(0.0f, -HopSpeed, 0.0f), Pi * 1.5f},
+            {Input::IsLetterTriggered("a") || Input::IsKeyTriggered("arrowkeyleft"), Vec3(-HopSpeed, 0.0f, 0.0f), Pi},
+            {Input::IsLetterTriggered("d") || Input::IsKeyTriggered("arrowkeyright"), Vec3(HopSpeed, 0.0f, 0.0f), 0.0f},
         };
         Vec3 velocity;
         int count = 0;

@@ -11,9 +11,12 @@
 #include <cmath>
 
 ForceCurrency::ForceCurrency(int32_t team, std::string target_, int32_t max, float resetSpeed)
-    : target(std::move(target_)), Max(max), Team(team), force(static_cast<float>(max)), ResetSpeed(resetSpeed)
-{
-}
+    : target(std::move(target_)),
+      Max(max),
+      Team(team),
+      force(static_cast<float>(max)),
+      ResetSpeed(resetSpeed)
+{}
 
 void ForceCurrency::Initialize()
 {

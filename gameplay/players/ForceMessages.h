@@ -29,7 +29,7 @@ constexpr const char* CurrForce = "CurrForceEvent";
 constexpr const char* Launch = "LaunchEvent";
 constexpr const char* Fire = "FireEvent";
 
-} // namespace ForceMessage
+}  // namespace ForceMessage
 
 struct ForceRequest {
     int32_t team = 0;

@@ -21,7 +21,7 @@ bool IsAnyOf(const std::string& name, std::initializer_list<const char*> names)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int> PlayerContactSounds(const std::string& name)
 {

@@ -36,7 +36,8 @@ void CentreRipple(const Vec3& point)
     const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr;
     if (camera == nullptr)
         return;
-    const glm::vec4 clip = camera->projection * camera->view * glm::vec4(0.5f * point.x, 0.5f * point.y, 0.5f * point.z, 1.0f);
+    const glm::vec4 clip =
+        camera->projection * camera->view * glm::vec4(0.5f * point.x, 0.5f * point.y, 0.5f * point.z, 1.0f);
     // A point on the eye plane has no screen position; the centre stays.
     if (std::fabs(clip.w) < 1e-6f)
         return;
@@ -51,7 +52,7 @@ void StartRipple(const Vec3& point)
     Graphics::gTime = 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 void CharacterController::OnCollision(VornPhysics::Contact& contact)
 {

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 const std::array<Vec3, PlayerColorCount> PlayerColors = {
-    Vec3(255.0f, 0.0f, 0.0f),     // red
-    Vec3(255.0f, 255.0f, 255.0f), // white
-    Vec3(0.0f, 0.0f, 255.0f),     // blue
-    Vec3(255.0f, 255.0f, 0.0f),   // yellow
-    Vec3(1.0f, 1.0f, 1.0f),       // near black
+    Vec3(255.0f, 0.0f, 0.0f),      // red
+    Vec3(255.0f, 255.0f, 255.0f),  // white
+    Vec3(0.0f, 0.0f, 255.0f),      // blue
+    Vec3(255.0f, 255.0f, 0.0f),    // yellow
+    Vec3(1.0f, 1.0f, 1.0f),        // near black
 };
 
 int32_t PlayerIndexFromName(const std::string& name)
@@ -79,7 +79,7 @@ bool OwnedByPlayer(const VornPhysics::RigidBody* body)
     return body != nullptr && body->owner != nullptr && IsPlayerName(body->owner->name);
 }
 
-} // namespace
+}  // namespace
 
 bool IsFastPlayerHit(const VornPhysics::Contact& contact)
 {

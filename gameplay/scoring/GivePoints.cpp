@@ -40,9 +40,11 @@ void SetGivePointsSoundPlayer(GivePointsSoundPlayer player)
 }
 
 GivePoints::GivePoints(int32_t points, bool treasureChest, int32_t hits)
-    : Component(ComponentType::GivePoints), PointsGiven(points), isTreasureChest(treasureChest), hitsToBreak(hits)
-{
-}
+    : Component(ComponentType::GivePoints),
+      PointsGiven(points),
+      isTreasureChest(treasureChest),
+      hitsToBreak(hits)
+{}
 
 Component* CreateGivePoints()
 {
@@ -97,7 +99,8 @@ void GivePoints::Update(float dt)
     if (auto* body = owner->GetComponent<VornPhysics::RigidBody>()) {
         Vec3 velocity = body->velocity;
         if (velocity.LengthSquared() <= 0.00001f) {
-            const float angle = static_cast<float>(Random()) * 360.0f / static_cast<float>(RandomMax) * DegreesToRadians;
+            const float angle =
+                static_cast<float>(Random()) * 360.0f / static_cast<float>(RandomMax) * DegreesToRadians;
             velocity = Vec3(std::cos(angle), std::sin(angle), 0.0f);
         }
         body->velocity = velocity * (BrokenSpeed / velocity.Length());

@@ -34,7 +34,8 @@ GameObject* FindById(int32_t id)
 
 }  // namespace
 
-PointMovment::PointMovment() : stateStart(GameClock) {}
+PointMovment::PointMovment() : stateStart(GameClock)
+{}
 
 PointMovment::~PointMovment()
 {

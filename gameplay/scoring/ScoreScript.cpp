@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-ScoreScript::ScoreScript(std::string label_) : label(std::move(label_)) {}
+ScoreScript::ScoreScript(std::string label_) : label(std::move(label_))
+{}
 
 std::string MakeScoreLabelPrefix(const std::string& label)
 {

@@ -189,7 +189,8 @@ TEST(AudioStartUp, DiskDriverReceivesTheMix)
     if (GetAudioState().system.engine != nullptr) {
         GTEST_SKIP() << "audio was started by an earlier test in this process";
     }
-    const std::string file = std::string(BRINEWHIRL_BINARY_DIR) + "/audio_disk_output_" + std::to_string(getpid()) + ".raw";
+    const std::string file =
+        std::string(BRINEWHIRL_BINARY_DIR) + "/audio_disk_output_" + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     AudioInit();
@@ -393,7 +394,7 @@ TEST_F(AudioModule, RecordingNotesEveryStartedSoundById)
     EXPECT_TRUE(StartedSounds().empty()) << "nothing is noted while off";
 }
 
-} // namespace
+}  // namespace
 
 TEST(AudioStartUp, AMissingBankIsNamed)
 {

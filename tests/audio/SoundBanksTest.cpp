@@ -133,4 +133,4 @@ TEST_F(SoundBanks, LoopsJoinWithoutAJump)
     }
 }
 
-} // namespace
+}  // namespace

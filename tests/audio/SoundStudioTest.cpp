@@ -17,19 +17,17 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int FileRate = 22050;
 
-const char* const TestBank =
-    "bus bus:/SFX\n"
-    "bus bus:/Music\n"
-    "# path sample loop loopstart fadeout volume bus cap\n"
-    "event event:/SFX/Tone tone.wav 0 0 0.05 1.0 bus:/SFX 64\n"
-    "event event:/SFX/Capped tone.wav 0 0 0 1.0 bus:/SFX 2\n"
-    "event event:/SFX/Full full.wav 0 0 0 1.0 bus:/SFX 64\n"
-    "event event:/SFX/Missing nothing_here.wav 0 0 0 1.0 bus:/SFX 4\n"
-    "event event:/Music/Loop level.wav 1 0 0.1 1.0 bus:/Music 1\n";
+const char* const TestBank = "bus bus:/SFX\n"
+                             "bus bus:/Music\n"
+                             "# path sample loop loopstart fadeout volume bus cap\n"
+                             "event event:/SFX/Tone tone.wav 0 0 0.05 1.0 bus:/SFX 64\n"
+                             "event event:/SFX/Capped tone.wav 0 0 0 1.0 bus:/SFX 2\n"
+                             "event event:/SFX/Full full.wav 0 0 0 1.0 bus:/SFX 64\n"
+                             "event event:/SFX/Missing nothing_here.wav 0 0 0 1.0 bus:/SFX 4\n"
+                             "event event:/Music/Loop level.wav 1 0 0.1 1.0 bus:/Music 1\n";
 
-const char* const TestStrings =
-    "string bus:/SFX\nstring bus:/Music\nstring event:/SFX/Tone\nstring event:/SFX/Capped\n"
-    "string event:/SFX/Full\nstring event:/SFX/Missing\nstring event:/Music/Loop\n";
+const char* const TestStrings = "string bus:/SFX\nstring bus:/Music\nstring event:/SFX/Tone\nstring event:/SFX/Capped\n"
+                                "string event:/SFX/Full\nstring event:/SFX/Missing\nstring event:/Music/Loop\n";
 
 class SoundStudioTest : public testing::Test {
 protected:
@@ -329,7 +327,8 @@ TEST_F(SoundStudioTest, LookupsAndBankErrors)
     EXPECT_EQ(studio.LoadBank((folder + "/test.bank").c_str(), &other), Result::AlreadyLoaded);
     EXPECT_EQ(studio.LoadBank((folder + "/absent.bank").c_str(), &other), Result::FileNotFound);
 
-    soundtest::WriteText(folder + "/broken.bank", "bus bus:/Extra\nstring event:/SFX/Broken\nevent event:/SFX/Broken tone.wav 0 0\n");
+    soundtest::WriteText(folder + "/broken.bank",
+                         "bus bus:/Extra\nstring event:/SFX/Broken\nevent event:/SFX/Broken tone.wav 0 0\n");
     EXPECT_EQ(studio.LoadBank((folder + "/broken.bank").c_str(), &other), Result::FileBad);
     EXPECT_EQ(studio.FindBus("bus:/Extra", &bus), Result::BusNotFound) << "nothing of a bad bank is kept";
 
@@ -378,4 +377,4 @@ TEST(SoundStudioSetup, EventsAreFoundOnlyThroughLoadedStrings)
     studio.Release();
 }
 
-} // namespace
+}  // namespace

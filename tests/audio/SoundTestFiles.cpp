@@ -25,7 +25,7 @@ void Put32(std::ofstream& out, std::uint32_t v)
     Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
-} // namespace
+}  // namespace
 
 std::string MakeTestFolder()
 {
@@ -54,7 +54,8 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int ra
     out.write("data", 4);
     Put32(out, bytes);
     for (float s : samples) {
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+        Put16(out, static_cast<std::uint16_t>(
+                       static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     }
 }
 
@@ -131,4 +132,4 @@ size_t AudibleEnd(const std::vector<float>& samples, float threshold)
     return 0;
 }
 
-} // namespace soundtest
+}  // namespace soundtest

@@ -28,4 +28,4 @@ float Rms(const std::vector<float>& samples, size_t from = 0, size_t to = static
 // Index one past the last sample louder than the threshold (0 when all quiet).
 size_t AudibleEnd(const std::vector<float>& samples, float threshold = 1e-3f);
 
-} // namespace soundtest
+}  // namespace soundtest

@@ -6,10 +6,7 @@
 namespace {
 
 struct PauseFixture : ::testing::Test {
-    void SetUp() override
-    {
-        ClearPauseReasons();
-    }
+    void SetUp() override { ClearPauseReasons(); }
 };
 
 TEST_F(PauseFixture, EqualReasonsNeedOnePopEach)

@@ -18,8 +18,8 @@ TEST(StickMapping, DeadZoneAndScale)
         float mapped;
     };
     const Case cases[] = {
-        {0, 0.0f},           {2000, 0.0f},         {-2000, 0.0f},        {2001, 1.0f / 30767.0f},
-        {-2001, -1.0f / 30767.0f}, {32767, 1.0f}, {-32768, -1.0000325f}, {1500, 0.0f},
+        {0, 0.0f},     {2000, 0.0f},          {-2000, 0.0f}, {2001, 1.0f / 30767.0f}, {-2001, -1.0f / 30767.0f},
+        {32767, 1.0f}, {-32768, -1.0000325f}, {1500, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(MapStickAxis(c.raw), c.mapped, 1e-7f) << c.raw;
@@ -112,9 +112,12 @@ TEST_F(VirtualPads, ButtonsAndAxesComeInTheGamesNumbering)
         int game;
     };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, Gamepad::DpadUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Gamepad::DpadDown},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Gamepad::DpadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Gamepad::DpadRight},
-        {SDL_CONTROLLER_BUTTON_START, Gamepad::Start},        {SDL_CONTROLLER_BUTTON_A, Gamepad::A},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Gamepad::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Gamepad::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Gamepad::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Gamepad::DpadRight},
+        {SDL_CONTROLLER_BUTTON_START, Gamepad::Start},
+        {SDL_CONTROLLER_BUTTON_A, Gamepad::A},
         {SDL_CONTROLLER_BUTTON_B, 11},
     };
     for (const Case& c : cases) {
@@ -259,4 +262,4 @@ TEST(SimulatedPad, IsSampledLikeADevice)
     EXPECT_EQ(pad.axes[Gamepad::RightTrigger], 0);
 }
 
-} // namespace
+}  // namespace

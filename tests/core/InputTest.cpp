@@ -10,9 +10,9 @@
 
 namespace {
 
-const char* const AllNames[] = {"shift", "rshift", "alt", "ralt", "ctrl", "rctrl", "tab",
-                                "enter", "space", "esc", "arrowkeydown", "arrowkeyup",
-                                "arrowkeyright", "arrowkeyleft"};
+const char* const AllNames[] = {"shift",        "rshift",     "alt",           "ralt",        "ctrl",
+                                "rctrl",        "tab",        "enter",         "space",       "esc",
+                                "arrowkeydown", "arrowkeyup", "arrowkeyright", "arrowkeyleft"};
 
 struct KeyCase {
     int32_t keyCode;
@@ -24,8 +24,8 @@ void ReleaseAll()
 {
     for (char c = 'a'; c <= 'z'; ++c)
         Input::SetKeyState(c, false);
-    for (int32_t key : {SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LALT, SDLK_RALT, SDLK_LCTRL, SDLK_RCTRL, SDLK_TAB,
-                        SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE, SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_LEFT})
+    for (int32_t key : {SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LALT, SDLK_RALT, SDLK_LCTRL, SDLK_RCTRL, SDLK_TAB, SDLK_RETURN,
+                        SDLK_SPACE, SDLK_ESCAPE, SDLK_DOWN, SDLK_UP, SDLK_RIGHT, SDLK_LEFT})
         Input::SetKeyState(key, false);
     Input::Update();
 }

@@ -33,17 +33,16 @@ TEST_F(MathSaveFixture, Matrix34BlockLines)
     ASSERT_TRUE(writer.Open(file));
     m.Serialize(writer);
     writer.Close();
-    EXPECT_EQ(ReadTestFile(file),
-              "{\n"
-              "\tComponent: \"Matrix34\" {\n"
-              "\t\t: 1\n\t\t: -0.5\n\t\t: 0\n"
-              "\t\t: 0\n\t\t: 1\n\t\t: 0\n"
-              "\t\t: 0\n\t\t: 0\n\t\t: 1\n"
-              "\t\tComponent: \"Vec3\" {\n"
-              "\t\t\tx_: 2\n\t\t\ty_: 3\n\t\t\tz_: 4\n"
-              "\t\t}\n"
-              "\t}\n"
-              "}\n");
+    EXPECT_EQ(ReadTestFile(file), "{\n"
+                                  "\tComponent: \"Matrix34\" {\n"
+                                  "\t\t: 1\n\t\t: -0.5\n\t\t: 0\n"
+                                  "\t\t: 0\n\t\t: 1\n\t\t: 0\n"
+                                  "\t\t: 0\n\t\t: 0\n\t\t: 1\n"
+                                  "\t\tComponent: \"Vec3\" {\n"
+                                  "\t\t\tx_: 2\n\t\t\ty_: 3\n\t\t\tz_: 4\n"
+                                  "\t\t}\n"
+                                  "\t}\n"
+                                  "}\n");
 }
 
 TEST_F(MathSaveFixture, QuaternionAndVec3BothHeadedVec3)
@@ -54,15 +53,14 @@ TEST_F(MathSaveFixture, QuaternionAndVec3BothHeadedVec3)
     Quaternion(0.5f, -0.5f, 0.25f, 1).Serialize(writer);
     Vec3(7, 8, 9).Serialize(writer);
     writer.Close();
-    EXPECT_EQ(ReadTestFile(file),
-              "{\n"
-              "\tComponent: \"Vec3\" {\n"
-              "\t\tr_: 0.5\n\t\ti_: -0.5\n\t\tj_: 0.25\n\t\tk_: 1\n"
-              "\t}\n"
-              "\tComponent: \"Vec3\" {\n"
-              "\t\tx_: 7\n\t\ty_: 8\n\t\tz_: 9\n"
-              "\t}\n"
-              "}\n");
+    EXPECT_EQ(ReadTestFile(file), "{\n"
+                                  "\tComponent: \"Vec3\" {\n"
+                                  "\t\tr_: 0.5\n\t\ti_: -0.5\n\t\tj_: 0.25\n\t\tk_: 1\n"
+                                  "\t}\n"
+                                  "\tComponent: \"Vec3\" {\n"
+                                  "\t\tx_: 7\n\t\ty_: 8\n\t\tz_: 9\n"
+                                  "\t}\n"
+                                  "}\n");
 
     Reader reader;
     ASSERT_TRUE(reader.Open(file));
@@ -165,4 +163,4 @@ TEST_F(MathSaveFixture, TruncatedBlockReadsZerosWithoutCrashing)
     EXPECT_TRUE(reader.AtEnd());
 }
 
-} // namespace
+}  // namespace

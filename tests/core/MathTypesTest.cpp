@@ -144,7 +144,7 @@ TEST(Matrix33, MultiplyVectorAndScaled)
     const Matrix33 a = Make(1, 2, 3, 4, 5, 6, 7, 8, 9);
     EXPECT_EQ(a.MultiplyVector({1, 0, -1}), Vec3(-2, -2, -2));
     EXPECT_EQ(a.Scaled(2.0f), Make(2, 4, 6, 8, 10, 12, 14, 16, 18));
-    EXPECT_EQ(a.m[0], 1.0f); // the original is unchanged
+    EXPECT_EQ(a.m[0], 1.0f);  // the original is unchanged
 }
 
 TEST(Matrix33, InverseTable)
@@ -176,10 +176,9 @@ TEST(Matrix33, InverseTable)
 TEST(Matrix33, InverseOfZeroDeterminantLeavesResultUntouched)
 {
     const Matrix33 singular[] = {
-        Make(0, 0, 0, 0, 0, 0, 0, 0, 0),
-        Make(1, 2, 3, 2, 4, 6, 7, 8, 9),  // two rows in proportion
-        Make(1, 2, 3, 4, 5, 6, 7, 8, 9),  // rows in arithmetic progression
-        Make(1, 0, 0, 0, 1, 0, 0, 0, 0),  // flattened z
+        Make(0, 0, 0, 0, 0, 0, 0, 0, 0), Make(1, 2, 3, 2, 4, 6, 7, 8, 9),  // two rows in proportion
+        Make(1, 2, 3, 4, 5, 6, 7, 8, 9),                                   // rows in arithmetic progression
+        Make(1, 0, 0, 0, 1, 0, 0, 0, 0),                                   // flattened z
     };
     for (const Matrix33& m : singular) {
         Matrix33 result = Make(7, 7, 7, 7, 7, 7, 7, 7, 7);
@@ -253,4 +252,4 @@ TEST(Vec3, Arithmetic)
     EXPECT_EQ(Vec3(3, 4, 0).Length(), 5.0f);
 }
 
-} // namespace
+}  // namespace

@@ -54,22 +54,21 @@ TEST_F(SerializerFixture, WriterLinesAndDepth)
     writer.EndBlock();
     writer.Close();
 
-    EXPECT_EQ(ReadTestFile(file),
-              "{\n"
-              "\t12: {\n"
-              "\t\tName: octopus one\n"
-              "\t\tCore: true\n"
-              "\t\tComponent: \"Transform\" {\n"
-              "\t\t\tx_: 0.5\n"
-              "\t\t\tcount: -3\n"
-              "\t\t\tcollision group: 4000000000\n"
-              "\t\t\tghost: false\n"
-              "\t\t\tshader name: basic\n"
-              "\t\t\ttexture path: \n"
-              "\t\t\t: 1\n"
-              "\t\t}\n"
-              "\t}\n"
-              "}\n");
+    EXPECT_EQ(ReadTestFile(file), "{\n"
+                                  "\t12: {\n"
+                                  "\t\tName: octopus one\n"
+                                  "\t\tCore: true\n"
+                                  "\t\tComponent: \"Transform\" {\n"
+                                  "\t\t\tx_: 0.5\n"
+                                  "\t\t\tcount: -3\n"
+                                  "\t\t\tcollision group: 4000000000\n"
+                                  "\t\t\tghost: false\n"
+                                  "\t\t\tshader name: basic\n"
+                                  "\t\t\ttexture path: \n"
+                                  "\t\t\t: 1\n"
+                                  "\t\t}\n"
+                                  "\t}\n"
+                                  "}\n");
 }
 
 TEST_F(SerializerFixture, CloseWritesFinalBraceWhateverTheDepth)
@@ -310,11 +309,10 @@ TEST_F(SerializerFixture, NonFiniteNumbersGiveTheFieldDefaultWithOneLineEach)
     EXPECT_EQ(reader.ReadFloat(INFINITY), 0.0f) << "never a non-finite default";
     EXPECT_EQ(reader.ReadFloat(1.0f), FLT_MAX) << "too large for a float is clamped, not replaced";
     EXPECT_EQ(reader.ReadFloat(1.0f), 2.0f);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              name + ": \"damping\" is not a finite number; 0.998 used\n" +
-              name + ": \"x_\" is not a finite number; 0 used\n" +
-              name + ": \"y_\" is not a finite number; -3 used\n" +
-              name + ": \"size\" is not a finite number; 0 used\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), name + ": \"damping\" is not a finite number; 0.998 used\n" +
+                                                          name + ": \"x_\" is not a finite number; 0 used\n" + name +
+                                                          ": \"y_\" is not a finite number; -3 used\n" + name +
+                                                          ": \"size\" is not a finite number; 0 used\n");
 }
 
 TEST_F(SerializerFixture, TypedReadOnNonValueLineGivesDefaultAndConsumesIt)
@@ -515,4 +513,4 @@ TEST_F(SerializerFixture, SavedCountStopsAtEndOfText)
     EXPECT_EQ(read, 2);
 }
 
-} // namespace
+}  // namespace

@@ -207,7 +207,7 @@ TEST_F(ShippedEpisode, AShipFiresBroadsidesInOneSegment)
 
 TEST_F(ShippedEpisode, FilesAreWhatTheLevelGeneratorWrites)
 {
-    const std::string command = std::string(BRINEWHIRL_BINARY_DIR) + "/tools/levelgen/levelgen --check " +
-                                BRINEWHIRL_DATA_DIR;
+    const std::string command =
+        std::string(BRINEWHIRL_BINARY_DIR) + "/tools/levelgen/levelgen --check " + BRINEWHIRL_DATA_DIR;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

@@ -108,7 +108,8 @@ protected:
 TEST_F(ShippedLevels, EveryFileLoadsCleanlyAndSavesBackToItsOwnText)
 {
     const std::vector<std::string> files = ShippedFiles();
-    for (const char* needed : {"core", "bubblegens", "floor", "scorebacks", "level1", "stunstars", "starsonfish", "theball"})
+    for (const char* needed :
+         {"core", "bubblegens", "floor", "scorebacks", "level1", "stunstars", "starsonfish", "theball"})
         EXPECT_NE(std::find(files.begin(), files.end(), needed), files.end()) << needed;
 
     for (const std::string& name : files) {

@@ -8,8 +8,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 

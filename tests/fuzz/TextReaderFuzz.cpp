@@ -17,11 +17,21 @@ int FuzzTextReader(const uint8_t* data, size_t size)
     std::string first, second;
     for (int i = 0; !reader.AtEnd() && i < 100000; ++i) {
         switch (i % 5) {
-        case 0: reader.ReadLine(first, second); break;
-        case 1: (void)reader.ReadFloat(); break;
-        case 2: (void)reader.ReadInt(); break;
-        case 3: (void)reader.ReadBool(); break;
-        default: (void)reader.ReadString(); break;
+        case 0:
+            reader.ReadLine(first, second);
+            break;
+        case 1:
+            (void)reader.ReadFloat();
+            break;
+        case 2:
+            (void)reader.ReadInt();
+            break;
+        case 3:
+            (void)reader.ReadBool();
+            break;
+        default:
+            (void)reader.ReadString();
+            break;
         }
     }
     (void)ParseFloatClamped(first);

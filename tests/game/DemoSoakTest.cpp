@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <string>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -115,7 +115,8 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     }
     const std::string printed = testing::internal::GetCapturedStdout();
     for (const char* fault : {"could not be found.", "CAN'T FIND YO LEVEL", "FMOD error!", "Could not add script"})
-        EXPECT_EQ(printed.find(fault), std::string::npos) << fault << " after: " << printed.substr(printed.find(fault) > 300 ? printed.find(fault) - 300 : 0, 500);
+        EXPECT_EQ(printed.find(fault), std::string::npos)
+            << fault << " after: " << printed.substr(printed.find(fault) > 300 ? printed.find(fault) - 300 : 0, 500);
     std::printf("soak: %zu restarts in %llu frames\n", restarts.size(), static_cast<unsigned long long>(Frames));
     for (const Restart& r : restarts)
         std::printf("  frame %llu: %zu objects, %ld kB held\n", static_cast<unsigned long long>(r.frame), r.objects,

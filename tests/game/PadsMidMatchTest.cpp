@@ -2,8 +2,8 @@
 // SDL's virtual joysticks and the real frame: the game goes on, and each
 // player switches from its pad to the computer and back.
 #include "audio/Audio.h"
-#include "core/Gamepad.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Random.h"
 #include "core/System.h"
 #include "game/MainLoop.h"

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/objects/ObjectTestHelpers.h"
 #include "objects/ComponentFactory.h"
 #include "objects/LevelFile.h"
 #include "objects/PermanentObjects.h"
 #include "objects/Transform.h"
+#include "tests/objects/ObjectTestHelpers.h"
 #include "tests/support/TempDirHelper.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(ObjectsTest, PermanentPartsRunInTheirFixedOrderWhateverTheRegistrationOrd
     BuildLog.clear();
     ApplyPermanentParts(mouse, camera);
     EXPECT_EQ(BuildLog, (std::vector<std::string>{"MouseBody:mouse", "MousePicker:mouse", "CameraView:camera",
-                                            "CameraScripts:camera"}));
+                                                  "CameraScripts:camera"}));
 
     // Built once: later calls do not add the parts again.
     BuildLog.clear();
@@ -93,10 +93,9 @@ TEST_F(ObjectsTest, LevelWithWindowsLineEndsLoadsTheSame)
 {
     TestTempDir dir;
     const std::string file = dir.File("crlf");
-    WriteTestFile(file,
-                  "{\r\n\t5: {\r\n\t\tName: crlf\r\n\t\tCore: true\r\n"
-                  "\t\tComponent: \"ScriptBox\" {\r\n\t\t\tComponent: \"DeathTimer\" {\r\n\t\t\t\tTime: 2\r\n"
-                  "\t\t\t}\r\n\t\t}\r\n\t}\r\n}\r\n");
+    WriteTestFile(file, "{\r\n\t5: {\r\n\t\tName: crlf\r\n\t\tCore: true\r\n"
+                        "\t\tComponent: \"ScriptBox\" {\r\n\t\t\tComponent: \"DeathTimer\" {\r\n\t\t\t\tTime: 2\r\n"
+                        "\t\t\t}\r\n\t\t}\r\n\t}\r\n}\r\n");
     const std::vector<GameObject*> loaded = LoadLevel(file.c_str());
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0]->name, "crlf");

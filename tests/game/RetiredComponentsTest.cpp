@@ -83,12 +83,18 @@ enum class Stage { Walk, Message, Collision, Trigger, Load, Sweep };
 const char* StageName(Stage stage)
 {
     switch (stage) {
-    case Stage::Walk: return "walk";
-    case Stage::Message: return "message";
-    case Stage::Collision: return "collision";
-    case Stage::Trigger: return "trigger";
-    case Stage::Load: return "load";
-    case Stage::Sweep: return "sweep";
+    case Stage::Walk:
+        return "walk";
+    case Stage::Message:
+        return "message";
+    case Stage::Collision:
+        return "collision";
+    case Stage::Trigger:
+        return "trigger";
+    case Stage::Load:
+        return "load";
+    case Stage::Sweep:
+        return "sweep";
     }
     return "";
 }

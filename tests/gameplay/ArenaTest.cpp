@@ -89,7 +89,7 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
         EXPECT_EQ(body->inverseMass, 1.0f);
         EXPECT_FALSE(body->rotationLocked_);
         EXPECT_EQ(ScriptNames(player), (std::vector<std::string>{"CharacterController", "PrisonScript", "dizzy",
-                                                                  "VelocityCap", "ppa", "bpe"}));
+                                                                 "VelocityCap", "ppa", "bpe"}));
         const auto* controller = static_cast<CharacterController*>(player->GetScript("CharacterController"));
         EXPECT_EQ(controller->CurrencyID, row.meter);
         EXPECT_EQ(controller->ScoreID, row.scoreText);

@@ -20,7 +20,8 @@ protected:
         original = std::filesystem::current_path();
         for (const auto& entry : std::filesystem::directory_iterator(BRINEWHIRL_DATA_DIR))
             if (entry.is_regular_file())
-                std::filesystem::copy_file(entry.path(), std::filesystem::path(scratch.Path()) / entry.path().filename());
+                std::filesystem::copy_file(entry.path(),
+                                           std::filesystem::path(scratch.Path()) / entry.path().filename());
         std::filesystem::current_path(scratch.Path());
         GameClock = 0.0f;
         TimeStep = NominalTimeStep;

@@ -102,7 +102,10 @@ TEST_F(BroadSideTest, ATurnedShipFiresAcrossItsOwnLength)
     const float half = 1.5707964f;
     const Case cases[] = {
         {half, Vec3(), {{0.0f, -1.5f, 0.0f}, {3.0f, -1.5f, 0.0f}, {-3.0f, -1.5f, 0.0f}}, {0.0f, -1.0f, 0.0f}},
-        {-half, Vec3(2.0f, 1.0f, 0.5f), {{2.0f, 2.5f, 0.5f}, {-1.0f, 2.5f, 0.5f}, {5.0f, 2.5f, 0.5f}}, {0.0f, 1.0f, 0.0f}},
+        {-half,
+         Vec3(2.0f, 1.0f, 0.5f),
+         {{2.0f, 2.5f, 0.5f}, {-1.0f, 2.5f, 0.5f}, {5.0f, 2.5f, 0.5f}},
+         {0.0f, 1.0f, 0.0f}},
         {2.0f * half, Vec3(), {{1.5f, 0.0f, 0.0f}, {1.5f, 3.0f, 0.0f}, {1.5f, -3.0f, 0.0f}}, {1.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) {

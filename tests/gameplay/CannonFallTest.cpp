@@ -3,9 +3,9 @@
 #include "tests/gameplay/ArenaTestHelpers.h"
 
 #include "core/Serializer.h"
-#include "gameplay/match/SlowMotion.h"
 #include "gameplay/actors/SpriteAnimators.h"
 #include "gameplay/match/CannonFall.h"
+#include "gameplay/match/SlowMotion.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"
 
@@ -135,7 +135,7 @@ TEST_F(CannonFallTest, AShadowGrowsOneStepPerUpdateAndStopsPastOne)
         float scale;
     };
     const Case cases[] = {
-        {0.25f, 1, 0.25f}, {0.25f, 4, 1.0f},     {0.25f, 5, 1.25f},  {0.25f, 9, 1.25f},
+        {0.25f, 1, 0.25f},     {0.25f, 4, 1.0f},      {0.25f, 5, 1.25f}, {0.25f, 9, 1.25f},
         {-0.005f, 1, -0.005f}, {-0.005f, 200, -1.0f}, {0.0f, 50, 0.0f},
     };
     for (const Case& c : cases) {

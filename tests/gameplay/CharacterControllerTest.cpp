@@ -27,7 +27,7 @@ void ExpectVec(const Vec3& actual, float x, float y, float z, float tolerance = 
     EXPECT_NEAR(actual.z, z, tolerance);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(PlayersTest, InitializeFillsThePlayerTableAndTurnsThePlayer)
 {
@@ -57,7 +57,7 @@ TEST_F(PlayersTest, WhoDrivesFollowsPadDemoModeAndIndex)
         bool computer;
     };
     const Case cases[] = {
-        {true, 0, false, false}, {true, 0, true, false}, {true, 2, true, false}, {false, 1, false, true},
+        {true, 0, false, false}, {true, 0, true, false},   {true, 2, true, false}, {false, 1, false, true},
         {false, 3, false, true}, {false, 0, false, false}, {false, 0, true, true},
     };
     for (const Case& c : cases) {

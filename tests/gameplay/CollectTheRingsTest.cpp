@@ -3,8 +3,8 @@
 #include "tests/gameplay/ArenaTestHelpers.h"
 
 #include "core/Serializer.h"
-#include "gameplay/match/SlowMotion.h"
 #include "gameplay/match/CollectTheRings.h"
+#include "gameplay/match/SlowMotion.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "objects/TriggerPair.h"
@@ -232,7 +232,7 @@ TEST_F(CollectTheRingsTest, TheSlowerPlayerOfAHardContactDropsItsChain)
         bool secondDrops;
     };
     const Case cases[] = {
-        {5.0f, 1.0f, false, true}, {1.0f, 5.0f, true, false}, {-5.0f, 1.0f, false, true},
+        {5.0f, 1.0f, false, true},  {1.0f, 5.0f, true, false}, {-5.0f, 1.0f, false, true},
         {1.5f, 1.0f, false, false}, {2.0f, 1.0f, false, true}, {0.0f, 0.0f, false, false},
     };
     StartRings();

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/objects/ObjectTestHelpers.h"
 #include "gameplay/match/DeathTimer.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "objects/LevelFile.h"
+#include "tests/objects/ObjectTestHelpers.h"
 
 namespace {
 
@@ -40,12 +40,11 @@ TEST_F(ObjectsTest, DeathTimerEndsItsObjectInTheUpdateThatReachesTheEndTime)
         int frames;
     };
     const Case cases[] = {
-        {0.0f, 0.0085f, 1},   // ends in its first update
-        {1.0f, 0.25f, 4},     // reaching it exactly counts
-        {1.1f, 0.25f, 5},
-        {0.0f, 0.0f, 1},      // a zero step still ends an end time of 0
-        {0.5f, 0.0f, -1},     // and never anything else
-        {NAN, 0.25f, -1},     // "nan" read from a file is never reached
+        {0.0f, 0.0085f, 1},                   // ends in its first update
+        {1.0f, 0.25f, 4},                     // reaching it exactly counts
+        {1.1f, 0.25f, 5},   {0.0f, 0.0f, 1},  // a zero step still ends an end time of 0
+        {0.5f, 0.0f, -1},                     // and never anything else
+        {NAN, 0.25f, -1},                     // "nan" read from a file is never reached
     };
     for (const Case& c : cases) {
         GameObject* object = MakeObject("timed");

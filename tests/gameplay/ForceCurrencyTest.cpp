@@ -40,7 +40,7 @@ public:
     std::function<void(Message&)> onMessage;
 };
 
-} // namespace
+}  // namespace
 
 class MeterTest : public PlayersTest {
 protected:
@@ -58,10 +58,7 @@ protected:
         meterObject->AddComponent(new ScriptBox())->AddScript(meter);
     }
 
-    void Send(const char* name, void* payload = nullptr)
-    {
-        SendForceMessage("P2Force", name, payload);
-    }
+    void Send(const char* name, void* payload = nullptr) { SendForceMessage("P2Force", name, payload); }
     void UpdateMeter(int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -181,7 +178,9 @@ TEST_F(MeterTest, ARefillOfAFullMeterEndsInTheNextUpdate)
 TEST_F(MeterTest, TheBarFollowsTheForceAndTheSpriteStaysClear)
 {
     const std::pair<float, Vec3> cases[] = {
-        {10.0f, Vec3(1.0f, 1.0f, 0)}, {5.0f, Vec3(0.75f, 0.5f, 0)}, {0.0f, Vec3(0.5f, 0.0f, 0)},
+        {10.0f, Vec3(1.0f, 1.0f, 0)},
+        {5.0f, Vec3(0.75f, 0.5f, 0)},
+        {0.0f, Vec3(0.5f, 0.0f, 0)},
         {-2.0f, Vec3(0.4f, -0.2f, 0)},  // a negative force draws a negative bar
     };
     for (const auto& [force, expected] : cases) {

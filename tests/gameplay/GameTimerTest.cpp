@@ -103,9 +103,7 @@ TEST_F(GameTimerTest, RunningWedgeBlinksInItsLastFiveSeconds)
     // 45 s: 5-s wedges, so every wedge blinks from its start.
     GameTimer* clock = MakeClock(45.0f);
     std::vector<std::string> colours;
-    auto colourOf = [](const Sprite& s) {
-        return IsGrey(s) ? "grey" : s.g == 0.0f ? "red" : "white";
-    };
+    auto colourOf = [](const Sprite& s) { return IsGrey(s) ? "grey" : s.g == 0.0f ? "red" : "white"; };
     Frame(0.0f);  // the pie
     for (int n = 0; n < 4; ++n) {
         Frame(0.5f);

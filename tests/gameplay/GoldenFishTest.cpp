@@ -255,7 +255,7 @@ TEST_F(StageEntryTest, APieceOutsideIsUntouchableUntilWellInside)
     };
     // Inside means |x| < 15 - 0.6 and |y| < 10 - 0.6.
     const Case cases[] = {
-        {Vec3(20.0f, 0.0f, 0.0f), false},  {Vec3(14.41f, 0.0f, 0.0f), false}, {Vec3(0.0f, -9.41f, 0.0f), false},
+        {Vec3(20.0f, 0.0f, 0.0f), false},   {Vec3(14.41f, 0.0f, 0.0f), false}, {Vec3(0.0f, -9.41f, 0.0f), false},
         {Vec3(-14.39f, 9.39f, 0.0f), true}, {Vec3(0.0f, 9.39f, 0.0f), true},
     };
     for (const Case& c : cases) {

@@ -66,10 +66,10 @@ TEST_F(MatchTest, SizeAnimatorsWriteTheScaleWithZeroDepth)
     };
     const Case cases[] = {
         {0.0f, 0.03f, 1.0f, 0.0f, 1, 0.00051f},
-        {0.0f, 0.03f, 1.0f, 0.0f, 59, 0.03009f},   // the last write overshoots a little
-        {0.0f, 0.03f, 1.0f, 0.0f, 80, 0.03009f},   // then it stays
-        {0.03f, 0.01f, 2.5f, 1.0f, 59, 0.5f},      // still waiting: untouched
-        {0.0f, 1.0f, 0.0f, 0.0f, 10, 0.5f},        // duration 0: never writes
+        {0.0f, 0.03f, 1.0f, 0.0f, 59, 0.03009f},  // the last write overshoots a little
+        {0.0f, 0.03f, 1.0f, 0.0f, 80, 0.03009f},  // then it stays
+        {0.03f, 0.01f, 2.5f, 1.0f, 59, 0.5f},     // still waiting: untouched
+        {0.0f, 1.0f, 0.0f, 0.0f, 10, 0.5f},       // duration 0: never writes
     };
     for (const Case& c : cases) {
         GameObject* object = MakeObject("sized");

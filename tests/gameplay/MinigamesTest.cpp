@@ -10,10 +10,10 @@
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/players/Stun.h"
-#include "physics/Collider.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "objects/TriggerPair.h"
+#include "physics/Collider.h"
 #include "physics/Contact.h"
 
 #include <cmath>
@@ -359,8 +359,8 @@ TEST_F(BallTest, AFastTouchTakesTheBallASlowOneDoesNot)
         int owner;
         const char* texture;
     };
-    for (const Case& c : {Case{0, 2.0f, 3, "yellowball.png"}, Case{0, 2.5f, 0, "redball.png"},
-                          Case{2, 3.0f, 2, "blueball.png"}}) {
+    for (const Case& c :
+         {Case{0, 2.0f, 3, "yellowball.png"}, Case{0, 2.5f, 0, "redball.png"}, Case{2, 3.0f, 2, "blueball.png"}}) {
         Place(c.toucher, Vec3(), Vec3(c.speed, 0.0f, 0.0f));
         VornPhysics::Contact contact = ContactBetween(c.toucher, theBall);
         ball->OnCollision(contact);

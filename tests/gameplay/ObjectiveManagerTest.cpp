@@ -20,9 +20,10 @@ namespace {
 class RecordingObjective : public Objective {
 public:
     RecordingObjective(std::vector<std::string>& log, std::string name, int32_t runtime, std::string banner = "go")
-        : Objective(std::move(banner), runtime), log_(log), name_(std::move(name))
-    {
-    }
+        : Objective(std::move(banner), runtime),
+          log_(log),
+          name_(std::move(name))
+    {}
     void Start() override
     {
         log_.push_back(name_ + ".Start");
@@ -373,8 +374,7 @@ std::string ManagerLevel(const std::string& managerLines)
 {
     return "{\n\t1: {\n\t\tName: segmentmanager\n\t\tCore: false\n"
            "\t\tComponent: \"ScriptBox\" {\n\t\t\tComponent: \"ObjectiveManager\" {\n" +
-           managerLines +
-           "\t\t\t}\n\t\t\tComponent: \"afterprobe\" {\n\t\t\t}\n\t\t}\n\t}\n}\n";
+           managerLines + "\t\t\t}\n\t\t\tComponent: \"afterprobe\" {\n\t\t\t}\n\t\t}\n\t}\n}\n";
 }
 
 class ProbeAfter : public Script {

@@ -3,8 +3,8 @@
 #include "tests/gameplay/PlayerTestHelpers.h"
 
 #include "graphics/Camera.h"
-#include "physics/Contact.h"
 #include "objects/TriggerPair.h"
+#include "physics/Contact.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ bool PulsePlaying()
     return state == sound::PlaybackState::Playing;
 }
 
-} // namespace
+}  // namespace
 
 class ContactsTest : public PlayersTest {
 protected:
@@ -61,7 +61,8 @@ protected:
 
 TEST_F(ContactsTest, HardImpactNeedsMoreThanFiveEitherWay)
 {
-    const std::pair<float, bool> cases[] = {{5.0f, false}, {-5.0f, false}, {5.01f, true}, {-5.01f, true}, {0.0f, false}};
+    const std::pair<float, bool> cases[] = {
+        {5.0f, false}, {-5.0f, false}, {5.01f, true}, {-5.01f, true}, {0.0f, false}};
     for (const auto& [separating, hard] : cases) {
         Graphics::gTime = 2.0f;
         Graphics::screenProgram = "screen";
@@ -94,8 +95,8 @@ TEST_F(ContactsTest, APointOnTheEyePlaneLeavesTheCentre)
 
 TEST_F(ContactsTest, TheWaveClockLimitsRipples)
 {
-    const std::pair<float, bool> cases[] = {{1.99f, false}, {2.0f, true}, {120 * ScreenPassTimeStep, false},
-                                            {121 * ScreenPassTimeStep, true}};
+    const std::pair<float, bool> cases[] = {
+        {1.99f, false}, {2.0f, true}, {120 * ScreenPassTimeStep, false}, {121 * ScreenPassTimeStep, true}};
     for (const auto& [clock, ripple] : cases) {
         float accumulated = 0.0f;
         // The clock as the screen pass builds it, one step per frame.

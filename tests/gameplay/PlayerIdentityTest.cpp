@@ -2,8 +2,8 @@
 // fast-hit test and the players' collision sounds.
 #include "tests/gameplay/PlayerTestHelpers.h"
 
-#include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
+#include "gameplay/players/PlayerIdentity.h"
 #include "physics/Contact.h"
 
 #include <map>
@@ -13,8 +13,8 @@ namespace {
 TEST(PlayerNames, IndexFromName)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"Player1", 0}, {"Player4", 3}, {"P5", 4},        {"Player0", -1}, {"Player6", -1},
-        {"player1", -1}, {"", -1},     {"P", -1},         {"P1Force", -1}, {"Pirate3", 2},
+        {"Player1", 0},  {"Player4", 3}, {"P5", 4}, {"Player0", -1}, {"Player6", -1},
+        {"player1", -1}, {"", -1},       {"P", -1}, {"P1Force", -1}, {"Pirate3", 2},
     };
     for (const auto& [name, index] : cases) {
         EXPECT_EQ(PlayerIndexFromName(name), index) << name;
@@ -32,8 +32,13 @@ TEST(PlayerNames, ColoursAndTints)
         Vec3 tint;
     };
     const Case cases[] = {
-        {0, Vec3(1, 0, 0)}, {1, Vec3(1, 1, 1)}, {2, Vec3(0, 0, 1)}, {3, Vec3(1, 1, 0)},
-        {4, Vec3(1.0f / 255.0f, 1.0f / 255.0f, 1.0f / 255.0f)}, {5, Vec3()}, {-1, Vec3()},
+        {0, Vec3(1, 0, 0)},
+        {1, Vec3(1, 1, 1)},
+        {2, Vec3(0, 0, 1)},
+        {3, Vec3(1, 1, 0)},
+        {4, Vec3(1.0f / 255.0f, 1.0f / 255.0f, 1.0f / 255.0f)},
+        {5, Vec3()},
+        {-1, Vec3()},
     };
     for (const Case& c : cases) {
         float r = -1, g = -1, b = -1;
@@ -92,7 +97,7 @@ int Voices()
     return count;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(PlayersTest, FastHitTakesTheFirstPlayerBody)
 {
@@ -104,10 +109,10 @@ TEST_F(PlayersTest, FastHitTakesTheFirstPlayerBody)
         bool fast;
     };
     const Case cases[] = {
-        {"Player1", 2.0f, "rock", 0.0f, false},  {"Player1", 2.01f, "rock", 0.0f, true},
-        {"rock", 0.0f, "Player2", 3.0f, true},   {"Player1", 1.0f, "Player2", 3.0f, false},
+        {"Player1", 2.0f, "rock", 0.0f, false},   {"Player1", 2.01f, "rock", 0.0f, true},
+        {"rock", 0.0f, "Player2", 3.0f, true},    {"Player1", 1.0f, "Player2", 3.0f, false},
         {"Player2", 3.0f, "Player1", 1.0f, true}, {"rock", 9.0f, nullptr, 0.0f, false},
-        {"Player1", 9.0f, nullptr, 0.0f, true},  {"rock", 9.0f, "stone", 9.0f, false},
+        {"Player1", 9.0f, nullptr, 0.0f, true},   {"rock", 9.0f, "stone", 9.0f, false},
     };
     for (const Case& c : cases) {
         ClearObjectList();
@@ -132,10 +137,18 @@ TEST_F(PlayersTest, PlayerSoundsByWhatWasTouched)
 {
     // Each row: the name of body B's owner and the sound it starts.
     const std::pair<const char*, int> cases[] = {
-        {"Player3", PlayerCollisionSoundId}, {"barnicle", BarnacleSoundId}, {"whale", WhaleLaughSoundId},
-        {"fish1", FishLargeSoundId},         {"Nameless", FishLargeSoundId}, {"fish2", FishSmallSoundId},
-        {"chain1", ChainHitSoundId},         {"chain4", ChainHitSoundId},    {"goldfish", GoldenFishSoundId},
-        {"Chain1", -1},                      {"Whale", -1},                  {"", -1},
+        {"Player3", PlayerCollisionSoundId},
+        {"barnicle", BarnacleSoundId},
+        {"whale", WhaleLaughSoundId},
+        {"fish1", FishLargeSoundId},
+        {"Nameless", FishLargeSoundId},
+        {"fish2", FishSmallSoundId},
+        {"chain1", ChainHitSoundId},
+        {"chain4", ChainHitSoundId},
+        {"goldfish", GoldenFishSoundId},
+        {"Chain1", -1},
+        {"Whale", -1},
+        {"", -1},
     };
     PlayPlayerAudioScript ppa;
     GameObject* player = MakeBody("Player1");

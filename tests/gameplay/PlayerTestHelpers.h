@@ -5,8 +5,8 @@
 #include "tests/objects/ObjectTestHelpers.h"
 
 #include "audio/Audio.h"
-#include "core/Gamepad.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Random.h"
 #include "gameplay/match/DemoMode.h"

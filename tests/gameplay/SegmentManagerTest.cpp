@@ -158,7 +158,8 @@ TEST_F(SegmentManagerTest, MissingSegmentFileStillTakesItsTime)
 {
     const std::string b = WriteSegment("b", "propB");
     testing::internal::CaptureStdout();
-    SegmentManager* manager = MakeManager({Segment{dir.File("nothere"), 0.5f, 0.0f, 0.0f}, Segment{b, 1.0f, 0.0f, 0.0f}});
+    SegmentManager* manager =
+        MakeManager({Segment{dir.File("nothere"), 0.5f, 0.0f, 0.0f}, Segment{b, 1.0f, 0.0f, 0.0f}});
     EXPECT_FALSE(manager->segments[0].Load());
     Frame(0.25f);
     Frame(0.25f);
@@ -180,8 +181,12 @@ TEST_F(SegmentManagerTest, SavedEpisodeReadsBackAndLoadsItsFirstSegment)
 
     const std::string text = ReadTestFile(level);
     const std::string block = "\t\t\tComponent: \"SegmentManager\" {\n\t\t\t\tnumber of segments: 2\n"
-                              "\t\t\t\tlevelName_: " + a + "\n\t\t\t\tduration_: 12.5\n\t\t\t\trotationAngle_: 90\n"
-                              "\t\t\t\tdistance_: 0\n\t\t\t\tlevelName_: " + b + "\n\t\t\t\tduration_: 7\n"
+                              "\t\t\t\tlevelName_: " +
+                              a +
+                              "\n\t\t\t\tduration_: 12.5\n\t\t\t\trotationAngle_: 90\n"
+                              "\t\t\t\tdistance_: 0\n\t\t\t\tlevelName_: " +
+                              b +
+                              "\n\t\t\t\tduration_: 7\n"
                               "\t\t\t\trotationAngle_: -45\n\t\t\t\tdistance_: 2.5\n"
                               "\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n";
     EXPECT_NE(text.find(block), std::string::npos) << text;
@@ -219,9 +224,11 @@ TEST_F(SegmentManagerTest, LevelThatLoadsItselfThroughItsSegmentsIsRefused)
     auto writeEpisode = [&](const std::string& file, const std::string& segment) {
         WriteTestFile(file, "{\n\t1: {\n\t\tName: segmentmanager\n\t\tCore: false\n"
                             "\t\tComponent: \"ScriptBox\" {\n\t\t\tComponent: \"SegmentManager\" {\n"
-                            "\t\t\t\tnumber of segments: 1\n\t\t\t\tlevelName_: " + segment + "\n"
-                            "\t\t\t\tduration_: 10\n\t\t\t\trotationAngle_: 0\n\t\t\t\tdistance_: 0\n"
-                            "\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n\t\t}\n\t}\n}\n");
+                            "\t\t\t\tnumber of segments: 1\n\t\t\t\tlevelName_: " +
+                                segment +
+                                "\n"
+                                "\t\t\t\tduration_: 10\n\t\t\t\trotationAngle_: 0\n\t\t\t\tdistance_: 0\n"
+                                "\t\t\t\tSentinelSegment: NoMoreSegments\n\t\t\t}\n\t\t}\n\t}\n}\n");
     };
     const std::string self = dir.File("self");
     const std::string ping = dir.File("ping");

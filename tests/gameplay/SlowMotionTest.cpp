@@ -10,8 +10,7 @@ namespace {
 
 VornPhysics::RigidBody* AddBody(GameObject* object, float damping)
 {
-    auto* body = object->AddComponent(
-        new VornPhysics::RigidBody(Vec3(), Vec3(), false, Vec3(), 1.0f));
+    auto* body = object->AddComponent(new VornPhysics::RigidBody(Vec3(), Vec3(), false, Vec3(), 1.0f));
     body->damping = damping;
     return body;
 }
@@ -31,10 +30,9 @@ TEST_F(MatchTest, SlowMotionShapesTheStepCallByCall)
     // Ease-in compounds toward zero, the hold keeps it, the ease-out rises to
     // twice the nominal step, and call 206 restores the nominal step.
     const Expect table[] = {
-        {1, 0.008211f, 1e-6f},    {2, 0.0076527f, 1e-6f},   {3, 0.0068721f, 1e-6f},
-        {28, 8.86e-14f, 1e-15f},  {29, 1.24e-15f, 1e-16f},  {30, 1.24e-15f, 1e-16f},
-        {176, 1.24e-15f, 1e-16f}, {177, 1.24e-15f, 1e-16f}, {178, 0.000884f, 1e-5f},
-        {205, 0.016490f, 1e-5f},  {206, NominalTimeStep, 0.0f},
+        {1, 0.008211f, 1e-6f},   {2, 0.0076527f, 1e-6f},  {3, 0.0068721f, 1e-6f},       {28, 8.86e-14f, 1e-15f},
+        {29, 1.24e-15f, 1e-16f}, {30, 1.24e-15f, 1e-16f}, {176, 1.24e-15f, 1e-16f},     {177, 1.24e-15f, 1e-16f},
+        {178, 0.000884f, 1e-5f}, {205, 0.016490f, 1e-5f}, {206, NominalTimeStep, 0.0f},
     };
     int call = 0;
     float clockAdvance = 0.0f;

@@ -228,7 +228,7 @@ TEST_F(ReactionsTest, AShadowGrowsOneStepPerUpdate)
         {1.0f / 15.0f, 16, 1.0666667f, 0.5020914f},
         {1.0f / 15.0f, 40, 1.0666667f, 0.5020914f},  // grown: nothing more
         {-0.01f, 1, -0.01f, 0.4999804f},
-        {-0.01f, 500, -5.0f, 0.490196f},             // mirrored, never stops
+        {-0.01f, 500, -5.0f, 0.490196f},  // mirrored, never stops
         {0.0f, 50, 0.0f, 0.5f},
     };
     for (const Case& c : cases) {

@@ -235,7 +235,7 @@ TEST_F(StageActorsTest, CrateRainBuildsOneBreakableCrateEvery24Frames)
     GameObject* crate = GetObjectManager().GetObjects().back();
     const Vec3 positions[8] = {{-8, 4, 0}, {-8, -4, 0}, {-4, -8, 0}, {4, -8, 0},
                                {8, -4, 0}, {8, 4, 0},   {4, 8, 0},   {-4, 8, 0}};
-    const Vec3 directions[8] = {{1, a, 0}, {1, a, 0}, {a, 1, 0}, {a, 1, 0},
+    const Vec3 directions[8] = {{1, a, 0},  {1, a, 0},  {a, 1, 0},  {a, 1, 0},
                                 {-1, a, 0}, {-1, a, 0}, {a, -1, 0}, {a, -1, 0}};
     EXPECT_EQ(crate->GetComponent<Transform>()->position, positions[k]);
     const RigidBody* body = crate->GetComponent<RigidBody>();

@@ -18,7 +18,8 @@ Dizzy* DizzyOf(const char* name)
 
 CharacterController* ControllerOf(const char* name)
 {
-    return static_cast<CharacterController*>(GetObjectManager().FindObjectByName(name)->GetScript(CharacterController::Key));
+    return static_cast<CharacterController*>(
+        GetObjectManager().FindObjectByName(name)->GetScript(CharacterController::Key));
 }
 
 TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)
@@ -186,8 +187,8 @@ TEST_F(ArenaTest, VelocityCapTable)
     const struct {
         Vec3 in, out;
     } cases[] = {
-        {Vec3(13, 0, 0), Vec3(13, 0, 0)},     {Vec3(26, 0, 0), Vec3(13, 0, 0)},
-        {Vec3(9, 12, 0), Vec3(7.8f, 10.4f, 0)}, {Vec3(12.9f, 0, 0), Vec3(12.9f, 0, 0)},
+        {Vec3(13, 0, 0), Vec3(13, 0, 0)},          {Vec3(26, 0, 0), Vec3(13, 0, 0)},
+        {Vec3(9, 12, 0), Vec3(7.8f, 10.4f, 0)},    {Vec3(12.9f, 0, 0), Vec3(12.9f, 0, 0)},
         {Vec3(0, -40, 30), Vec3(0, -10.4f, 7.8f)}, {Vec3(), Vec3()},
     };
     GameObject* object = MakeObject("capped");
@@ -224,8 +225,8 @@ TEST_F(ArenaTest, PrisonSendsLeaversBackAtRest)
         {"Player1", Vec3(0, -11.01f, 0), Vec3(-2, 0, 0), true},
         {"Player2", Vec3(40, 0, 0), Vec3(2, 0, 0), true},
         {"Player4", Vec3(0, 30, 0), Vec3(4, 0, 0), true},
-        {"Player1", Vec3(3, 4, 0.3f), Vec3(3, 4, 0), false},   // only put back on the floor
-        {"P5", Vec3(20, 0, 0), Vec3(0, 0, 0), true},           // no respawn entry
+        {"Player1", Vec3(3, 4, 0.3f), Vec3(3, 4, 0), false},  // only put back on the floor
+        {"P5", Vec3(20, 0, 0), Vec3(0, 0, 0), true},          // no respawn entry
         {"theball", Vec3(0, -20, 0), Vec3(0, 0, 0), true},
     };
     for (const auto& c : cases) {

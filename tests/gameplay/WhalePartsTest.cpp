@@ -49,7 +49,7 @@ TEST_F(WhaleTest, HealthCountsOnlyFastPlayerHitsAndSendsTheWhaleOffAtZero)
         int32_t health;
         bool stop;
     } hits[] = {
-        {player, 2.0f, 7, false}, {rock, 9.0f, 7, false},  {player, 2.01f, 6, false}, {player, 5.0f, 5, false},
+        {player, 2.0f, 7, false}, {rock, 9.0f, 7, false},   {player, 2.01f, 6, false}, {player, 5.0f, 5, false},
         {player, 5.0f, 4, false}, {player, 5.0f, 3, false}, {player, 5.0f, 2, false},  {player, 5.0f, 1, false},
         {player, 5.0f, 0, true},  {player, 5.0f, -1, true},
     };
@@ -142,7 +142,8 @@ TEST_F(WhaleTest, ABarnacleReadFromAFileRidesNothingAndGoes)
 {
     GameObject* barnacle = MakeObject("barnacle");
     const uint32_t barnacleId = barnacle->id;
-    auto* logic = static_cast<BarnacleLogic*>(barnacle->AddComponent(new ScriptBox())->AddScriptByName(BarnacleLogic::Key));
+    auto* logic =
+        static_cast<BarnacleLogic*>(barnacle->AddComponent(new ScriptBox())->AddScriptByName(BarnacleLogic::Key));
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(logic->bossId, NoBoss);
     EXPECT_EQ(logic->hitsLeft, BarnacleHits);

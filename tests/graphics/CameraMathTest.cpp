@@ -13,7 +13,7 @@ const glm::mat4 GameView = CameraLookAt({0, 0, 19}, {0, 0, 18}, {0, 1, 0});
 
 // Half the visible world at z = 0 from 19 units away with a 60 degree fov.
 const float HalfHeight = 19.0f * std::tan(30.0f * 3.14159265f / 180.0f);  // 10.9697
-const float HalfWidth = HalfHeight * 1.7777778f;                           // 19.5016
+const float HalfWidth = HalfHeight * 1.7777778f;                          // 19.5016
 
 TEST(CameraMath, ProjectionEntries)
 {
@@ -22,8 +22,8 @@ TEST(CameraMath, ProjectionEntries)
         float value;
     };
     const Entry table[] = {
-        {0, 0, 0.974279f}, {1, 1, 1.732051f}, {2, 2, -61.0f / 59.0f}, {2, 3, -1.0f},
-        {3, 2, -120.0f / 59.0f}, {0, 1, 0.0f}, {3, 3, 0.0f}, {2, 0, 0.0f},
+        {0, 0, 0.974279f},       {1, 1, 1.732051f}, {2, 2, -61.0f / 59.0f}, {2, 3, -1.0f},
+        {3, 2, -120.0f / 59.0f}, {0, 1, 0.0f},      {3, 3, 0.0f},           {2, 0, 0.0f},
     };
     for (const Entry& e : table)
         EXPECT_NEAR(GameProjection[e.column][e.row], e.value, 1e-4f) << e.column << "," << e.row;
@@ -89,4 +89,4 @@ TEST(CameraMath, InvalidPerspectives)
     EXPECT_FALSE(IsValidPerspective(60, NAN, 1, 60));
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // The camera object's scripts: the centring towards the action and the shake.
+#include "graphics/CameraScripts.h"
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "game/Registration.h"
 #include "graphics/Camera.h"
-#include "graphics/CameraScripts.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
@@ -205,4 +205,4 @@ TEST_F(CameraScripts, AZeroDirectionOrAZeroDrawGivesNoDisplacement)
     EXPECT_EQ(camera()->offset, Vec3());
 }
 
-} // namespace
+}  // namespace

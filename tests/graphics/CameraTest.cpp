@@ -1,11 +1,11 @@
 // The Camera component without a window: its update, projection changes,
 // mouse mapping through the pump's state, saved form, and the camera object.
+#include "graphics/Camera.h"
 #include "core/Mouse.h"
 #include "core/Serializer.h"
-#include "graphics/Camera.h"
+#include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/TempDirHelper.h"
 
@@ -78,9 +78,9 @@ TEST(Camera, ScreenToWorldReadsThePumpsMouseAndWindow)
     };
     const Case table[] = {
         {640, 360, 1280, 720, 0.0f, 0.0f},
-        {640, 0, 1280, 720, 0.0f, 10.9697f},   // the top edge is +y
+        {640, 0, 1280, 720, 0.0f, 10.9697f},  // the top edge is +y
         {0, 360, 1280, 720, -19.5016f, 0.0f},
-        {100, 50, 0, 0, 0.0f, 0.0f},           // a zero-size window: its centre, no NaN
+        {100, 50, 0, 0, 0.0f, 0.0f},  // a zero-size window: its centre, no NaN
     };
     for (const Case& c : table) {
         MouseState::mouseX = c.mouseX;
@@ -143,4 +143,4 @@ TEST(Camera, TheCameraObjectCarriesTheCamera)
     EXPECT_EQ(camera->target, Vec3(0, 0, 18));
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,10 @@
 // Particle emitters without a window: spawn timing and random draws with a
 // fixed seed, ageing and the streams, pool reuse and resizing, refused
 // capacities, and the saved form.
+#include "graphics/ParticleEmitter.h"
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
-#include "graphics/ParticleEmitter.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "support/TempDirHelper.h"
@@ -75,8 +75,7 @@ TEST_F(EmitterFixture, DefaultsSpawnEveryTwelveUpdatesWithThreeDraws)
     const int px = reference.Next(), py = reference.Next(), vx = reference.Next();
     const Particle& first = emitter.particles[0];
     EXPECT_FLOAT_EQ(first.position.x, 2.0f + InRange(-5.0f, 5.0f, px) + InRange(-10.0f, 10.0f, vx) * NominalTimeStep);
-    EXPECT_FLOAT_EQ(first.position.y,
-                    -3.0f + InRange(-5.0f, 5.0f, py) - 10.0f * NominalTimeStep * NominalTimeStep);
+    EXPECT_FLOAT_EQ(first.position.y, -3.0f + InRange(-5.0f, 5.0f, py) - 10.0f * NominalTimeStep * NominalTimeStep);
     EXPECT_EQ(first.scale.x, 1.0f);
     EXPECT_EQ(first.scale.z, 1.0f);
     EXPECT_FLOAT_EQ(first.life, 5.0f - NominalTimeStep);

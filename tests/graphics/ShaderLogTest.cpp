@@ -53,7 +53,7 @@ TEST(ShaderLog, NegativeLengthIsTreatedAsEmpty)
     EXPECT_EQ(FetchInfoLog(1, FakeLength, FakeLog), "");
 }
 
-} // namespace
+}  // namespace
 
 // Shader sources are read like every other data file: a pipe named as a
 // shader is refused at once (never waited on) and the missing-shader line follows.

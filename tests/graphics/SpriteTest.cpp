@@ -1,12 +1,12 @@
 // The Sprite and SpriteText components without a window: defaults, the
 // factory name, the saved form and texture loading on read.
-#include "core/Serializer.h"
-#include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
+#include "core/Serializer.h"
+#include "game/Registration.h"
+#include "graphics/Graphics.h"
 #include "graphics/SpriteText.h"
 #include "objects/ComponentFactory.h"
 #include "objects/GameObject.h"
-#include "game/Registration.h"
 #include "support/TempDirHelper.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +72,9 @@ TEST(Sprite, EmptyNamesAreSavedAsNullStringAndReadBackEmpty)
     Sprite saved;
     saved.shaderName = "";
     const std::string text = SaveSprite(saved, dir.File("sprite"));
-    EXPECT_EQ(text,
-              "{\n\tComponent: \"Sprite\" {\n\t\trow: 1\n\t\tcolumns: 1\n\t\tstart frame: 0\n\t\tend frame: 0\n"
-              "\t\tr: 1\n\t\tg: 1\n\t\tb: 1\n\t\ta: 1\n\t\tmesh type: 0\n\t\tvisibility: true\n"
-              "\t\tshader name: NULLSTRING\n\t\ttexture path: NULLSTRING\n\t}\n}\n");
+    EXPECT_EQ(text, "{\n\tComponent: \"Sprite\" {\n\t\trow: 1\n\t\tcolumns: 1\n\t\tstart frame: 0\n\t\tend frame: 0\n"
+                    "\t\tr: 1\n\t\tg: 1\n\t\tb: 1\n\t\ta: 1\n\t\tmesh type: 0\n\t\tvisibility: true\n"
+                    "\t\tshader name: NULLSTRING\n\t\ttexture path: NULLSTRING\n\t}\n}\n");
 
     testing::internal::CaptureStdout();
     Sprite loaded;
@@ -147,4 +146,4 @@ TEST(Sprite, DrawingWithoutARendererDoesNothing)
     SUCCEED();
 }
 
-} // namespace
+}  // namespace

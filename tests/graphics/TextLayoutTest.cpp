@@ -63,4 +63,4 @@ TEST(TextLayout, EmptyTextAndEmptyFontDrawNothing)
     EXPECT_TRUE(LayoutText(Font{}, "Score 12").empty());
 }
 
-} // namespace
+}  // namespace

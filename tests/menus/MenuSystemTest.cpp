@@ -33,8 +33,8 @@ TEST_F(MenuStack, PauseMenuOpensInFrontWithItsFirstButtonHighlighted)
 
     ASSERT_EQ(menu->buttons.size(), 6u);
     EXPECT_EQ(menu->selected, 0u);
-    const char* images[] = {"Resume.png", "Restart.png", "HowToPlay.png", "OptionsButton.png", "CreditsButton.png",
-                            "QuitGame.png"};
+    const char* images[] = {"Resume.png",        "Restart.png",       "HowToPlay.png",
+                            "OptionsButton.png", "CreditsButton.png", "QuitGame.png"};
     for (size_t i = 0; i < menu->buttons.size(); ++i) {
         const MenuButton* button = menu->buttons[i];
         const Sprite* sprite = SpriteOf(button->objectId);
@@ -254,11 +254,11 @@ TEST_F(MenuStack, StickMovesOncePerPush)
         uint32_t selected;
     };
     const Step steps[] = {
-        {Stick(0.6f, 0.0f), 1u},      // push: one move
-        {Stick(0.6f, 0.0f), 1u},      // held: none
-        {Stick(0.5f, -0.5f), 1u},     // exactly the bound: no move, re-arms
-        {Stick(0.0f, -0.51f), 2u},    // down is next
-        {Stick(0.0f, 0.0f), 2u},      // back
+        {Stick(0.6f, 0.0f), 1u},              // push: one move
+        {Stick(0.6f, 0.0f), 1u},              // held: none
+        {Stick(0.5f, -0.5f), 1u},             // exactly the bound: no move, re-arms
+        {Stick(0.0f, -0.51f), 2u},            // down is next
+        {Stick(0.0f, 0.0f), 2u},              // back
         {Stick(0.0f, 0.0f, 0.0f, 0.7f), 1u},  // right stick up: previous
         {Stick(0.0f, 0.0f), 1u},
         {Stick(0.6f, 0.0f, -0.6f, 0.0f), 2u},  // next is tested first

@@ -129,8 +129,8 @@ TEST_F(ToggleButton, MadeByKeyShowsTheOffPictureAndNeedsNoSprite)
     RegisterScript(ToggleButtonScript::Key, CreateToggleButtonScript);
     ObjectManager& objects = GetObjectManager();
     GameObject* bare = objects.GetObject(objects.CreateObject());
-    auto* script = static_cast<ToggleButtonScript*>(
-        bare->AddComponent(new ScriptBox())->AddScriptByName(ToggleButtonScript::Key));
+    auto* script =
+        static_cast<ToggleButtonScript*>(bare->AddComponent(new ScriptBox())->AddScriptByName(ToggleButtonScript::Key));
     ASSERT_NE(script, nullptr);
     EXPECT_STREQ(script->GetName(), "ToggleButton");
     bare->Update(0.0f);

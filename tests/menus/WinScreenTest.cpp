@@ -231,7 +231,8 @@ TEST_F(WinScreen, RankingOrderAndPlaceWithTies)
         RunToState(4);
         for (const auto& [index, score] : c.scores) {
             (void)score;
-            EXPECT_FALSE(GetObjectManager().FindObjectByName(ScoreTextNames[index])->GetComponent<SpriteText>()->active);
+            EXPECT_FALSE(
+                GetObjectManager().FindObjectByName(ScoreTextNames[index])->GetComponent<SpriteText>()->active);
         }
     }
 }

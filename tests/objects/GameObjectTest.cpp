@@ -11,9 +11,10 @@ namespace {
 class LoggingComponent : public Component {
 public:
     LoggingComponent(ComponentType type, std::vector<ComponentType>* log, int* destroyed = nullptr)
-        : Component(type), log_(log), destroyed_(destroyed)
-    {
-    }
+        : Component(type),
+          log_(log),
+          destroyed_(destroyed)
+    {}
     ~LoggingComponent() override
     {
         if (destroyed_ != nullptr) {

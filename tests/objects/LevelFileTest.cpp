@@ -99,8 +99,8 @@ TEST_F(LevelFileTest, HeaderIdsAreIgnoredAndOnlyExactTrueMakesCore)
     EXPECT_EQ(loaded[1]->id, lastId + 2);
     EXPECT_EQ(loaded[0]->name, "first");
     EXPECT_EQ(loaded[1]->name, "second");
-    EXPECT_TRUE(loaded[0]->Core);    // "true"
-    EXPECT_FALSE(loaded[1]->Core);   // "True"
+    EXPECT_TRUE(loaded[0]->Core);   // "true"
+    EXPECT_FALSE(loaded[1]->Core);  // "True"
     const Transform* transform = loaded[0]->GetComponent<Transform>();
     EXPECT_EQ(transform->position, Vec3(1, 2, 3));
     EXPECT_EQ(transform->graphicsScale, Vec3(2, 5, 1));
@@ -222,14 +222,17 @@ TEST_F(LevelFileTest, SavedLevelHasTheExactLineGrammar)
     SaveLevel(file.c_str());
     const std::string expected =
         "{\n"
-        "\t" + std::to_string(object->id) + ": {\n"
+        "\t" +
+        std::to_string(object->id) +
+        ": {\n"
         "\t\tName: Nameless\n"
         "\t\tCore: false\n"
         "\t\tComponent: \"Transform\" {\n"
         "\t\t\tComponent: \"Vec3\" {\n\t\t\t\tx_: 1.5\n\t\t\t\ty_: -2\n\t\t\t\tz_: 0.25\n\t\t\t}\n"
         "\t\t\tComponent: \"Vec3\" {\n\t\t\t\tr_: 1\n\t\t\t\ti_: 0\n\t\t\t\tj_: 0\n\t\t\t\tk_: 0\n\t\t\t}\n"
         "\t\t\tComponent: \"Matrix34\" {\n"
-        "\t\t\t\t: 1\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 1\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 1\n"
+        "\t\t\t\t: 1\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: 1\n\t\t\t\t: 0\n\t\t\t\t: 0\n\t\t\t\t: "
+        "0\n\t\t\t\t: 1\n"
         "\t\t\t\tComponent: \"Vec3\" {\n\t\t\t\t\tx_: 0\n\t\t\t\t\ty_: 0\n\t\t\t\t\tz_: 0\n\t\t\t\t}\n"
         "\t\t\t}\n"
         "\t\t\tComponent: \"Vec3\" {\n\t\t\t\tx_: 1\n\t\t\t\ty_: 1\n\t\t\t\tz_: 1\n\t\t\t}\n"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/Serializer.h"
+#include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
 #include "objects/PermanentObjects.h"
-#include "game/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
 #include "objects/ScriptRegistry.h"

@@ -201,20 +201,19 @@ TEST_F(ObjectsTest, BoxSavedAndReadBackKeepsScriptOrderOwnersAndInitialisesOnce)
         writer.Close();
     }
     const std::string text = ReadTestFile(file);
-    EXPECT_EQ(text,
-              "{\n"
-              "\tComponent: \"ScriptBox\" {\n"
-              "\t\tComponent: \"DeathTimer\" {\n"
-              "\t\t\tTime: 3\n"
-              "\t\t}\n"
-              "\t\tComponent: \"probe\" {\n"
-              "\t\t\tvalue: 42\n"
-              "\t\t}\n"
-              "\t\tComponent: \"otherprobe\" {\n"
-              "\t\t\tvalue: 0\n"
-              "\t\t}\n"
-              "\t}\n"
-              "}\n");
+    EXPECT_EQ(text, "{\n"
+                    "\tComponent: \"ScriptBox\" {\n"
+                    "\t\tComponent: \"DeathTimer\" {\n"
+                    "\t\t\tTime: 3\n"
+                    "\t\t}\n"
+                    "\t\tComponent: \"probe\" {\n"
+                    "\t\t\tvalue: 42\n"
+                    "\t\t}\n"
+                    "\t\tComponent: \"otherprobe\" {\n"
+                    "\t\t\tvalue: 0\n"
+                    "\t\t}\n"
+                    "\t}\n"
+                    "}\n");
 
     Reader reader;
     ASSERT_TRUE(reader.Open(file));

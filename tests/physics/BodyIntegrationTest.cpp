@@ -20,8 +20,8 @@ TEST_F(PhysicsTest, LoneBodyOneAndFifteenSubSteps)
         int steps;
         Vec3 velocity;
     };
-    const Case cases[] = {{1, {1.0f, 0.0f, 0.0f}}, {1, {-3.0f, 2.0f, 0.5f}}, {15, {1.0f, 0.0f, 0.0f}},
-                          {15, {-3.0f, 2.0f, 0.5f}}};
+    const Case cases[] = {
+        {1, {1.0f, 0.0f, 0.0f}}, {1, {-3.0f, 2.0f, 0.5f}}, {15, {1.0f, 0.0f, 0.0f}}, {15, {-3.0f, 2.0f, 0.5f}}};
     for (const Case& c : cases) {
         ClearPhysicsObjects();
         GameObject* object = MakeBody(42, Vec3{}, Vec3{1.0f, 1.0f, 1.0f}, 1.0f, 1.0f, c.velocity);
@@ -98,8 +98,8 @@ TEST_F(PhysicsTest, RotationLockZeroesSpinAndKeepsOrientation)
 TEST_F(PhysicsTest, SpinTurnsAboutZAndTorqueIsNotScaledByStep)
 {
     GameObject* object = MakeObject();
-    AttachPhysics(object, static_cast<AttachShape>(42), 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
-                  Vec3{0.0f, 0.0f, 2.0f});
+    AttachPhysics(object, static_cast<AttachShape>(42), 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{},
+                  1.0f, false, Vec3{0.0f, 0.0f, 2.0f});
     RigidBody* body = Body(object);
     body->torque = Vec3{0.0f, 0.0f, 1.0f};
     body->Integrate();
@@ -129,8 +129,8 @@ TEST_F(PhysicsTest, AttachPhysicsInertiaAndPose)
                           {AttachBox, 3.0f, {0.0f, 0.0f, 0.0f}, 1.0f}};
     for (const Case& c : cases) {
         GameObject* object = MakeObject();
-        AttachPhysics(object, c.shape, 0.5f, c.scale, Vec3{1.0f, 2.0f, 3.0f}, 3.1415927f, Vec3{}, Vec3{}, c.mass,
-                      false, Vec3{});
+        AttachPhysics(object, c.shape, 0.5f, c.scale, Vec3{1.0f, 2.0f, 3.0f}, 3.1415927f, Vec3{}, Vec3{}, c.mass, false,
+                      Vec3{});
         const Matrix33& local = Body(object)->localInverseInertia;
         EXPECT_FLOAT_EQ(local.m[0], c.inverseInertia) << c.shape << " " << c.mass;
         EXPECT_FLOAT_EQ(local.m[4], c.inverseInertia);
@@ -273,8 +273,8 @@ TEST_F(PhysicsTest, PhysicsDefMatchesTheSpelledOutForm)
     TestTempDir dir;
     // The defaults are the usual actor: sphere, restitution 1, scale (1, 1, 0), at rest, mass 1.
     GameObject* byDefault = AttachPhysics(MakeObject(), PhysicsDef{});
-    GameObject* spelled = AttachPhysics(MakeObject(), AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f,
-                                        Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    GameObject* spelled = AttachPhysics(MakeObject(), AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{},
+                                        Vec3{}, 1.0f, false, Vec3{});
     EXPECT_EQ(SavedObjectText(byDefault, dir), SavedObjectText(spelled, dir));
     EXPECT_NE(byDefault->GetComponent<VornPhysics::SphereCollider>(), nullptr);
 

@@ -1,8 +1,8 @@
 // Collider makers, broad-phase sizes, the group table and loading from text.
 #include "PhysicsTestHelpers.h"
-#include "support/TempDirHelper.h"
 #include "core/Serializer.h"
 #include "objects/ComponentFactory.h"
+#include "support/TempDirHelper.h"
 
 using namespace VornPhysics;
 
@@ -160,11 +160,11 @@ TEST_F(PhysicsTest, LoadingClampsGroupsAndNegativeSizes)
     TestTempDir dir;
     const std::string path = dir.File("broken.txt");
     WriteTestFile(path, "{\n"
-                   "\tsize: -4\n\ttype: 0\n\trestitution: 1\n\tghost: false\n\tcollision group: 99\n"
-                   "\tradius: -2\n"
-                   "\tsize: 3\n\ttype: 1\n\trestitution: 1\n\tghost: false\n\tcollision group: -7\n"
-                   "\tComponent: \"Vec3\" {\n\t\tx_: -1\n\t\ty_: 2\n\t\tz_: -0.5\n\t}\n"
-                   "}\n");
+                        "\tsize: -4\n\ttype: 0\n\trestitution: 1\n\tghost: false\n\tcollision group: 99\n"
+                        "\tradius: -2\n"
+                        "\tsize: 3\n\ttype: 1\n\trestitution: 1\n\tghost: false\n\tcollision group: -7\n"
+                        "\tComponent: \"Vec3\" {\n\t\tx_: -1\n\t\ty_: 2\n\t\tz_: -0.5\n\t}\n"
+                        "}\n");
     Reader reader;
     ASSERT_TRUE(reader.Open(path));
     SphereCollider sphere(false);

@@ -1,12 +1,12 @@
 // Gravity, springs and pullers; the hidden holder and the save ids.
+#include "physics/ForceGenerator.h"
 #include "PhysicsTestHelpers.h"
-#include "support/TempDirHelper.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptRegistry.h"
-#include "physics/ForceGenerator.h"
 #include "physics/GravityGenerator.h"
 #include "physics/Spring.h"
 #include "physics/WobblyPuller.h"
+#include "support/TempDirHelper.h"
 
 using namespace VornPhysics;
 

@@ -1,6 +1,6 @@
 // Shape tests: contact points, normals and depths, triggers and dispatch.
-#include "PhysicsTestHelpers.h"
 #include "physics/NarrowPhase.h"
+#include "PhysicsTestHelpers.h"
 
 using namespace VornPhysics;
 
@@ -42,8 +42,8 @@ TEST_F(NarrowPhaseTest, SphereSphereTable)
     };
     const Case cases[] = {
         {{0, 0, 0}, {1.5f, 0, 0}, true, {0.5f, {-1, 0, 0}, {0.75f, 0, 0}}},
-        {{0, 0, 0}, {2, 0, 0}, true, {0.0f, {-1, 0, 0}, {1, 0, 0}}},      // touching counts
-        {{0, 0, 0}, {0, 0, 0}, true, {2.0f, {0, 0, 0}, {0, 0, 0}}},       // no direction
+        {{0, 0, 0}, {2, 0, 0}, true, {0.0f, {-1, 0, 0}, {1, 0, 0}}},  // touching counts
+        {{0, 0, 0}, {0, 0, 0}, true, {2.0f, {0, 0, 0}, {0, 0, 0}}},   // no direction
         {{0, 3, 0}, {0, 1.5f, 0}, true, {0.5f, {0, 1, 0}, {0, 2.25f, 0}}},
         {{0, 0, 0}, {2.01f, 0, 0}, false, {}},
     };
@@ -248,8 +248,8 @@ TEST_F(NarrowPhaseTest, AssemblagePartsEachGiveAContact)
 TEST_F(NarrowPhaseTest, TurnedPartIsPlacedByOwnerAndOffset)
 {
     GameObject* compound = MakeObject();
-    AttachPhysics(compound, AttachAssemblage, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{10.0f, 0.0f, 0.0f}, 1.5707964f,
-                  Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    AttachPhysics(compound, AttachAssemblage, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{10.0f, 0.0f, 0.0f}, 1.5707964f, Vec3{},
+                  Vec3{}, 1.0f, false, Vec3{});
     Pose(compound)->Update(0.0f);
     auto* parts = compound->GetComponent<PrimitiveAssemblage>();
     // Offset along the owner's x, which the owner's quarter turn points along world y.
@@ -275,10 +275,10 @@ TEST_F(NarrowPhaseTest, LeastPenetrationAxisIgnoresNearZeroDepths)
         int axis;
     };
     const Case cases[] = {
-        {{1, 1, 0}, {0.5f, 0.2f, 0}, 0, 0.5f, 1},      // z on the plane: ignored
-        {{1, 1, 1}, {0.2f, 0.7f, 0.5f}, 0, 0.3f, 2},   // smallest of three
+        {{1, 1, 0}, {0.5f, 0.2f, 0}, 0, 0.5f, 1},          // z on the plane: ignored
+        {{1, 1, 1}, {0.2f, 0.7f, 0.5f}, 0, 0.3f, 2},       // smallest of three
         {{1, 1, 0}, {0.5f, 0.2f, 0.001f}, 0, -0.001f, 3},  // negative z depth counts
-        {{1, 1, 0}, {1, 1, 0}, 2, 0.0f, 2},            // nothing qualifies: axis kept
+        {{1, 1, 0}, {1, 1, 0}, 2, 0.0f, 2},                // nothing qualifies: axis kept
     };
     for (const Case& c : cases) {
         int32_t axis = c.startAxis;

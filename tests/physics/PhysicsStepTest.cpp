@@ -96,7 +96,7 @@ TEST_F(PhysicsTest, HandlerSeesEarlierResolutionAndCannotChangeItsRecord)
     Body(a)->velocity = Vec3{2.0f, 0.0f, 0.0f};
     ContactProbe* probe = AddProbe(a);
     probe->onCollision = [](Contact& copy) {
-        copy.restitution = 100.0f;  // the copy: no effect
+        copy.restitution = 100.0f;                       // the copy: no effect
         copy.bodyA->velocity = Vec3{-1.0f, 0.0f, 0.0f};  // the body itself: separating now
     };
     PhysicsStep();
@@ -180,10 +180,10 @@ TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDelivery)
         GameObject* made = MakeSphere(Vec3{30.0f, 0.0f, 0.0f}, 1.0f);
         made->alive = false;
         // Replacing the bodies of both neighbours deletes the old ones.
-        AttachPhysics(b, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(b)->position, 0.0f, Vec3{}, Vec3{},
-                      1.0f, false, Vec3{});
-        AttachPhysics(c, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(c)->position, 0.0f, Vec3{}, Vec3{},
-                      1.0f, false, Vec3{});
+        AttachPhysics(b, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(b)->position, 0.0f, Vec3{}, Vec3{}, 1.0f,
+                      false, Vec3{});
+        AttachPhysics(c, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(c)->position, 0.0f, Vec3{}, Vec3{}, 1.0f,
+                      false, Vec3{});
     };
     PhysicsStep();
     EXPECT_EQ(spawned, 2);
@@ -243,8 +243,8 @@ TEST_F(PhysicsTest, MouseObjectIsAGhostPoint)
 // The step rebuilds matrices inline; it must match Transform::Update exactly.
 TEST_F(PhysicsTest, InlineMatrixRebuildMatchesTransformUpdate)
 {
-    const Quaternion orientations[] = {{1, 0, 0, 0}, {0.70710677f, 0, 0, 0.70710677f}, {0.3f, -0.5f, 0.7f, 0.1f},
-                                       {2.0f, 1.0f, -3.0f, 0.5f}};
+    const Quaternion orientations[] = {
+        {1, 0, 0, 0}, {0.70710677f, 0, 0, 0.70710677f}, {0.3f, -0.5f, 0.7f, 0.1f}, {2.0f, 1.0f, -3.0f, 0.5f}};
     for (const Quaternion& q : orientations) {
         Transform viaUpdate;
         viaUpdate.orientation = q;

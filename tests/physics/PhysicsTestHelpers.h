@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "core/GameTime.h"
+#include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Script.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
@@ -81,8 +81,8 @@ protected:
                                 float restitution = 1.0f, const Vec3& velocity = Vec3{})
     {
         GameObject* object = MakeObject();
-        AttachPhysics(object, static_cast<AttachShape>(shape), restitution, scale, position, 0.0f, velocity, Vec3{}, mass,
-                      false, Vec3{});
+        AttachPhysics(object, static_cast<AttachShape>(shape), restitution, scale, position, 0.0f, velocity, Vec3{},
+                      mass, false, Vec3{});
         object->GetComponent<Transform>()->Update(0.0f);
         return object;
     }
@@ -92,10 +92,7 @@ protected:
         return MakeBody(AttachSphere, position, Vec3{radius, radius, 0.0f}, mass);
     }
 
-    static VornPhysics::RigidBody* Body(GameObject* object)
-    {
-        return object->GetComponent<VornPhysics::RigidBody>();
-    }
+    static VornPhysics::RigidBody* Body(GameObject* object) { return object->GetComponent<VornPhysics::RigidBody>(); }
 
     static Transform* Pose(GameObject* object) { return object->GetComponent<Transform>(); }
 

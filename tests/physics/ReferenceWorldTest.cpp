@@ -116,9 +116,12 @@ void RefSphereBox(const RefShape& s, const RefShape& x, RefResults& out)
         return;
     }
     Vec3 p = c;
-    if (std::fabs(c.x) > h.x) p.x = c.x > 0.0f ? h.x : -h.x;
-    if (std::fabs(c.y) > h.y) p.y = c.y > 0.0f ? h.y : -h.y;
-    if (std::fabs(c.z) > h.z) p.z = c.z > 0.0f ? h.z : -h.z;
+    if (std::fabs(c.x) > h.x)
+        p.x = c.x > 0.0f ? h.x : -h.x;
+    if (std::fabs(c.y) > h.y)
+        p.y = c.y > 0.0f ? h.y : -h.y;
+    if (std::fabs(c.z) > h.z)
+        p.z = c.z > 0.0f ? h.z : -h.z;
     const Vec3 v = p - c;
     if (v.LengthSquared() > r * r) {
         return;
@@ -233,15 +236,18 @@ void RefBoxBox(const RefShape& a, const RefShape& b, RefResults& out)
     if (count > 1) {
         first.position = DivideBy(sum, static_cast<float>(count));
         const Vec3& h = first.tag == 1 ? hA : hB;
-        first.depth = shares ? RefLeastPenetration(h, first.position, first.axis)
-                             : RefPlainDepth(h, first.position, first.axis);
+        first.depth =
+            shares ? RefLeastPenetration(h, first.position, first.axis) : RefPlainDepth(h, first.position, first.axis);
     }
     Vec3 n;
     const float sign[3] = {first.position.x > 0.0f ? 1.0f : -1.0f, first.position.y > 0.0f ? 1.0f : -1.0f,
                            first.position.z > 0.0f ? 1.0f : -1.0f};
-    if (first.axis == 1) n.x = sign[0];
-    if (first.axis == 2) n.y = sign[1];
-    if (first.axis == 3) n.z = sign[2];
+    if (first.axis == 1)
+        n.x = sign[0];
+    if (first.axis == 2)
+        n.y = sign[1];
+    if (first.axis == 3)
+        n.z = sign[2];
     const Matrix34& face = first.tag == 1 ? mA : mB;
     const Vec3 point = face.TransformPoint(first.position);
     Vec3 normal = face.rotation.MultiplyVector(n);
@@ -333,7 +339,8 @@ void RefSplit(std::vector<RefEntry>& entries, int depth, float hx, float hy, Vec
         }
     }
     const Vec3 centres[4] = {Vec3{c.x + hx / 2.0f, c.y + hy / 2.0f, 0.0f}, Vec3{c.x + hx / 2.0f, c.y - hy / 2.0f, 0.0f},
-                             Vec3{c.x - hx / 2.0f, c.y + hy / 2.0f, 0.0f}, Vec3{c.x - hx / 2.0f, c.y - hy / 2.0f, 0.0f}};
+                             Vec3{c.x - hx / 2.0f, c.y + hy / 2.0f, 0.0f},
+                             Vec3{c.x - hx / 2.0f, c.y - hy / 2.0f, 0.0f}};
     const uint8_t* table = CollisionGroupMatrix();
     for (int k = 0; k < 4; ++k) {
         std::vector<RefEntry>& list = child[k];
@@ -363,9 +370,12 @@ void RefSplit(std::vector<RefEntry>& entries, int depth, float hx, float hy, Vec
 RefResults RefDetect()
 {
     std::vector<RefEntry> entries;
-    for (Collider* collider : BoxColliderList()) entries.push_back(RefEntry{0, collider});
-    for (Collider* collider : SphereColliderList()) entries.push_back(RefEntry{0, collider});
-    for (Collider* collider : AssemblageList()) entries.push_back(RefEntry{0, collider});
+    for (Collider* collider : BoxColliderList())
+        entries.push_back(RefEntry{0, collider});
+    for (Collider* collider : SphereColliderList())
+        entries.push_back(RefEntry{0, collider});
+    for (Collider* collider : AssemblageList())
+        entries.push_back(RefEntry{0, collider});
     float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
     for (GameObject* object : GetObjectManager().GetObjects()) {
         const Vec3 p = object->GetComponent<Transform>()->position;
@@ -396,10 +406,9 @@ void RefIntegrate(RigidBody& body)
         const Vec3 w = body.angularVelocity * h;
         const Quaternion q = t.orientation;
         // (0, w) ⊗ q, the Hamilton product with its terms in glm's order.
-        const Quaternion p{0.0f * q.r - w.x * q.i - w.y * q.j - w.z * q.k,
-                           0.0f * q.i + w.x * q.r + w.y * q.k - w.z * q.j,
-                           0.0f * q.j + w.y * q.r + w.z * q.i - w.x * q.k,
-                           0.0f * q.k + w.z * q.r + w.x * q.j - w.y * q.i};
+        const Quaternion p{
+            0.0f * q.r - w.x * q.i - w.y * q.j - w.z * q.k, 0.0f * q.i + w.x * q.r + w.y * q.k - w.z * q.j,
+            0.0f * q.j + w.y * q.r + w.z * q.i - w.x * q.k, 0.0f * q.k + w.z * q.r + w.x * q.j - w.y * q.i};
         t.orientation = Quaternion{q.r + 0.5f * p.r, q.i + 0.5f * p.i, q.j + 0.5f * p.j, q.k + 0.5f * p.k};
         body.angularVelocity = body.angularVelocity + body.worldInverseInertia.MultiplyVector(body.torque);
         body.angularVelocity = body.angularVelocity * body.damping;
@@ -444,8 +453,10 @@ void RefResolve(Contact& c)
     if (!(s >= 0.0f)) {
         const float j = (-c.restitution * s - s) / total;
         const Vec3 J = c.normal * j;
-        if (A != nullptr) A->velocity = A->velocity + J * A->inverseMass;
-        if (B != nullptr) B->velocity = B->velocity - J * B->inverseMass;
+        if (A != nullptr)
+            A->velocity = A->velocity + J * A->inverseMass;
+        if (B != nullptr)
+            B->velocity = B->velocity - J * B->inverseMass;
         const Vec3 J8 = J * 0.125f;
         if (A != nullptr) {
             const Vec3 rA = c.point - RefPosition(A);
@@ -559,8 +570,7 @@ public:
             GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
             if (Chance(0.06f)) {
                 // A long wall with no body: that side of its contacts is missing.
-                BoxCollider* wall =
-                    object->AddComponent(MakeBoxCollider(Vec3{Uniform(4.0f, 20.0f), 1.0f, 0.0f}, 1.0f));
+                BoxCollider* wall = object->AddComponent(MakeBoxCollider(Vec3{Uniform(4.0f, 20.0f), 1.0f, 0.0f}, 1.0f));
                 wall->SetCollisionGroup(Chance(0.5f) ? 0 : 1);
                 Transform* transform = object->GetComponent<Transform>();
                 transform->position = Vec3{base.x + Uniform(-spread, spread), base.y + Uniform(-spread, spread), 0.0f};
@@ -596,8 +606,8 @@ public:
             Transform* transform = object->GetComponent<Transform>();
             if (oddOrientations && Chance(0.4f)) {
                 // Not unit length: the matrix then scales as well as turns.
-                transform->orientation = Quaternion{Uniform(-1.5f, 1.5f), Uniform(-0.3f, 0.3f),
-                                                    Uniform(-0.3f, 0.3f), Uniform(-1.5f, 1.5f)};
+                transform->orientation =
+                    Quaternion{Uniform(-1.5f, 1.5f), Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f), Uniform(-1.5f, 1.5f)};
                 object->GetComponent<RigidBody>()->rotationLocked_ = true;
             }
             transform->Update(0.0f);
@@ -618,11 +628,15 @@ struct SceneCase {
 };
 
 const SceneCase sceneCases[] = {
-    {1, 8, {0, 0, 0}, 4.0f, false},          {2, 40, {0, 0, 0}, 10.0f, false},
-    {3, 120, {0, 0, 0}, 25.0f, false},       {4, 300, {0, 0, 0}, 30.0f, false},
-    {5, 120, {0, 0, 0}, 6.0f, false},        // crowded: the tree goes to its full depth
-    {6, 80, {0, 0, 0}, 15.0f, true},         {7, 80, {3000.0f, -2000.0f, 0}, 15.0f, false},
-    {8, 80, {250000.0f, 0, 0}, 15.0f, false}, {9, 80, {1.0e6f, 1.0e6f, 0}, 20.0f, true},
+    {1, 8, {0, 0, 0}, 4.0f, false},
+    {2, 40, {0, 0, 0}, 10.0f, false},
+    {3, 120, {0, 0, 0}, 25.0f, false},
+    {4, 300, {0, 0, 0}, 30.0f, false},
+    {5, 120, {0, 0, 0}, 6.0f, false},  // crowded: the tree goes to its full depth
+    {6, 80, {0, 0, 0}, 15.0f, true},
+    {7, 80, {3000.0f, -2000.0f, 0}, 15.0f, false},
+    {8, 80, {250000.0f, 0, 0}, 15.0f, false},
+    {9, 80, {1.0e6f, 1.0e6f, 0}, 20.0f, true},
     {10, 60, {4.0e7f, -3.0e7f, 0}, 40.0f, false},
     {11, 700, {0, 0, 0}, 45.0f, false},        // deep tree, many leaves
     {12, 400, {0, 0, 0}, 20.0f, false, true},  // walls met in most leaves
@@ -654,7 +668,8 @@ void FillArena(const SceneCase& c)
     for (int n = 0; n < c.count; ++n) {
         const bool box = uniform(0.0f, 1.0f) < 0.15f;
         const Vec3 position{c.base.x + uniform(-s + 1.5f, s - 1.5f), c.base.y + uniform(-s + 1.5f, s - 1.5f), 0.0f};
-        const Vec3 scale = box ? Vec3{uniform(0.5f, 2.0f), uniform(0.5f, 2.0f), 0.0f} : Vec3{uniform(0.3f, 0.8f), 1.0f, 0.0f};
+        const Vec3 scale =
+            box ? Vec3{uniform(0.5f, 2.0f), uniform(0.5f, 2.0f), 0.0f} : Vec3{uniform(0.3f, 0.8f), 1.0f, 0.0f};
         const Vec3 velocity{uniform(-5.0f, 5.0f), uniform(-5.0f, 5.0f), 0.0f};
         GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
         AttachPhysics(object, box ? AttachBox : AttachSphere, 1.0f, scale, position, box ? uniform(-3.2f, 3.2f) : 0.0f,
@@ -748,13 +763,11 @@ void Restore(GameObject* object, const Saved& saved)
 
 bool SameState(const Saved& a, const Saved& b)
 {
-    return Same(a.position, b.position) && Same(a.velocity, b.velocity) &&
-           Same(a.angularVelocity, b.angularVelocity) && Same(a.torque, b.torque) &&
-           Same(a.forceTotal, b.forceTotal) && Same(a.orientation.r, b.orientation.r) &&
+    return Same(a.position, b.position) && Same(a.velocity, b.velocity) && Same(a.angularVelocity, b.angularVelocity) &&
+           Same(a.torque, b.torque) && Same(a.forceTotal, b.forceTotal) && Same(a.orientation.r, b.orientation.r) &&
            Same(a.orientation.i, b.orientation.i) && Same(a.orientation.j, b.orientation.j) &&
-           Same(a.orientation.k, b.orientation.k) &&
-           Same(a.matrix.rotation, b.matrix.rotation) && Same(a.matrix.translation, b.matrix.translation) &&
-           Same(a.worldInverseInertia, b.worldInverseInertia);
+           Same(a.orientation.k, b.orientation.k) && Same(a.matrix.rotation, b.matrix.rotation) &&
+           Same(a.matrix.translation, b.matrix.translation) && Same(a.worldInverseInertia, b.worldInverseInertia);
 }
 
 template <size_t Count>
@@ -812,7 +825,7 @@ TEST_F(PhysicsTest, FourLaneSubStepsMatchPlainTranscription)
 TEST_F(PhysicsTest, LongArenaRunsMatchPlainTranscription)
 {
     const SceneCase arenas[] = {
-        {21, 150, {0, 0, 0}, 9.0f, false, true},    // leaves near the split rule
+        {21, 150, {0, 0, 0}, 9.0f, false, true},  // leaves near the split rule
         {22, 400, {0, 0, 0}, 16.0f, false, true},
         {23, 250, {500.0f, -300.0f, 0}, 24.0f, false, true},
     };

@@ -158,4 +158,4 @@ void SaveFramebufferPpm(const std::string& path, unsigned framebuffer, int width
     WritePpm(path, width, height);
 }
 
-} // namespace GlTest
+}  // namespace GlTest

@@ -44,4 +44,4 @@ void SaveWindowPpm(const std::string& path, int width, int height);
 // Saves a framebuffer object's colour as a binary PPM.
 void SaveFramebufferPpm(const std::string& path, unsigned framebuffer, int width, int height);
 
-} // namespace GlTest
+}  // namespace GlTest

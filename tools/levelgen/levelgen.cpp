@@ -20,9 +20,9 @@
 #include "gameplay/actors/Vortex.h"
 #include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/match/OneWayIntoStage.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/players/Stun.h"
 #include "gameplay/scoring/GivePoints.h"
@@ -186,16 +186,17 @@ std::vector<SegmentLayout> Layouts()
 
     std::vector<SegmentLayout> layouts;
     // Loose crates to shove around the four corners.
-    layouts.push_back({"segment_crateyard",
-                       {
-                           {"crate", "crate1.png", AttachBox, crate, {-10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
-                           {"crate", "crate2.png", AttachBox, crate, {10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
-                           {"crate", "crate3.png", AttachBox, crate, {-10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
-                           {"crate", "crate1.png", AttachBox, crate, {10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
-                           {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {-7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
-                           {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
-                           {"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 7.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip},
-                       }});
+    layouts.push_back(
+        {"segment_crateyard",
+         {
+             {"crate", "crate1.png", AttachBox, crate, {-10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+             {"crate", "crate2.png", AttachBox, crate, {10.0f, 6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+             {"crate", "crate3.png", AttachBox, crate, {-10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+             {"crate", "crate1.png", AttachBox, crate, {10.0f, -6.0f, 0.0f}, push, {}, 2.0f, 0.5f},
+             {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {-7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+             {"bigcrate", "ShittyCrate.png", AttachBox, bigCrate, {7.0f, 0.0f, 0.0f}, push, {}, 3.0f, 0.5f},
+             {"chest", "pufferfish.png", AttachSphere, chest, {0.0f, 7.0f, 0.0f}, fixed, {}, 1.0f, 1.0f, strip},
+         }});
     // Anchors dropped into the sea floor: fixed posts to bounce off.
     layouts.push_back({"segment_anchorposts",
                        {
@@ -205,21 +206,75 @@ std::vector<SegmentLayout> Layouts()
                            {"anchor", "anchor.png", AttachBox, anchor, {9.0f, -5.0f, 0.0f}},
                            {"anchor", "anchor.png", AttachBox, anchor, {0.0f, 6.5f, 0.0f}},
                            {"anchor", "anchor.png", AttachBox, anchor, {0.0f, -4.5f, 0.0f}},
-                           {"squid", "BLUE_OCTOPUS_ANIMATION.png", AttachSphere, squid, {0.0f, 1.5f, 0.0f}, fixed, {}, 1.0f, 1.0f,
-                            strip, {0.8f, 0.55f, 1.0f}},
+                           {"squid",
+                            "BLUE_OCTOPUS_ANIMATION.png",
+                            AttachSphere,
+                            squid,
+                            {0.0f, 1.5f, 0.0f},
+                            fixed,
+                            {},
+                            1.0f,
+                            1.0f,
+                            strip,
+                            {0.8f, 0.55f, 1.0f}},
                        }});
     // A school of fish that crosses the stage and bounces off the chains.
     layouts.push_back({"segment_fishschool",
                        {
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, 6.0f, 0.0f}, drift, {2.5f, -0.5f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {11.0f, 0.0f, 0.0f}, drift, {-2.0f, 1.0f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish1", "fish1.png", AttachSphere, bigFish, {-11.0f, -6.0f, 0.0f}, drift, {2.0f, 1.5f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {6.0f, 7.5f, 0.0f}, drift, {-1.5f, -2.0f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish2", "fish2.png", AttachSphere, puffer, {-6.0f, -7.5f, 0.0f}, drift, {1.5f, 2.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish1",
+                            "fish1.png",
+                            AttachSphere,
+                            bigFish,
+                            {-11.0f, 6.0f, 0.0f},
+                            drift,
+                            {2.5f, -0.5f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish1",
+                            "fish1.png",
+                            AttachSphere,
+                            bigFish,
+                            {11.0f, 0.0f, 0.0f},
+                            drift,
+                            {-2.0f, 1.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish1",
+                            "fish1.png",
+                            AttachSphere,
+                            bigFish,
+                            {-11.0f, -6.0f, 0.0f},
+                            drift,
+                            {2.0f, 1.5f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish2",
+                            "fish2.png",
+                            AttachSphere,
+                            puffer,
+                            {6.0f, 7.5f, 0.0f},
+                            drift,
+                            {-1.5f, -2.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish2",
+                            "fish2.png",
+                            AttachSphere,
+                            puffer,
+                            {-6.0f, -7.5f, 0.0f},
+                            drift,
+                            {1.5f, 2.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
                        }});
     // A ring of barnacles around the middle.
     std::vector<Prop> reef;
-    const Vec3 ring[] = {{-9.0f, 0.0f, 0.0f}, {-6.4f, 4.5f, 0.0f}, {0.0f, 6.5f, 0.0f}, {6.4f, 4.5f, 0.0f},
+    const Vec3 ring[] = {{-9.0f, 0.0f, 0.0f}, {-6.4f, 4.5f, 0.0f}, {0.0f, 6.5f, 0.0f},  {6.4f, 4.5f, 0.0f},
                          {9.0f, 0.0f, 0.0f},  {6.4f, -4.5f, 0.0f}, {0.0f, -6.5f, 0.0f}, {-6.4f, -4.5f, 0.0f}};
     for (const Vec3& at : ring) {
         reef.push_back({"barnacle", "barnacle.png", AttachSphere, barnacle, at});
@@ -231,8 +286,19 @@ std::vector<SegmentLayout> Layouts()
     // and a fixed anchor on the right. Its hull shares the balls' group, so
     // the balls leave it freely.
     std::vector<Prop> wreck;
-    wreck.push_back({"ship", "ship.png", AttachBox, {3.0f, 8.0f, 0.0f}, {-9.5f, 0.0f, 0.0f}, Motion::Fixed, {}, 1.0f,
-                     0.5f, 1.0f, {1.0f, 1.0f, 1.0f}, CreateBroadSide, 0});
+    wreck.push_back({"ship",
+                     "ship.png",
+                     AttachBox,
+                     {3.0f, 8.0f, 0.0f},
+                     {-9.5f, 0.0f, 0.0f},
+                     Motion::Fixed,
+                     {},
+                     1.0f,
+                     0.5f,
+                     1.0f,
+                     {1.0f, 1.0f, 1.0f},
+                     CreateBroadSide,
+                     0});
     for (float y : {6.5f, -6.5f}) {
         for (float x : {-8.0f, 8.0f}) {
             wreck.push_back({"crate", "crate2.png", AttachBox, crate, {x, y, 0.0f}, push, {}, 4.0f, 0.3f});
@@ -244,10 +310,46 @@ std::vector<SegmentLayout> Layouts()
     // The last stretch: fast pufferfish between crates in the corners.
     layouts.push_back({"segment_stormyseas",
                        {
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, 6.0f, 0.0f}, drift, {4.0f, -3.0f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, 6.0f, 0.0f}, drift, {-3.0f, -4.0f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {-5.0f, -6.0f, 0.0f}, drift, {3.0f, 4.0f, 0.0f}, 1.0f, 1.0f, strip},
-                           {"fish2", "pufferfish.png", AttachSphere, puffer, {5.0f, -6.0f, 0.0f}, drift, {-4.0f, 3.0f, 0.0f}, 1.0f, 1.0f, strip},
+                           {"fish2",
+                            "pufferfish.png",
+                            AttachSphere,
+                            puffer,
+                            {-5.0f, 6.0f, 0.0f},
+                            drift,
+                            {4.0f, -3.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish2",
+                            "pufferfish.png",
+                            AttachSphere,
+                            puffer,
+                            {5.0f, 6.0f, 0.0f},
+                            drift,
+                            {-3.0f, -4.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish2",
+                            "pufferfish.png",
+                            AttachSphere,
+                            puffer,
+                            {-5.0f, -6.0f, 0.0f},
+                            drift,
+                            {3.0f, 4.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
+                           {"fish2",
+                            "pufferfish.png",
+                            AttachSphere,
+                            puffer,
+                            {5.0f, -6.0f, 0.0f},
+                            drift,
+                            {-4.0f, 3.0f, 0.0f},
+                            1.0f,
+                            1.0f,
+                            strip},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {12.0f, 7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
                            {"crate", "crate3.png", AttachBox, crate, {-12.0f, -7.0f, 0.0f}, push, {}, 2.0f, 0.5f},
@@ -264,14 +366,8 @@ struct SectionRow {
     int32_t runtime;
 };
 const SectionRow Sections[] = {
-    {"HitObjects", 0},
-    {"KingOfTheHill", 0},
-    {"WhaleBoss", 0},
-    {"Crown", 0},
-    {"CannonFall", 0},
-    {"lotbb", 0},
-    {"CollectTheRings", 0},
-    {"OctoMiners", 0},
+    {"HitObjects", 0}, {"KingOfTheHill", 0}, {"WhaleBoss", 0},       {"Crown", 0},
+    {"CannonFall", 0}, {"lotbb", 0},         {"CollectTheRings", 0}, {"OctoMiners", 0},
 };
 
 void AddSections(ObjectiveManager& manager)

@@ -37,7 +37,8 @@ Sound SquidDizzy()
         tweet += TwoPi * (1900.0f + 450.0f * std::sin(TwoPi * 9.0f * t)) / SampleRate;
         wooze += TwoPi * (Glide(t, 420.0f, 280.0f, 0.25f) * (1.0f + 0.05f * std::sin(TwoPi * 5.0f * t))) / SampleRate;
         const float chirps = std::pow(0.5f + 0.5f * std::sin(TwoPi * 6.0f * t), 3.0f);
-        s.samples[i] = (0.45f * std::sin(tweet) * chirps + 0.5f * std::sin(wooze)) * NoteEnvelope(t, 0.45f, 0.02f, 0.15f);
+        s.samples[i] =
+            (0.45f * std::sin(tweet) * chirps + 0.5f * std::sin(wooze)) * NoteEnvelope(t, 0.45f, 0.02f, 0.15f);
     }
     Finish(s, 0.75f);
     return s;
@@ -150,7 +151,8 @@ Sound WhaleBubbleBarrage()
     Noise noise(18);
     for (int b = 0; b < 26; ++b) {
         const float start = 0.6f * noise.Uniform() * noise.Uniform() + 0.01f;
-        AddBloop(s, start, 260.0f + 700.0f * noise.Uniform(), 0.03f + 0.04f * noise.Uniform(), 0.5f + 0.5f * noise.Uniform());
+        AddBloop(s, start, 260.0f + 700.0f * noise.Uniform(), 0.03f + 0.04f * noise.Uniform(),
+                 0.5f + 0.5f * noise.Uniform());
     }
     Finish(s, 0.85f);
     return s;
@@ -163,7 +165,8 @@ Sound BeachBallHit()
     float phase = 0.0f;
     for (int i = 0; i < s.Length(); ++i) {
         const float t = static_cast<float>(i) / SampleRate;
-        const float hz = 250.0f * (1.0f + 0.18f * std::exp(-t / 0.03f) * std::sin(TwoPi * 22.0f * t)) * Glide(t, 1.25f, 1.0f, 0.02f);
+        const float hz =
+            250.0f * (1.0f + 0.18f * std::exp(-t / 0.03f) * std::sin(TwoPi * 22.0f * t)) * Glide(t, 1.25f, 1.0f, 0.02f);
         phase += TwoPi * hz / SampleRate;
         s.samples[i] = (std::sin(phase) + 0.25f * std::sin(2.0f * phase)) * AttackDecay(t, 0.001f, 0.05f);
     }
@@ -185,7 +188,8 @@ Sound WhaleLaugh()
         float phase = 0.0f;
         for (int i = 0; i < static_cast<int>(0.3f * SampleRate); ++i) {
             const float t = static_cast<float>(i) / SampleRate;
-            const float hz = pitches[syllable] * Glide(t, 1.1f, 0.92f, 0.12f) * (1.0f + 0.03f * std::sin(TwoPi * 7.0f * t));
+            const float hz =
+                pitches[syllable] * Glide(t, 1.1f, 0.92f, 0.12f) * (1.0f + 0.03f * std::sin(TwoPi * 7.0f * t));
             phase += hz / SampleRate;
             phase -= std::floor(phase);
             const float glottal = 2.0f * phase - 1.0f;
@@ -374,8 +378,14 @@ Sound Puff(float airHz, float thumpHz, std::uint32_t seed)
     return s;
 }
 
-Sound PufferPuff01() { return Puff(600.0f, 110.0f, 35); }
-Sound PufferPuff02() { return Puff(850.0f, 140.0f, 36); }
+Sound PufferPuff01()
+{
+    return Puff(600.0f, 110.0f, 35);
+}
+Sound PufferPuff02()
+{
+    return Puff(850.0f, 140.0f, 36);
+}
 
 // Sand hit: a gritty crackle over a dull thud.
 Sound SandHit()
@@ -429,7 +439,7 @@ Sound RingLose()
     return s;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Recipe>& EffectRecipes()
 {
@@ -463,4 +473,4 @@ const std::vector<Recipe>& EffectRecipes()
     return recipes;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -16,4 +16,4 @@ struct Recipe {
 const std::vector<Recipe>& EffectRecipes();
 const std::vector<Recipe>& MusicRecipes();
 
-} // namespace sfx
+}  // namespace sfx

@@ -13,15 +13,15 @@ namespace sfx {
 namespace {
 
 struct Event {
-    float start; // in units
+    float start;  // in units
     float length;
-    int midi; // -1 for a rest
+    int midi;  // -1 for a rest
     bool minor = false;
 };
 
 int PitchClass(const std::string& token, size_t* used)
 {
-    static const int letters[7] = {9, 11, 0, 2, 4, 5, 7}; // A..G
+    static const int letters[7] = {9, 11, 0, 2, 4, 5, 7};  // A..G
     int pc = letters[token[0] - 'A'];
     size_t at = 1;
     if (at < token.size() && token[at] == '#') {
@@ -96,13 +96,15 @@ ToneColour LeadColour(Lead lead)
     if (lead == Lead::Squeezebox) {
         const float reed[8] = {1.0f, 0.7f, 0.55f, 0.4f, 0.3f, 0.22f, 0.14f, 0.1f};
         colour.count = 8;
-        for (int h = 0; h < 8; ++h) colour.harmonics[h] = reed[h];
+        for (int h = 0; h < 8; ++h)
+            colour.harmonics[h] = reed[h];
         colour.detuneCents = 7.0f;
         colour.vibratoHz = 5.0f;
         colour.vibratoDepth = 0.003f;
     } else if (lead == Lead::Fiddle) {
         colour.count = 10;
-        for (int h = 0; h < 10; ++h) colour.harmonics[h] = 1.0f / (h + 1) * (h == 2 ? 1.4f : 1.0f);
+        for (int h = 0; h < 10; ++h)
+            colour.harmonics[h] = 1.0f / (h + 1) * (h == 2 ? 1.4f : 1.0f);
         colour.vibratoHz = 6.0f;
         colour.vibratoDepth = 0.006f;
         colour.vibratoDelay = 0.08f;
@@ -118,7 +120,7 @@ ToneColour LeadColour(Lead lead)
     return colour;
 }
 
-} // namespace
+}  // namespace
 
 Sound RenderLoop(const Score& score, std::uint32_t seed)
 {
@@ -178,4 +180,4 @@ Sound RenderLoop(const Score& score, std::uint32_t seed)
     return out;
 }
 
-} // namespace sfx
+}  // namespace sfx

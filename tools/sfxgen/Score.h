@@ -7,7 +7,7 @@
 
 namespace sfx {
 
-enum class Groove { Jig, Reel }; // 6/8 or 4/4 in eighths
+enum class Groove { Jig, Reel };  // 6/8 or 4/4 in eighths
 
 enum class Lead { Squeezebox, Fiddle, Whistle };
 
@@ -16,10 +16,10 @@ struct Score {
     const char* chords;
     Groove groove;
     Lead lead;
-    float unitsPerMinute; // eighth notes per minute
+    float unitsPerMinute;  // eighth notes per minute
 };
 
 // Renders the tune as one seamless loop: tails past the end wrap to the start.
 Sound RenderLoop(const Score& score, std::uint32_t seed);
 
-} // namespace sfx
+}  // namespace sfx

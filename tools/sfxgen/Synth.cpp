@@ -6,10 +6,8 @@
 
 namespace sfx {
 
-Sound::Sound(float seconds)
-    : samples(static_cast<size_t>(std::max(1.0f, std::round(seconds * SampleRate))), 0.0f)
-{
-}
+Sound::Sound(float seconds) : samples(static_cast<size_t>(std::max(1.0f, std::round(seconds * SampleRate))), 0.0f)
+{}
 
 void Sound::Add(int index, float value)
 {
@@ -113,8 +111,8 @@ void Finish(Sound& sound, float peak, float fadeSeconds)
     Normalize(sound, peak);
 }
 
-void AddTone(Sound& out, float start, float length, float hz, float gain, const ToneColour& colour,
-             float attack, float release, Noise& noise)
+void AddTone(Sound& out, float start, float length, float hz, float gain, const ToneColour& colour, float attack,
+             float release, Noise& noise)
 {
     const int first = static_cast<int>(std::lround(start * SampleRate));
     const int count = static_cast<int>((length + release) * SampleRate);
@@ -195,7 +193,7 @@ void AddKick(Sound& out, float start, float gain)
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SampleRate;
         phase += TwoPi * Glide(t, 130.0f, 48.0f, 0.03f) / SampleRate;
-        const float tail = 1.0f - static_cast<float>(i) / count; // no step where it ends
+        const float tail = 1.0f - static_cast<float>(i) / count;  // no step where it ends
         out.Add(first + i, gain * std::sin(phase) * AttackDecay(t, 0.002f, 0.11f) * tail);
     }
 }
@@ -228,4 +226,4 @@ void AddClap(Sound& out, float start, float gain, Noise& noise)
     }
 }
 
-} // namespace sfx
+}  // namespace sfx

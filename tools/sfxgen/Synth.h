@@ -14,7 +14,7 @@ constexpr float TwoPi = 2.0f * Pi;
 
 struct Sound {
     std::vector<float> samples;
-    bool loops = false; // mixing into a looping sound wraps around its end
+    bool loops = false;  // mixing into a looping sound wraps around its end
 
     explicit Sound(float seconds);
     int Length() const { return static_cast<int>(samples.size()); }
@@ -27,8 +27,8 @@ struct Sound {
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed) {}
-    float White(); // -1..1
-    float Uniform(); // 0..1
+    float White();    // -1..1
+    float Uniform();  // 0..1
 private:
     std::uint32_t state_;
 };
@@ -39,6 +39,7 @@ public:
     void Set(float cutoffHz, float q);
     void Process(float in);
     float low = 0.0f, band = 0.0f, high = 0.0f;
+
 private:
     float a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f, k_ = 1.0f, ic1_ = 0.0f, ic2_ = 0.0f;
 };
@@ -59,14 +60,14 @@ void Normalize(Sound& sound, float peak);
 struct ToneColour {
     float harmonics[12] = {1.0f};
     int count = 1;
-    float detuneCents = 0.0f; // a second copy this far sharp (accordion beating)
+    float detuneCents = 0.0f;  // a second copy this far sharp (accordion beating)
     float vibratoHz = 0.0f;
-    float vibratoDepth = 0.0f; // fraction of the frequency
+    float vibratoDepth = 0.0f;  // fraction of the frequency
     float vibratoDelay = 0.1f;
-    float breath = 0.0f; // noise mixed in
+    float breath = 0.0f;  // noise mixed in
 };
-void AddTone(Sound& out, float start, float length, float hz, float gain, const ToneColour& colour,
-             float attack, float release, Noise& noise);
+void AddTone(Sound& out, float start, float length, float hz, float gain, const ToneColour& colour, float attack,
+             float release, Noise& noise);
 // A plucked string: harmonics that die away faster the higher they are.
 void AddPluck(Sound& out, float start, float hz, float gain, float decay);
 // A bell or metal bar: inharmonic partials with their own decays.
@@ -75,4 +76,4 @@ void AddKick(Sound& out, float start, float gain);
 void AddShaker(Sound& out, float start, float gain, Noise& noise);
 void AddClap(Sound& out, float start, float gain, Noise& noise);
 
-} // namespace sfx
+}  // namespace sfx

@@ -17,38 +17,47 @@ const Score Pirates = {
     Groove::Jig, Lead::Squeezebox, 288.0f};
 
 // In game: an E minor reel on the fiddle.
-const char* const BuckaneerMelody =
-    "B4:2 E4:1 E4:1 E4:2 G4:1 B4:1  A4:2 D4:1 D4:1 D4:2 F#4:1 A4:1 "
-    "B4:2 E4:1 E4:1 G4:1 A4:1 B4:1 C5:1  D5:2 B4:1 A4:1 G4:2 E4:2 "
-    "B4:2 E4:1 E4:1 E4:2 G4:1 B4:1  A4:2 D4:1 D4:1 D4:2 F#4:1 A4:1 "
-    "G4:1 A4:1 B4:1 C5:1 D5:2 B4:2  A4:2 F#4:2 E4:4 "
-    "E5:2 D5:1 B4:1 E5:2 D5:1 B4:1  D5:2 A4:1 F#4:1 D5:2 A4:1 F#4:1 "
-    "G5:2 F#5:1 E5:1 D5:1 E5:1 F#5:1 D5:1  E5:4 B4:4 "
-    "C5:2 E5:1 C5:1 D5:2 F#5:1 D5:1  B4:2 D5:1 B4:1 A4:2 G4:1 F#4:1 "
-    "G4:1 A4:1 B4:1 G4:1 A4:1 B4:1 C5:1 D5:1  E5:4 B4:2 r:2";
-const char* const BuckaneerChords =
-    "Em:8 D:8 Em:4 C:4 D:4 Em:4 Em:8 D:8 C:4 G:4 D:4 Em:4 "
-    "Em:8 D:8 C:4 D:4 Em:8 C:4 D:4 G:4 D:4 C:4 D:4 Em:8";
+const char* const BuckaneerMelody = "B4:2 E4:1 E4:1 E4:2 G4:1 B4:1  A4:2 D4:1 D4:1 D4:2 F#4:1 A4:1 "
+                                    "B4:2 E4:1 E4:1 G4:1 A4:1 B4:1 C5:1  D5:2 B4:1 A4:1 G4:2 E4:2 "
+                                    "B4:2 E4:1 E4:1 E4:2 G4:1 B4:1  A4:2 D4:1 D4:1 D4:2 F#4:1 A4:1 "
+                                    "G4:1 A4:1 B4:1 C5:1 D5:2 B4:2  A4:2 F#4:2 E4:4 "
+                                    "E5:2 D5:1 B4:1 E5:2 D5:1 B4:1  D5:2 A4:1 F#4:1 D5:2 A4:1 F#4:1 "
+                                    "G5:2 F#5:1 E5:1 D5:1 E5:1 F#5:1 D5:1  E5:4 B4:4 "
+                                    "C5:2 E5:1 C5:1 D5:2 F#5:1 D5:1  B4:2 D5:1 B4:1 A4:2 G4:1 F#4:1 "
+                                    "G4:1 A4:1 B4:1 G4:1 A4:1 B4:1 C5:1 D5:1  E5:4 B4:2 r:2";
+const char* const BuckaneerChords = "Em:8 D:8 Em:4 C:4 D:4 Em:4 Em:8 D:8 C:4 G:4 D:4 Em:4 "
+                                    "Em:8 D:8 C:4 D:4 Em:8 C:4 D:4 G:4 D:4 C:4 D:4 Em:8";
 const Score Buckaneer = {BuckaneerMelody, BuckaneerChords, Groove::Reel, Lead::Fiddle, 288.0f};
 // The same tune 1.3 times quicker, for the last seconds of a match.
 const Score BuckaneerFast = {BuckaneerMelody, BuckaneerChords, Groove::Reel, Lead::Fiddle, 288.0f * 1.3f};
 
 // Win screen: a cheerful G major jig on the whistle.
-const Score Baha = {
-    "G4:1 B4:1 D5:1 G5:2 D5:1  E5:1 D5:1 C5:1 B4:2 G4:1  A4:1 B4:1 C5:1 D5:2 B4:1  A4:3 D4:3 "
-    "G4:1 B4:1 D5:1 G5:2 B5:1  A5:1 G5:1 F#5:1 E5:2 C5:1  B4:1 D5:1 B4:1 A4:2 F#4:1  G4:3 G4:2 r:1 "
-    "D5:2 E5:1 F#5:2 D5:1  G5:2 F#5:1 E5:2 C5:1  B4:2 C5:1 D5:2 B4:1  A4:1 B4:1 A4:1 F#4:3 "
-    "G4:2 A4:1 B4:2 G4:1  C5:2 D5:1 E5:2 C5:1  D5:1 C5:1 B4:1 A4:1 B4:1 C5:1  B4:2 A4:1 G4:3",
-    "G:6 C:3 G:3 D:6 D:6 G:6 C:3 Am:3 D:6 G:6 "
-    "D:6 C:6 G:6 D:6 G:3 Em:3 C:6 D:6 D:3 G:3",
-    Groove::Jig, Lead::Whistle, 312.0f};
+const Score Baha = {"G4:1 B4:1 D5:1 G5:2 D5:1  E5:1 D5:1 C5:1 B4:2 G4:1  A4:1 B4:1 C5:1 D5:2 B4:1  A4:3 D4:3 "
+                    "G4:1 B4:1 D5:1 G5:2 B5:1  A5:1 G5:1 F#5:1 E5:2 C5:1  B4:1 D5:1 B4:1 A4:2 F#4:1  G4:3 G4:2 r:1 "
+                    "D5:2 E5:1 F#5:2 D5:1  G5:2 F#5:1 E5:2 C5:1  B4:2 C5:1 D5:2 B4:1  A4:1 B4:1 A4:1 F#4:3 "
+                    "G4:2 A4:1 B4:2 G4:1  C5:2 D5:1 E5:2 C5:1  D5:1 C5:1 B4:1 A4:1 B4:1 C5:1  B4:2 A4:1 G4:3",
+                    "G:6 C:3 G:3 D:6 D:6 G:6 C:3 Am:3 D:6 G:6 "
+                    "D:6 C:6 G:6 D:6 G:3 Em:3 C:6 D:6 D:3 G:3",
+                    Groove::Jig, Lead::Whistle, 312.0f};
 
-Sound MakePirates() { return RenderLoop(Pirates, 100); }
-Sound MakeBuckaneer() { return RenderLoop(Buckaneer, 101); }
-Sound MakeBuckaneerFast() { return RenderLoop(BuckaneerFast, 101); }
-Sound MakeBaha() { return RenderLoop(Baha, 105); }
+Sound MakePirates()
+{
+    return RenderLoop(Pirates, 100);
+}
+Sound MakeBuckaneer()
+{
+    return RenderLoop(Buckaneer, 101);
+}
+Sound MakeBuckaneerFast()
+{
+    return RenderLoop(BuckaneerFast, 101);
+}
+Sound MakeBaha()
+{
+    return RenderLoop(Baha, 105);
+}
 
-} // namespace
+}  // namespace
 
 const std::vector<Recipe>& MusicRecipes()
 {
@@ -61,4 +70,4 @@ const std::vector<Recipe>& MusicRecipes()
     return recipes;
 }
 
-} // namespace sfx
+}  // namespace sfx

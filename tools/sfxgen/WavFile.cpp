@@ -21,7 +21,7 @@ void Put32(std::ofstream& out, std::uint32_t value)
     Put16(out, static_cast<std::uint16_t>(value >> 16));
 }
 
-} // namespace
+}  // namespace
 
 bool WriteWav(const std::string& path, const Sound& sound)
 {
@@ -34,8 +34,8 @@ bool WriteWav(const std::string& path, const Sound& sound)
     Put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
     Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 1); // mono
+    Put16(out, 1);  // PCM
+    Put16(out, 1);  // mono
     Put32(out, SampleRate);
     Put32(out, SampleRate * 2);
     Put16(out, 2);
@@ -49,4 +49,4 @@ bool WriteWav(const std::string& path, const Sound& sound)
     return static_cast<bool>(out);
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -9,4 +9,4 @@ namespace sfx {
 
 bool WriteWav(const std::string& path, const Sound& sound);
 
-} // namespace sfx
+}  // namespace sfx

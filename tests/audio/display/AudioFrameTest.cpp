@@ -3,8 +3,8 @@
 #include "audio/Audio.h"
 #include "audio/SoundLoader.h"
 #include "core/GameTime.h"
-#include "game/MainLoop.h"
 #include "core/System.h"
+#include "game/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +43,4 @@ TEST(AudioFrame, PausedFramesPauseOnlyTheMusicBus)
     ShutDown();
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,9 @@
 
 #include "core/GameTime.h"
 #include "core/Input.h"
-#include "game/MainLoop.h"
 #include "core/Mouse.h"
 #include "core/System.h"
+#include "game/MainLoop.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/match/SlowMotion.h"
 #include "objects/GameObject.h"

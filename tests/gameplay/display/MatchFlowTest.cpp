@@ -181,8 +181,8 @@ void Screenshot(const std::string& name)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
-    GlTest::SaveWindowPpm(std::string(BRINEWHIRL_BINARY_DIR) + "/matchflow-" + name + ".ppm",
-                          System::GetWindowWidth(), System::GetWindowHeight());
+    GlTest::SaveWindowPpm(std::string(BRINEWHIRL_BINARY_DIR) + "/matchflow-" + name + ".ppm", System::GetWindowWidth(),
+                          System::GetWindowHeight());
 }
 
 class MatchFlow : public ::testing::Test {

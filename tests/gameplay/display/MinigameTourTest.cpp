@@ -9,12 +9,12 @@
 #include "core/Serializer.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
+#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/PiratePathing.h"
 #include "gameplay/match/WhaleBoss.h"
-#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/players/CharacterController.h"
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
@@ -28,8 +28,8 @@
 #include "support/ScenePixels.h"
 #include "support/ScriptedEvents.h"
 #include "support/StartScreens.h"
-#include "support/TestEpisode.h"
 #include "support/TempDirHelper.h"
+#include "support/TestEpisode.h"
 
 #include <GL/glew.h>
 #include <SDL.h>

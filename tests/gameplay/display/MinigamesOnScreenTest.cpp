@@ -30,9 +30,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 

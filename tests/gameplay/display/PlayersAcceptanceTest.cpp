@@ -274,8 +274,9 @@ TEST_F(PlayersInTheGame, PadsKeyboardAndComputerPlayTogether)
     Frame();  // 130: released
     EXPECT_EQ(CountSprites("BlueBox.png"), 0);
     EXPECT_EQ(CountSprites("bluetriangle.png"), 0);
-    EXPECT_EQ(static_cast<ForceCurrency*>(GetObjectManager().FindObjectByName("P2Force")->GetScript("ForceCurrency"))->force,
-              0.0f);
+    EXPECT_EQ(
+        static_cast<ForceCurrency*>(GetObjectManager().FindObjectByName("P2Force")->GetScript("ForceCurrency"))->force,
+        0.0f);
     ExpectNear(VelocityOf(1), Vec3(-10.000325f, 0, 0) * FrameDamping, 2e-3f, "Player2's launch");
     GetAudioState().chargeInstances[1].GetState(&charge);
     EXPECT_NE(charge, sound::PlaybackState::Playing);
@@ -347,4 +348,4 @@ TEST_F(PlayersInTheGame, PadsKeyboardAndComputerPlayTogether)
     EXPECT_TRUE(ControllerOf(1)->AutoPlay);
 }
 
-} // namespace
+}  // namespace

@@ -23,17 +23,15 @@
 #include "support/ScenePixels.h"
 #include "support/TestEpisode.h"
 
-
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,7 +123,7 @@ TEST_F(RingsAndBallsOnScreen, BallsFallOntoTheirGrowingShadows)
 {
     // Two balls a game second, all at the one speed.
     Play(std::string(CannonFall::Key) + "\n\t\t\t\tRate: 2\n\t\t\t\tRateVariation: 0\n\t\t\t\tSpeed: 1.5"
-         "\n\t\t\t\tspeedVariation: 0");
+                                        "\n\t\t\t\tspeedVariation: 0");
     int frames = 0;
     GameObject* shadow = nullptr;
     while (shadow == nullptr && frames < 600) {

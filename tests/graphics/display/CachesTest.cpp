@@ -62,7 +62,8 @@ TEST_F(Caches, LoaderTakesSeventyFourCallsThenStaysDone)
     // The scratch folder has no images: each of the 71 is reported once, in list order.
     EXPECT_EQ(CountOf(output, "Error Loading Texture"), 71u);
     EXPECT_EQ(output.find("Error Loading Texturecrown.png\n"), 0u);
-    EXPECT_LT(output.find("Error Loading Texturestartickle.png\n"), output.find("Error Loading Texturesandparticle.png\n"));
+    EXPECT_LT(output.find("Error Loading Texturestartickle.png\n"),
+              output.find("Error Loading Texturesandparticle.png\n"));
     EXPECT_EQ(Graphics::TextureCount(), 71u);
     EXPECT_EQ(std::string(TexturePreloadList[5]), "background.png");
     EXPECT_EQ(std::string(TexturePreloadList[70]), "sandparticle.png");
@@ -171,7 +172,7 @@ TEST_F(Caches, MissingFontPrintsTheMessageAndDrawsNothing)
     EXPECT_EQ(font.glyphs['A'].width, 0.0f);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 

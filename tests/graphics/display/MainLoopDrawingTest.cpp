@@ -1,8 +1,8 @@
 // The drawing stages as the real start-up and frame run them: the renderer
 // starts with the window, draws the scene through the camera object, and
 // gives its GL objects back at shutdown.
-#include "game/MainLoop.h"
 #include "core/System.h"
+#include "game/MainLoop.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -52,4 +52,4 @@ TEST(MainLoopDrawing, StartUpFrameAndShutDown)
     GlTest::LeaveScratchDataDir();
 }
 
-} // namespace
+}  // namespace

@@ -2,12 +2,12 @@
 // says, and the emitter's GL names are made only with a context and given
 // back with the emitter.
 #include "core/GameTime.h"
+#include "game/Registration.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "graphics/ParticleEmitter.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 #include "support/ListedObjects.h"
@@ -73,8 +73,7 @@ TEST_F(ParticleDraw, InstancesLandWhereTheCameraSaysInTheirColour)
     // (0, 0), (10, 5) and (-15, -8) at z = 0 are these pixels at 1280x720.
     const int pixels[3][2] = {{640, 360}, {968, 196}, {148, 622}};
     for (const auto& p : pixels)
-        EXPECT_TRUE(GlTest::Near(FramePixel(p[0], p[1]), TextureWhite, TextureWhite / 2, 0, 10))
-            << p[0] << "," << p[1];
+        EXPECT_TRUE(GlTest::Near(FramePixel(p[0], p[1]), TextureWhite, TextureWhite / 2, 0, 10)) << p[0] << "," << p[1];
     // Nothing between them; one unit is about 33 pixels wide.
     EXPECT_TRUE(GlTest::Near(FramePixel(640 + 30, 360), 0, 0, 0));
     EXPECT_TRUE(GlTest::Near(FramePixel(800, 300), 0, 0, 0));

@@ -1,7 +1,7 @@
 // Renderer start-up on Mesa: the seven programs, the meshes, the framebuffer.
+#include "core/System.h"
 #include "graphics/Graphics.h"
 #include "graphics/Shaders.h"
-#include "core/System.h"
 #include "support/GlTestContext.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +166,7 @@ TEST_F(RendererInit, ShutdownWithoutAContextTouchesNoGl)
     SDL_GL_MakeCurrent(System::window, System::glContext);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -199,4 +199,4 @@ TEST_F(RendererInit, ScreenPassClocksRunPausedOrNot)
     EXPECT_FLOAT_EQ(frameTime, frameTimeAtStart + 2 * ScreenPassTimeStep);
 }
 
-} // namespace
+}  // namespace

@@ -3,8 +3,9 @@
 // outlines, text while running and not while paused, the screen programs,
 // and letterboxing.
 #include "core/GameTime.h"
-#include "game/MainLoop.h"
 #include "core/System.h"
+#include "game/MainLoop.h"
+#include "game/Registration.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraScripts.h"
 #include "graphics/Graphics.h"
@@ -12,7 +13,6 @@
 #include "graphics/SpriteText.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "game/Registration.h"
 #include "objects/Transform.h"
 #include "support/GlTestContext.h"
 #include "support/ListedObjects.h"
@@ -51,8 +51,7 @@ Image ReadSurface(GLuint framebuffer, int width, int height)
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     Image image{width, height, std::vector<unsigned char>(bottomUp.size())};
     for (int row = 0; row < height; ++row)
-        std::copy_n(bottomUp.begin() + (height - 1 - row) * width * 3, width * 3,
-                    image.rgb.begin() + row * width * 3);
+        std::copy_n(bottomUp.begin() + (height - 1 - row) * width * 3, width * 3, image.rgb.begin() + row * width * 3);
     return image;
 }
 
@@ -225,7 +224,9 @@ TEST_F(SceneDraw, SpriteSheetCellShowsItsFrame)
 
     GameObject* object = AddSprite(0, 0, 0, 4.0f, 1, 1, 1, "strip.tga");
     Sprite* sprite = object->GetComponent<Sprite>();
-    const int expected[4][3] = {{TextureWhite, 16, 16}, {16, TextureWhite, 16}, {16, 16, TextureWhite},
+    const int expected[4][3] = {{TextureWhite, 16, 16},
+                                {16, TextureWhite, 16},
+                                {16, 16, TextureWhite},
                                 {TextureWhite, TextureWhite, TextureWhite}};
     for (int frame = 0; frame < 4; ++frame) {
         sprite->row = 0.25f;
@@ -450,8 +451,9 @@ TEST_F(SceneDraw, WaveRipplesAroundItsCentreAndIsGoneByTwo)
     Open(1280, 720);
     // A field of stripes so any displacement shows.
     for (int i = -9; i <= 9; ++i)
-        AddSprite(static_cast<float>(i) * 2.0f, 0, 0, 1.0f, 1, 1, 1)->GetComponent<Transform>()->SetGraphicsScale(
-            Vec3(1.0f, 22.0f, 1.0f));
+        AddSprite(static_cast<float>(i) * 2.0f, 0, 0, 1.0f, 1, 1, 1)
+            ->GetComponent<Transform>()
+            ->SetGraphicsScale(Vec3(1.0f, 22.0f, 1.0f));
     for (size_t i = 0; i < GetObjectManager().ObjectCount(); ++i)
         GetObjectManager().ObjectAt(i)->GetComponent<Transform>()->Update(0.0f);
     DrawScene();
@@ -469,8 +471,8 @@ TEST_F(SceneDraw, WiderWindowLetterboxesInsteadOfSquashing)
     // 600 * 16/9 = 1066 wide, bars of 107 pixels left and right.
     EXPECT_EQ(Graphics::viewport.x, 107);
     EXPECT_EQ(Graphics::viewport.width, 1066);
-    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);   // fills the whole view
-    AddSprite(0, 0, 1, 4.0f, 1, 0, 0);    // a square on top
+    AddSprite(0, 0, 0, 40.0f, 1, 1, 1);  // fills the whole view
+    AddSprite(0, 0, 1, 4.0f, 1, 0, 0);   // a square on top
     DrawScene();
     Graphics::DrawScreen();
     const Image window = ReadSurface(0, 1280, 600);
@@ -530,7 +532,7 @@ TEST_F(SceneDraw, ResizeThroughTheEventPumpLetterboxesTheNextFrame)
     EXPECT_TRUE(GlTest::Near(window.At(640, 300), TextureWhite, TextureWhite, TextureWhite));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -591,4 +593,4 @@ TEST_F(SceneDraw, OpaqueTextureAtFullAlphaDrawsTheSamePixelsAsBlended)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-} // namespace
+}  // namespace

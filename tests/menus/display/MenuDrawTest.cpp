@@ -125,8 +125,7 @@ TEST_F(MenuDraw, FullScreenToggleSwitchesTheWindow)
     Hold(SDLK_DOWN);
     Hold(SDLK_DOWN);
     ASSERT_EQ(GetMenuManager().current->selected, 2u);
-    const GameObject* toggle =
-        GetObjectManager().GetObject(GetMenuManager().current->buttons[2]->objectId);
+    const GameObject* toggle = GetObjectManager().GetObject(GetMenuManager().current->buttons[2]->objectId);
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Fullscreen.png");
     Hold(SDLK_RETURN);
     EXPECT_FALSE(FullscreenSetting);

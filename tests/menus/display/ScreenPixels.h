@@ -19,8 +19,7 @@ inline double Difference(const std::string& image)
     int width = 0;
     int height = 0;
     int channels = 0;
-    unsigned char* pixels =
-        SOIL_load_image(("Texture/" + image).c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
+    unsigned char* pixels = SOIL_load_image(("Texture/" + image).c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
     if (pixels == nullptr)
         return 1000.0;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
@@ -32,10 +31,9 @@ inline double Difference(const std::string& image)
         for (int j = 1; j <= 6; ++j) {
             const double u = i / 7.0;
             const double v = j / 7.0;
-            const unsigned char* p =
-                pixels + 3 * (static_cast<int>(v * height) * width + static_cast<int>(u * width));
-            const GlTest::Pixel shown = GlTest::ReadPixel(static_cast<int>(u * frameWidth),
-                                                          static_cast<int>(v * frameHeight), frameHeight);
+            const unsigned char* p = pixels + 3 * (static_cast<int>(v * height) * width + static_cast<int>(u * width));
+            const GlTest::Pixel shown =
+                GlTest::ReadPixel(static_cast<int>(u * frameWidth), static_cast<int>(v * frameHeight), frameHeight);
             total += std::abs(shown.r - p[0]) + std::abs(shown.g - p[1]) + std::abs(shown.b - p[2]);
             count += 3;
         }
