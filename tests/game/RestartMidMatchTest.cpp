@@ -156,32 +156,34 @@ std::string Joined(const std::vector<int>& values)
     return text;
 }
 
-TEST_F(RestartMidMatch, EverySectionRestartsIntoAFreshGame)
+// One test per section of the shipped match (8), so they run side by side.
+class RestartInSection : public RestartMidMatch, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(RestartInSection, RestartsIntoAFreshGame)
 {
+    const uint32_t section = GetParam();
     const FirstSecond fresh = RestartAndWatch();
     const ObjectiveManager* objectives = Objectives();
     const auto sections = objectives != nullptr ? static_cast<uint32_t>(objectives->sections.size()) : 0u;
 
     std::vector<std::string> faults;
-    for (uint32_t section = 0; section < sections; ++section) {
-        for (const float part : {0.25f, 0.5f, 0.75f}) {
-            const std::string when = "section " + std::to_string(section) + " at " + std::to_string(part) + ":";
-            RestartGame();
-            if (!PlayInto(section, part)) {
-                faults.push_back(when + " never reached");
-                continue;
-            }
-            const FirstSecond restarted = RestartAndWatch();
-            if (restarted.afterOneFrame != fresh.afterOneFrame)
-                faults.push_back(when + " after one frame" + Difference(restarted.afterOneFrame, fresh.afterOneFrame));
-            if (restarted.afterThirtyFrames != fresh.afterThirtyFrames)
-                faults.push_back(when + " after 30 frames" +
-                                 Difference(restarted.afterThirtyFrames, fresh.afterThirtyFrames));
-            if (restarted.worstScores != std::vector<int>(ScorePlayerCount, 0))
-                faults.push_back(when + " scores" + Joined(restarted.worstScores));
-            if (restarted.bubbles != 0)
-                faults.push_back(when + " point bubbles " + std::to_string(restarted.bubbles));
+    for (const float part : {0.25f, 0.5f, 0.75f}) {
+        const std::string when = "section " + std::to_string(section) + " at " + std::to_string(part) + ":";
+        RestartGame();
+        if (!PlayInto(section, part)) {
+            faults.push_back(when + " never reached");
+            continue;
         }
+        const FirstSecond restarted = RestartAndWatch();
+        if (restarted.afterOneFrame != fresh.afterOneFrame)
+            faults.push_back(when + " after one frame" + Difference(restarted.afterOneFrame, fresh.afterOneFrame));
+        if (restarted.afterThirtyFrames != fresh.afterThirtyFrames)
+            faults.push_back(when + " after 30 frames" +
+                             Difference(restarted.afterThirtyFrames, fresh.afterThirtyFrames));
+        if (restarted.worstScores != std::vector<int>(ScorePlayerCount, 0))
+            faults.push_back(when + " scores" + Joined(restarted.worstScores));
+        if (restarted.bubbles != 0)
+            faults.push_back(when + " point bubbles " + std::to_string(restarted.bubbles));
     }
     testing::internal::GetCapturedStdout();
 
@@ -193,5 +195,7 @@ TEST_F(RestartMidMatch, EverySectionRestartsIntoAFreshGame)
         all += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySection, RestartInSection, testing::Range(0u, 8u));
 
 }  // namespace
