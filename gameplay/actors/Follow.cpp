@@ -1,7 +1,7 @@
 // Follow: riding on another object.
 #include "gameplay/actors/Follow.h"
 
-#include "gameplay/actors/WhaleParts.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"

@@ -23,7 +23,7 @@
 #pragma once
 
 #include "core/Vec3.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 #include "objects/ObjectRef.h"
 
 #include <cstdint>

@@ -3,15 +3,15 @@
 
 #include <utility>
 
-#include "gameplay/match/CannonFall.h"
-#include "gameplay/match/CollectTheRings.h"
-#include "gameplay/match/GetTheCrown.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/KingOfTheHill.h"
-#include "gameplay/match/LordOfTheBeachBall.h"
-#include "gameplay/match/NullObjective.h"
-#include "gameplay/match/OctoMiners.h"
-#include "gameplay/match/WhaleBoss.h"
+#include "gameplay/minigames/CannonFall.h"
+#include "gameplay/minigames/CollectTheRings.h"
+#include "gameplay/minigames/GetTheCrown.h"
+#include "gameplay/minigames/HitObjects.h"
+#include "gameplay/minigames/KingOfTheHill.h"
+#include "gameplay/minigames/LordOfTheBeachBall.h"
+#include "gameplay/minigames/NullObjective.h"
+#include "gameplay/minigames/OctoMiners.h"
+#include "gameplay/minigames/whale/WhaleBoss.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/Input.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 #include "gameplay/players/ForceMessages.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "graphics/Sprite.h"

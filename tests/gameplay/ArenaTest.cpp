@@ -3,9 +3,9 @@
 // beside the first; a missing scenery file; the hook that closes the menus.
 #include "tests/gameplay/ArenaTestHelpers.h"
 
+#include "gameplay/actors/Stun.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/players/ArenaBounds.h"
-#include "gameplay/players/Stun.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/SpriteText.h"

@@ -4,8 +4,8 @@
 
 #include "core/Serializer.h"
 #include "gameplay/actors/SpriteAnimators.h"
-#include "gameplay/match/CannonFall.h"
 #include "gameplay/match/SlowMotion.h"
+#include "gameplay/minigames/CannonFall.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"
 

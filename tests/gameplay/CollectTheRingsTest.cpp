@@ -3,8 +3,8 @@
 #include "tests/gameplay/ArenaTestHelpers.h"
 
 #include "core/Serializer.h"
-#include "gameplay/match/CollectTheRings.h"
 #include "gameplay/match/SlowMotion.h"
+#include "gameplay/minigames/CollectTheRings.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "objects/TriggerPair.h"

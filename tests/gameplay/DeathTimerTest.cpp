@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "objects/LevelFile.h"
 #include "tests/objects/ObjectTestHelpers.h"

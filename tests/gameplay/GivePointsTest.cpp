@@ -2,7 +2,7 @@
 // hits or by the DeathTimer, the broken flight and the saved form.
 #include "tests/gameplay/PlayerTestHelpers.h"
 
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "objects/LevelFile.h"
 #include "physics/Collider.h"

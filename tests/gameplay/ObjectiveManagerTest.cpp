@@ -6,8 +6,8 @@
 
 #include "MatchTestHelpers.h"
 #include "core/Serializer.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/NullObjective.h"
+#include "gameplay/minigames/HitObjects.h"
+#include "gameplay/minigames/NullObjective.h"
 #include "graphics/SpriteText.h"
 #include "objects/LevelFile.h"
 #include "objects/Message.h"

@@ -3,7 +3,7 @@
 // exactly once under the real frame.
 #include "tests/gameplay/ArenaTestHelpers.h"
 
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/RankedScores.h"
 #include "gameplay/scoring/ScoreScript.h"

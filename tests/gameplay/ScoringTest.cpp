@@ -4,7 +4,7 @@
 #include "core/GameTime.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "graphics/SpriteText.h"

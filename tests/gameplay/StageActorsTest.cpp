@@ -8,7 +8,7 @@
 #include "gameplay/actors/SmallScripts.h"
 #include "gameplay/actors/Spawners.h"
 #include "gameplay/actors/Vortex.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/CameraScripts.h"
 #include "graphics/Sprite.h"
 #include "objects/LevelFile.h"

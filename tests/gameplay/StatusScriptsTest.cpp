@@ -3,8 +3,8 @@
 #include "tests/gameplay/ArenaTestHelpers.h"
 
 #include "gameplay/actors/Follow.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/players/ArenaBounds.h"
-#include "gameplay/players/Stun.h"
 #include "objects/TriggerPair.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"

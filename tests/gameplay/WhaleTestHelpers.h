@@ -5,9 +5,9 @@
 
 #include "tests/gameplay/ArenaTestHelpers.h"
 
-#include "gameplay/actors/WhaleParts.h"
-#include "gameplay/match/PiratePathing.h"
-#include "gameplay/match/WhaleBoss.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
+#include "gameplay/minigames/whale/WhaleBoss.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "objects/LevelFile.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"

@@ -9,7 +9,7 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"

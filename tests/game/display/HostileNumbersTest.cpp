@@ -2,7 +2,7 @@
 // ball's position, mass, damping or collider size) plays with the scene on
 // screen: the camera never follows the broken ball off to nan, and a number
 // that was not finite is named with its file in one line.
-#include "gameplay/match/NullObjective.h"
+#include "gameplay/minigames/NullObjective.h"
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
 #include "support/ScenePixels.h"

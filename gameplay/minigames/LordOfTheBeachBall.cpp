@@ -1,5 +1,5 @@
 // The beach-ball minigame.
-#include "gameplay/match/LordOfTheBeachBall.h"
+#include "gameplay/minigames/LordOfTheBeachBall.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Stage entry through the walls.
-#include "gameplay/match/OneWayIntoStage.h"
+#include "gameplay/actors/OneWayIntoStage.h"
 
 #include <cmath>
 

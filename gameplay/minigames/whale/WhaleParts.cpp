@@ -1,5 +1,5 @@
 // The whale's health, riders and spout.
-#include "gameplay/actors/WhaleParts.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 
 #include <cmath>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "core/Random.h"
-#include "gameplay/match/PiratePathing.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/PlayerIdentity.h"

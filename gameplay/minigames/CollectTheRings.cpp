@@ -1,5 +1,5 @@
 // The ring-collecting minigame.
-#include "gameplay/match/CollectTheRings.h"
+#include "gameplay/minigames/CollectTheRings.h"
 
 #include <algorithm>
 #include <cmath>

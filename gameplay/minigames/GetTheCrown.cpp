@@ -1,5 +1,5 @@
 // The crown minigame.
-#include "gameplay/match/GetTheCrown.h"
+#include "gameplay/minigames/GetTheCrown.h"
 
 #include "audio/Audio.h"
 #include "core/Serializer.h"

@@ -1,13 +1,13 @@
 // The golden fish minigame.
-#include "gameplay/match/OctoMiners.h"
+#include "gameplay/minigames/OctoMiners.h"
 
 #include <cmath>
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/players/CharacterController.h"
-#include "gameplay/players/Stun.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"

@@ -1,5 +1,5 @@
 // DeathTimer: ends its object after a lifetime in game seconds.
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 
 #include "core/Serializer.h"
 #include "gameplay/scoring/GivePoints.h"

@@ -1,12 +1,12 @@
 // Dizzy and StunsOnHit: the stun, its stars, and actors that stun on touch.
-#include "gameplay/players/Stun.h"
+#include "gameplay/actors/Stun.h"
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "gameplay/actors/Follow.h"
-#include "gameplay/match/DeathTimer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"

@@ -1,5 +1,5 @@
 // The empty section.
-#include "gameplay/match/NullObjective.h"
+#include "gameplay/minigames/NullObjective.h"
 
 #include "core/Serializer.h"
 

@@ -1,11 +1,11 @@
 // The whale's passes and the pass state every whale shares.
-#include "gameplay/match/PiratePathing.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
 
 #include <cmath>
 #include <utility>
 
 #include "core/Random.h"
-#include "gameplay/actors/WhaleParts.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"

@@ -1,11 +1,11 @@
 // The whale: how it is built, its section and its level-file builder.
-#include "gameplay/match/WhaleBoss.h"
+#include "gameplay/minigames/whale/WhaleBoss.h"
 
 #include <cmath>
 #include <vector>
 
-#include "gameplay/actors/WhaleParts.h"
-#include "gameplay/match/PiratePathing.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "graphics/Sprite.h"
 #include "objects/EditorVars.h"

@@ -1,5 +1,5 @@
 // The hit-anything section.
-#include "gameplay/match/HitObjects.h"
+#include "gameplay/minigames/HitObjects.h"
 
 HitObjects::HitObjects() : Objective("HIT STUFF, GET POINTS", 10)
 {}

@@ -1,5 +1,5 @@
 // The falling cannonballs minigame.
-#include "gameplay/match/CannonFall.h"
+#include "gameplay/minigames/CannonFall.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // The hill minigame.
-#include "gameplay/match/KingOfTheHill.h"
+#include "gameplay/minigames/KingOfTheHill.h"
 
 #include <cstdio>
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
-#include "gameplay/players/Stun.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"

@@ -1,4 +1,4 @@
 // The demonstration-mode flag.
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 
 bool DemoMode = false;
