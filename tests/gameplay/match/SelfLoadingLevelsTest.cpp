@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "MatchTestHelpers.h"
 #include "core/Serializer.h"
 #include "objects/LevelFile.h"
 #include "support/TempDirHelper.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "MatchTestHelpers.h"
 #include "gameplay/match/Arena.h"
 #include "physics/RigidBody.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The interpolation animators: what each writes, update by update.
 #include <cmath>
 
-#include "MatchTestHelpers.h"
 #include "graphics/Sprite.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "MatchTestHelpers.h"
 #include "graphics/Sprite.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "MatchTestHelpers.h"
 #include "core/Serializer.h"
 #include "gameplay/minigames/HitObjects.h"
 #include "gameplay/minigames/NullObjective.h"
@@ -12,6 +11,7 @@
 #include "objects/LevelFile.h"
 #include "objects/Message.h"
 #include "support/TempDirHelper.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "MatchTestHelpers.h"
 #include "core/Serializer.h"
 #include "objects/EditorVars.h"
 #include "objects/LevelFile.h"
 #include "physics/ForceGenerator.h"
 #include "physics/RigidBody.h"
 #include "support/TempDirHelper.h"
+#include "tests/gameplay/MatchTestHelpers.h"
 
 namespace {
 
