@@ -4,11 +4,8 @@
 // Also the globals other parts of the game read from the arena.
 //
 // API:
-//   constexpr int ScorePlayerCount = 4
-//   const char* const ScoreTextNames[4]     "ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"
+//   ScoreTextNames, ScorePullers (ScoreTexts.h)
 //   GameObject* BackgroundObject            made by CreateBackground; not in the object list
-//   VornPhysics::WobblyPuller* ScorePullers[4]   by player index; replaced by every BuildArena
-//                                           (generators live for the whole run)
 //   std::vector<ObjectRef> ScoreBoardObjects the objects of "scorebacks"; replaced by every BuildArena
 //   bool GameStarted                        set by RestartGame, cleared by the win screen
 //   bool DemoMode (DemoMode.h)               toggled by "p"
@@ -24,6 +21,7 @@
 
 #include "core/Vec3.h"
 #include "gameplay/players/DemoMode.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "objects/ObjectRef.h"
 
 #include <cstdint>
@@ -31,15 +29,8 @@
 #include <vector>
 
 class GameObject;
-namespace VornPhysics {
-class WobblyPuller;
-}
-
-constexpr int ScorePlayerCount = 4;
-extern const char* const ScoreTextNames[ScorePlayerCount];
 
 extern GameObject* BackgroundObject;
-extern VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount];
 extern std::vector<ObjectRef> ScoreBoardObjects;
 extern bool GameStarted;
 

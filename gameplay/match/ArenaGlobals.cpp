@@ -5,10 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 
-const char* const ScoreTextNames[ScorePlayerCount] = {"ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"};
-
 GameObject* BackgroundObject = nullptr;
-VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount] = {};
 std::vector<ObjectRef> ScoreBoardObjects;
 bool GameStarted = false;
 

@@ -1,17 +1,7 @@
-// The objective registry and the game's one table of objectives.
+// The objective registry.
 #include "gameplay/match/ObjectiveRegistry.h"
 
 #include <utility>
-
-#include "gameplay/minigames/CannonFall.h"
-#include "gameplay/minigames/CollectTheRings.h"
-#include "gameplay/minigames/GetTheCrown.h"
-#include "gameplay/minigames/HitObjects.h"
-#include "gameplay/minigames/KingOfTheHill.h"
-#include "gameplay/minigames/LordOfTheBeachBall.h"
-#include "gameplay/minigames/NullObjective.h"
-#include "gameplay/minigames/OctoMiners.h"
-#include "gameplay/minigames/whale/WhaleBoss.h"
 
 namespace {
 
@@ -21,20 +11,6 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
     static std::vector<std::pair<std::string, ObjectiveCreator>> entries;
     return entries;
 }
-
-// Every objective, in the order the game registers them. Each minigame adds
-// its row at its place.
-const ObjectiveEntry ObjectiveTable[] = {
-    {CannonFall::Key, CreateCannonFall},
-    {HitObjects::Key, CreateHitObjects},
-    {KingOfTheHill::Key, CreateKingOfTheHill},
-    {GetTheCrown::Key, CreateGetTheCrown},
-    {CollectTheRings::Key, CreateCollectTheRings},
-    {OctoMiners::Key, CreateOctoMiners},
-    {WhaleBoss::Key, CreateWhaleBoss},
-    {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
-    {NullObjective::Key, CreateNullObjective},
-};
 
 }  // namespace
 
@@ -72,11 +48,4 @@ std::vector<std::string> RegisteredObjectiveKeys()
         keys.push_back(entry.first);
     }
     return keys;
-}
-
-void RegisterObjectiveTypes()
-{
-    for (const ObjectiveEntry& entry : ObjectiveTable) {
-        RegisterObjective(entry.key, entry.create);
-    }
 }

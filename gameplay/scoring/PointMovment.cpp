@@ -3,8 +3,8 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
-#include "gameplay/match/Arena.h"
 #include "gameplay/scoring/ScoreScript.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"

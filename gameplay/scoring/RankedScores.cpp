@@ -1,8 +1,8 @@
 // GetRankedScores: the score texts' scores through the pure ranking.
 #include "gameplay/scoring/RankedScores.h"
 
-#include "gameplay/match/Arena.h"
 #include "gameplay/scoring/ScoreScript.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 

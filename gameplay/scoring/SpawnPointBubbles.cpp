@@ -1,11 +1,11 @@
 // Paying points as bubbles that fly to the player's score text.
 #include "core/GameTime.h"
 #include "core/Random.h"
-#include "gameplay/match/Arena.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/DeathTimer.h"
 #include "gameplay/scoring/PointMovment.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"

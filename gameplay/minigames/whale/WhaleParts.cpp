@@ -71,6 +71,12 @@ void BarnacleLogic::Update(float dt)
         owner->GetComponent<Transform>()->position = boss->GetComponent<Transform>()->position + offset;
 }
 
+void HitBossThroughRider(const GameObject& followed, VornPhysics::Contact& contact)
+{
+    if (auto* health = static_cast<BossHealth*>(followed.GetScript(BossHealth::Key)))
+        health->TakeHit(contact);
+}
+
 void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
 {
     if (owner == nullptr || !owner->alive || fallen || !IsFastPlayerHit(contact) || !HitByPlayer(contact))

@@ -17,6 +17,7 @@
 //                        `duration` game seconds, a ball every 0 to `interval` seconds
 //     SprayCannonball()  sound 18; one "cannonball" leaving the owner 60 to 120 degrees up
 //   bool FountainsEnabled   cleared by every new fountain, set by the whale's passes
+//   void HitBossThroughRider(followed, contact)   the followed object's boss health takes the hit
 #pragma once
 
 #include <cstdint>
@@ -82,6 +83,9 @@ public:
     bool startTrigger = true;
     bool spraying = false;
 };
+
+class GameObject;
+void HitBossThroughRider(const GameObject& followed, VornPhysics::Contact& contact);
 
 Script* CreateBossHealth();
 Script* CreateBarnacleLogic();
