@@ -5,6 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Gamepad.h"
 #include "core/Input.h"
+#include "core/PlayerCount.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
@@ -144,7 +145,7 @@ void WinScreenLogic::RunTimedAction()
 // and the fader.
 void WinScreenLogic::ClearStage()
 {
-    for (int32_t i = 0; i < GamepadCount; ++i) {
+    for (int32_t i = 0; i < MaxPlayers; ++i) {
         if (GameObject* player = PlayerObject(i))
             player->alive = false;
     }

@@ -1,6 +1,7 @@
 // Starting and restarting a game, building the arena and the demonstration toggle.
 #include "gameplay/match/Arena.h"
 
+#include "core/PlayerCount.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/SlowMotion.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -45,7 +46,7 @@ struct ScoreTextPlace {
     Vec3 position;
 };
 
-const ScoreTextPlace ScoreTexts[ScorePlayerCount] = {
+const ScoreTextPlace ScoreTexts[MaxPlayers] = {
     {"Red Score", Vec3(-16.0f, 5.0f, 0.0f)},
     {"White Score", Vec3(16.0f, 5.0f, 0.0f)},
     {"Blue Score", Vec3(-16.0f, -5.0f, 0.0f)},
@@ -59,7 +60,7 @@ struct PlayerPlace {
     Vec3 position;
 };
 
-const PlayerPlace Players[ScorePlayerCount] = {
+const PlayerPlace Players[MaxPlayers] = {
     {"Player1", "P1Force", "rp.png", Vec3(-2.0f, 2.0f, 0.0f)},
     {"Player2", "P2Force", "wp.png", Vec3(2.0f, 2.0f, 0.0f)},
     {"Player3", "P3Force", "bp.png", Vec3(-2.0f, -2.0f, 0.0f)},
@@ -116,9 +117,9 @@ void BuildArena()
     for (GameObject* object : LoadArenaFile("scorebacks"))
         ScoreBoardObjects.emplace_back(object);
 
-    for (int i = 0; i < ScorePlayerCount; ++i)
+    for (int i = 0; i < MaxPlayers; ++i)
         CreateScoreText(i);
-    for (int i = 0; i < ScorePlayerCount; ++i)
+    for (int i = 0; i < MaxPlayers; ++i)
         CreatePlayer(i, Players[i].name, Players[i].meterName, Players[i].image, ScoreTextNames[i],
                      Players[i].position);
     CreateMatchClock();

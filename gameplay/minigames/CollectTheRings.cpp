@@ -6,6 +6,7 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
+#include "core/PlayerCount.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
@@ -39,7 +40,7 @@ int32_t ChainIndex(const GameObject* object)
     if (object == nullptr)
         return -1;
     const int32_t index = PlayerIndexFromName(object->name);
-    return index < 4 ? index : -1;
+    return index < MaxPlayers ? index : -1;
 }
 
 CharacterController* ControllerOf(int32_t player)
@@ -87,7 +88,7 @@ void CollectTheRings::Update(float dt)
     for (int32_t n = 0; n < RingsPerSecond; ++n)
         SpawnRing();
     spawnTime = GameClock + 1.0f;
-    for (int32_t player = 0; player < 4; ++player)
+    for (int32_t player = 0; player < MaxPlayers; ++player)
         CashIn(player);
 }
 
@@ -148,7 +149,7 @@ void CollectTheRings::OnCollision(VornPhysics::Contact& contact)
 
 void CollectTheRings::DropRings(int32_t player)
 {
-    if (player < 0 || player >= 4)
+    if (!IsPlayerIndex(player))
         return;
     for (uint32_t id : chains[player]) {
         GameObject* ring = FindObject(id);
@@ -172,7 +173,7 @@ void CollectTheRings::End()
         if (GameObject* ring = FindObject(id))
             ring->alive = false;
     }
-    for (int32_t player = 0; player < 4; ++player) {
+    for (int32_t player = 0; player < MaxPlayers; ++player) {
         const int32_t held = static_cast<int32_t>(chains[player].size());
         if (held == 0)
             continue;

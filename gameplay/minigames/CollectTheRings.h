@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/PlayerCount.h"
 #include "gameplay/match/Objective.h"
 
 class GameObject;
@@ -46,7 +47,7 @@ public:
 
     void DropRings(int32_t player);
 
-    std::array<std::vector<uint32_t>, 4> chains;
+    std::array<std::vector<uint32_t>, MaxPlayers> chains;
     float spawnTime = 0.0f;
     std::vector<uint32_t> ringIds;
 

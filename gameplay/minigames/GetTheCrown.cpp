@@ -2,6 +2,7 @@
 #include "gameplay/minigames/GetTheCrown.h"
 
 #include "audio/Audio.h"
+#include "core/PlayerCount.h"
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
@@ -29,7 +30,7 @@ GetTheCrown::GetTheCrown() : Objective("Steal the Crown!", 20)
 
 void GetTheCrown::MoveCrownToHolder(int32_t index) const
 {
-    if (index < 0 || index >= 4)
+    if (!IsPlayerIndex(index))
         return;
     GameObject* crownObject = crown.Get();
     GameObject* player = players[index].Get();
@@ -92,9 +93,9 @@ void GetTheCrown::OnCollision(VornPhysics::Contact& contact)
     if (first < 0 || second < 0 || !HasHolder())
         return;
     // The crown passes only between the four players.
-    if (second == holder && first < 4)
+    if (second == holder && first < MaxPlayers)
         holder = first;
-    else if (first == holder && second < 4)
+    else if (first == holder && second < MaxPlayers)
         holder = second;
     else
         return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/PlayerCount.h"
 #include "gameplay/match/Objective.h"
 #include "objects/ObjectRef.h"
 
@@ -30,12 +31,12 @@ public:
     int32_t holder = NoHolder;
     float awardTime = 0.0f;
     bool stealLock = true;  // at most one steal per frame, none before the first update
-    std::array<ObjectRef, 4> players;
+    std::array<ObjectRef, MaxPlayers> players;
     ObjectRef crown;
     ObjectRef scoreText;
 
 private:
-    bool HasHolder() const { return holder >= 0 && holder < 4; }
+    bool HasHolder() const { return IsPlayerIndex(holder); }
     void PayHolder(int32_t points) const;
 };
 

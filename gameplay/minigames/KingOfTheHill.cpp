@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameTime.h"
+#include "core/PlayerCount.h"
 #include "core/Serializer.h"
 #include "gameplay/actors/Stun.h"
 #include "gameplay/players/CharacterController.h"
@@ -114,7 +115,7 @@ void KingOfTheHill::Update(float dt)
         king = NoPlayer;
         return;
     }
-    if (GameClock >= awardClock + 0.5f && candidate >= 0 && candidate < 4) {
+    if (GameClock >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
         if (GameObject* player = PlayerObjects[candidate].Get()) {
             if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key))) {
                 controller->SpawnPointBubbles(pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));

@@ -6,6 +6,7 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
+#include "core/PlayerCount.h"
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int BallHitSoundId = 20;
 
-constexpr const char* BallTextures[4] = {"redball.png", "whiteball.png", "blueball.png", "yellowball.png"};
+constexpr const char* BallTextures[MaxPlayers] = {"redball.png", "whiteball.png", "blueball.png", "yellowball.png"};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), las
 void LordOfTheBeachBall::SetBallColour(int32_t index)
 {
     owner = index;
-    if (index < 0 || index >= 4)
+    if (!IsPlayerIndex(index))
         return;
     GameObject* ballObject = ball.Get();
     if (Sprite* sprite = ballObject != nullptr ? ballObject->GetComponent<Sprite>() : nullptr)
@@ -58,7 +59,7 @@ void LordOfTheBeachBall::Update(float dt)
             SetBallColour(ranking.back().first);
         coloured = true;
     }
-    if (GameClock < lastAward + 1.0f || owner < 0 || owner >= 4)
+    if (GameClock < lastAward + 1.0f || !IsPlayerIndex(owner))
         return;
     GameObject* player = PlayerObjects[owner].Get();
     auto* controller =
@@ -79,7 +80,7 @@ void LordOfTheBeachBall::OnCollision(VornPhysics::Contact& contact)
         return;
     // Only the four players can own the ball.
     const int32_t index = PlayerIndexFromName(first->name);
-    if (index < 0 || index >= 4)
+    if (!IsPlayerIndex(index))
         return;
     PlaySound(BallHitSoundId, 0);
     SetBallColour(index);

@@ -5,6 +5,7 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
+#include "core/PlayerCount.h"
 #include "gameplay/actors/Stun.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/scoring/DeathTimer.h"
@@ -19,11 +20,9 @@
 
 namespace {
 
-constexpr int32_t PlayerCount = 4;
-
 void UnlockPlayers()
 {
-    for (int32_t index = 0; index < PlayerCount; ++index) {
+    for (int32_t index = 0; index < MaxPlayers; ++index) {
         GameObject* player = PlayerObject(index);
         if (player == nullptr)
             continue;
@@ -72,7 +71,7 @@ void OctoMiners::Update(float dt)
 // A push away from the centre, stronger near it, and a stun that lasts the opening.
 void OctoMiners::PushAndStunPlayers() const
 {
-    for (int32_t index = 0; index < PlayerCount; ++index) {
+    for (int32_t index = 0; index < MaxPlayers; ++index) {
         GameObject* player = PlayerObject(index);
         if (player == nullptr)
             continue;

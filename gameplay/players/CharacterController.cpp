@@ -5,6 +5,7 @@
 #include "audio/Audio.h"
 #include "core/Gamepad.h"
 #include "core/Input.h"
+#include "core/PlayerCount.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
 #include "gameplay/players/DemoMode.h"
@@ -20,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<ObjectRef, 4> PlayerObjects;
+std::array<ObjectRef, MaxPlayers> PlayerObjects;
 
 namespace {
 
@@ -59,7 +60,7 @@ GameObject* CreateIndicator(const char* texture, int32_t player)
 
 GameObject* PlayerObject(int32_t index)
 {
-    return index >= 0 && index < 4 ? PlayerObjects[index].Get() : nullptr;
+    return IsPlayerIndex(index) ? PlayerObjects[index].Get() : nullptr;
 }
 
 CharacterController::CharacterController(std::string currencyId, std::string scoreId, int32_t controller, bool autoPlay)

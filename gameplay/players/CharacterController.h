@@ -19,6 +19,7 @@
 //   GameObject* PlayerObject(int32_t index)  null outside 0..3 or when gone
 #pragma once
 
+#include "core/PlayerCount.h"
 #include "core/Vec3.h"
 #include "objects/ObjectRef.h"
 #include "objects/Script.h"
@@ -45,7 +46,7 @@ public:
 
     void Launch(const Vec3& velocity);
     void SpawnPointBubbles(int32_t points, Vec3 position);
-    bool HasValidController() const { return Controller >= 0 && Controller < 4; }
+    bool HasValidController() const { return IsPlayerIndex(Controller); }
 
     bool inputLocked = false;
     std::string ScoreID;
@@ -86,5 +87,5 @@ private:
 
 Script* CreateCharacterController();
 
-extern std::array<ObjectRef, 4> PlayerObjects;
+extern std::array<ObjectRef, MaxPlayers> PlayerObjects;
 GameObject* PlayerObject(int32_t index);

@@ -3,6 +3,7 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
+#include "core/PlayerCount.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/scoring/ScoreTexts.h"
 #include "objects/EditorVars.h"
@@ -24,7 +25,7 @@ constexpr float ArrivalDistanceSquared = 0.1f;
 
 bool IsScoringPlayer(int32_t player)
 {
-    return player >= 0 && player < ScorePlayerCount;
+    return IsPlayerIndex(player);
 }
 
 GameObject* FindById(int32_t id)

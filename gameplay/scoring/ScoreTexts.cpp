@@ -1,6 +1,6 @@
 // The score texts' names and pullers.
 #include "gameplay/scoring/ScoreTexts.h"
 
-const char* const ScoreTextNames[ScorePlayerCount] = {"ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"};
+const char* const ScoreTextNames[MaxPlayers] = {"ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"};
 
-VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount] = {};
+VornPhysics::WobblyPuller* ScorePullers[MaxPlayers] = {};

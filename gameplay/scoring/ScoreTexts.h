@@ -2,17 +2,17 @@
 // point bubbles to them.
 //
 // API:
-//   constexpr int ScorePlayerCount = 4
 //   const char* const ScoreTextNames[4]     "ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"
 //   VornPhysics::WobblyPuller* ScorePullers[4]   by player index; replaced by every BuildArena
 //                                           (generators live for the whole run)
 #pragma once
 
+#include "core/PlayerCount.h"
+
 namespace VornPhysics {
 class WobblyPuller;
 }
 
-constexpr int ScorePlayerCount = 4;
-extern const char* const ScoreTextNames[ScorePlayerCount];
+extern const char* const ScoreTextNames[MaxPlayers];
 
-extern VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount];
+extern VornPhysics::WobblyPuller* ScorePullers[MaxPlayers];
