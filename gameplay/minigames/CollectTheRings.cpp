@@ -11,6 +11,7 @@
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
@@ -102,7 +103,7 @@ void CollectTheRings::CashIn(int32_t player)
     if (ring == nullptr)
         return;
     if (CharacterController* controller = ControllerOf(player))
-        controller->SpawnPointBubbles(1, ring->GetComponent<Transform>()->position);
+        PayPoints(*controller, 1, ring->GetComponent<Transform>()->position);
     ring->alive = false;
 }
 
@@ -178,7 +179,7 @@ void CollectTheRings::End()
         if (held == 0)
             continue;
         if (CharacterController* controller = ControllerOf(player))
-            controller->SpawnPointBubbles(held, Vec3(0.0f, 0.0f, 0.0f));
+            PayPoints(*controller, held, Vec3(0.0f, 0.0f, 0.0f));
         chains[player].clear();
     }
 }

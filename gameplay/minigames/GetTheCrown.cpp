@@ -6,6 +6,7 @@
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "gameplay/scoring/RankedScores.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
@@ -48,7 +49,7 @@ void GetTheCrown::PayHolder(int32_t points) const
     auto* controller =
         player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
     if (controller != nullptr)
-        controller->SpawnPointBubbles(points, Vec3(0.0f, 0.0f, 0.0f));
+        PayPoints(*controller, points, Vec3(0.0f, 0.0f, 0.0f));
 }
 
 void GetTheCrown::Start()

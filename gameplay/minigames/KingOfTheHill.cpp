@@ -9,6 +9,7 @@
 #include "gameplay/actors/Stun.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
@@ -118,7 +119,7 @@ void KingOfTheHill::Update(float dt)
     if (GameClock >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
         if (GameObject* player = PlayerObjects[candidate].Get()) {
             if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key))) {
-                controller->SpawnPointBubbles(pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
+                PayPoints(*controller, pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
                 awardClock = GameClock;
             }
             king = candidate;

@@ -10,6 +10,7 @@
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "gameplay/scoring/RankedScores.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -66,7 +67,7 @@ void LordOfTheBeachBall::Update(float dt)
         player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
-        controller->SpawnPointBubbles(3, *ballObject->GetComponent<Transform>()->GetPosition());
+        PayPoints(*controller, 3, *ballObject->GetComponent<Transform>()->GetPosition());
     lastAward = GameClock;
 }
 

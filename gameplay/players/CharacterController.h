@@ -2,7 +2,7 @@
 // player, or the computer), the aim and facing from the left stick, and the
 // launches, charged on the right trigger through the player's force meter
 // (ForceCurrency, spoken to only by the force messages). Its contact handling
-// lives in PlayerContacts.cpp; its point payments in scoring/.
+// lives in PlayerContacts.cpp; PayPoints (scoring/) pays it points.
 //
 // API:
 //   class CharacterController : Script (key "CharacterController")
@@ -11,7 +11,6 @@
 //     Update(dt); Initialize(); OnMessage (meter answers); OnCollision / OnTrigger
 //     Serialize / Deserialize   "ScoreID", "CurrencyID", "AutoPlay", "Controller", "Charge"
 //     void Launch(const Vec3& velocity)   sets the body's velocity; force mode books the force
-//     void SpawnPointBubbles(int32_t points, Vec3 position)   pays points (scoring/)
 //     bool HasValidController() const
 //   Script* CreateCharacterController()   ("Errar", "Errar", 0, true)
 //   std::array<ObjectRef, 4> PlayerObjects   the player objects by index; cleared when their
@@ -45,7 +44,6 @@ public:
     const char* GetName() const override { return Key; }
 
     void Launch(const Vec3& velocity);
-    void SpawnPointBubbles(int32_t points, Vec3 position);
     bool HasValidController() const { return IsPlayerIndex(Controller); }
 
     bool inputLocked = false;

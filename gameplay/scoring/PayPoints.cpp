@@ -1,4 +1,6 @@
 // Paying points as bubbles that fly to the player's score text.
+#include "gameplay/scoring/PayPoints.h"
+
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "gameplay/players/CharacterController.h"
@@ -34,14 +36,14 @@ GameObject* MakeBubble()
 
 }  // namespace
 
-void CharacterController::SpawnPointBubbles(int32_t points, Vec3 position)
+void PayPoints(const CharacterController& player, int32_t points, const Vec3& at)
 {
     // Nothing to pay, nobody to pay it to, or a dead object paying.
-    if (ScoreID == "Errar" || points <= 0 || !HasValidController() || owner == nullptr ||
+    if (player.ScoreID == "Errar" || points <= 0 || !player.HasValidController() || player.owner == nullptr ||
         GetObjectManager().ActorIsDead())
         return;
-    const bool aroundPlayer = position.x == 0.0f && position.y == 0.0f && position.z == 0.0f;
-    const Vec3 centre = aroundPlayer ? owner->GetComponent<Transform>()->position : position;
+    const bool aroundPlayer = at.x == 0.0f && at.y == 0.0f && at.z == 0.0f;
+    const Vec3 centre = aroundPlayer ? player.owner->GetComponent<Transform>()->position : at;
 
     while (points != 0) {
         GameObject* bubble = MakeBubble();
@@ -59,20 +61,20 @@ void CharacterController::SpawnPointBubbles(int32_t points, Vec3 position)
             sprite->SetTexture("pointbubble2.png");
             transform->graphicsScale = Vec3(0.85f, 0.85f, 0.0f);
         }
-        PlayerTint(Controller, sprite->r, sprite->g, sprite->b);
+        PlayerTint(player.Controller, sprite->r, sprite->g, sprite->b);
         sprite->a = 1.0f;
 
-        if (ScorePullers[Controller] == nullptr)
+        if (ScorePullers[player.Controller] == nullptr)
             continue;  // never moves, never pays, gone after its lifetime
         auto* mover = new PointMovment();
         mover->points = value;
-        mover->player = Controller;
+        mover->player = player.Controller;
         mover->stateStart = GameClock;
         mover->stateDuration = 0.2f;
         mover->launchAngle = angle;
         mover->state = 0;
         mover->targetId = UnresolvedId;
-        const GameObject* receiver = scoreObject.Get();
+        const GameObject* receiver = player.scoreObject.Get();
         mover->receiverId = receiver != nullptr ? static_cast<int32_t>(receiver->id) : UnresolvedId;
         bubble->GetComponent<ScriptBox>()->AddScript(mover);
     }

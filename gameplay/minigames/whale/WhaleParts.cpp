@@ -11,6 +11,7 @@
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
@@ -85,7 +86,7 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     --hitsLeft;
     GameObject* hitter = SecondObject(contact);
     if (auto* controller = static_cast<CharacterController*>(hitter->GetScript(CharacterController::Key)))
-        controller->SpawnPointBubbles(BarnaclePoints, Vec3());
+        PayPoints(*controller, BarnaclePoints, Vec3());
     if (auto* health = static_cast<BossHealth*>(GetBossHealth(static_cast<int32_t>(bossId))))
         health->TakeHit(contact);
     if (hitsLeft >= 1)

@@ -1,6 +1,7 @@
 // Paying a player in the arena: how many bubbles, their values, pictures,
 // tint and places, what pays nothing, and the payment reaching the score text
 // exactly once under the real frame.
+#include "gameplay/scoring/PayPoints.h"
 #include "tests/gameplay/ArenaTestHelpers.h"
 
 #include "gameplay/scoring/DeathTimer.h"
@@ -51,7 +52,7 @@ TEST_F(ArenaTest, PaymentsMakeBubblesOfOneOrTwo)
     } cases[] = {{1, 1, 1}, {2, 1, 1}, {3, 2, 2}, {5, 3, 4}, {12, 6, 11}, {0, 0, 0}, {-4, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
-        red->SpawnPointBubbles(c.points, Vec3());
+        PayPoints(*red, c.points, Vec3());
         const std::vector<Bubble> made = Bubbles();
         EXPECT_GE(made.size(), c.fewest);
         EXPECT_LE(made.size(), c.most);
@@ -84,7 +85,7 @@ TEST_F(ArenaTest, PaymentAtAPointRingsThatPoint)
 {
     RestartGame();
     const Vec3 ring(6.0f, -3.0f, 0.0f);
-    ControllerOf("Player3")->SpawnPointBubbles(4, ring);
+    PayPoints(*ControllerOf("Player3"), 4, ring);
     const std::vector<Bubble> made = Bubbles();
     ASSERT_FALSE(made.empty());
     for (const Bubble& bubble : made) {
@@ -98,13 +99,13 @@ TEST_F(ArenaTest, PlayersWithoutAScoreOrAPlayerIndexPayNothing)
     RestartGame();
     CharacterController* red = ControllerOf("Player1");
     red->ScoreID = "Errar";
-    red->SpawnPointBubbles(5, Vec3());
+    PayPoints(*red, 5, Vec3());
     EXPECT_TRUE(Bubbles().empty());
     red->ScoreID = "ScoreText";
     red->Controller = 4;  // "P5": no table entry
-    red->SpawnPointBubbles(5, Vec3());
+    PayPoints(*red, 5, Vec3());
     red->Controller = -1;
-    red->SpawnPointBubbles(5, Vec3());
+    PayPoints(*red, 5, Vec3());
     EXPECT_TRUE(Bubbles().empty());
 }
 
@@ -113,7 +114,7 @@ TEST_F(ArenaTest, BubblesWithoutAPullerStayAndPayNothing)
     RestartGame();
     RemovePiecesWorthPoints();
     ScorePullers[1] = nullptr;
-    ControllerOf("Player2")->SpawnPointBubbles(3, Vec3());
+    PayPoints(*ControllerOf("Player2"), 3, Vec3());
     const std::vector<Bubble> made = Bubbles();
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[0].object->GetScript(PointMovment::Key), nullptr);
@@ -130,7 +131,7 @@ TEST_F(ArenaTest, EveryPlayersPaymentReachesItsOwnTextOnce)
     const char* players[4] = {"Player1", "Player2", "Player3", "Player4"};
     const int paid[4] = {5, 1, 7, 2};
     for (int i = 0; i < 4; ++i)
-        ControllerOf(players[i])->SpawnPointBubbles(paid[i], Vec3());
+        PayPoints(*ControllerOf(players[i]), paid[i], Vec3());
     int frames = 0;
     while (!Bubbles().empty() && frames < 1000) {
         GameFrame();
@@ -165,7 +166,7 @@ TEST_F(ArenaTest, RankingGivesMissingTextsTheLowestScore)
 TEST_F(ArenaTest, RestartWhileBubblesFlyPaysNobody)
 {
     RestartGame();
-    ControllerOf("Player1")->SpawnPointBubbles(6, Vec3());
+    PayPoints(*ControllerOf("Player1"), 6, Vec3());
     for (int i = 0; i < 10; ++i)
         GameFrame();
     RestartGame();

@@ -47,7 +47,7 @@ protected:
         return text;
     }
 
-    // A bubble as SpawnPointBubbles makes it.
+    // A bubble as PayPoints makes it.
     GameObject* MakeBubble(const Vec3& position, int points, int player, float angle, const GameObject* receiver)
     {
         GameObject* bubble = MakeObject("APoint");
