@@ -50,7 +50,7 @@ void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 {
     if (!IsPlayerIndex(pad))
         return;
-    if (in.startPressed && GameStarted) {
+    if (in.startPressed && GameStarted()) {
         if (!AnyMenuOpen())
             OpenPauseMenu();
         else

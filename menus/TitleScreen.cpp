@@ -74,6 +74,6 @@ void TitleScreenScript::Finish()
 {
     LeaveStartScreens();
     // A restart (the demonstration key) that ended the title has started the game already.
-    if (!GameStarted)
+    if (!GameStarted())
         RestartGame();
 }

@@ -96,7 +96,7 @@ void WinScreenLogic::Update(float dt)
             if (SpriteText* sprite = text != nullptr ? text->GetComponent<SpriteText>() : nullptr)
                 sprite->active = false;
         }
-        ScoreBoardObjects.clear();
+        SetScoreBoards({});
     } else if (state == 4) {
         EndMenuInput();
     }
@@ -164,12 +164,12 @@ void WinScreenLogic::ClearStage()
 
     // Score boards killed here leave the list now, so nothing shows or hides
     // them while they wait for the sweep.
-    std::erase_if(ScoreBoardObjects, [](const ObjectRef& board) { return board.GetLive() == nullptr; });
+    ForgetGoneScoreBoards();
 }
 
 void WinScreenLogic::LayoutResults()
 {
-    GameStarted = false;
+    SetGameStarted(false);
     const std::vector<RankedScore> ranking = GetRankedScores();
     const float halfTurn = std::numbers::pi_v<float> * 0.5f;
     for (size_t rank = 0; rank < ranking.size() && rank < std::size(PictureSizes); ++rank) {

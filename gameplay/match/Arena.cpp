@@ -73,7 +73,7 @@ void CreateScoreText(int index)
     text->name = ScoreTextNames[index];
     text->Core = true;
     Transform* transform = text->GetComponent<Transform>();
-    ScorePullers[index] = new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f);
+    SetScorePuller(index, new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f));
     transform->graphicsScale = Vec3(0.01f, 0.01f, 0.0f);
     transform->position = ScoreTexts[index].position;
     auto* box = text->AddComponent(new ScriptBox());
@@ -113,9 +113,11 @@ void BuildArena()
     for (GameObject* object : LoadArenaFile("bubblegens"))
         object->Core = true;
     LoadArenaFile("floor");
-    ScoreBoardObjects.clear();
+    SetScoreBoards({});
+    std::vector<ObjectRef> boards;
     for (GameObject* object : LoadArenaFile("scorebacks"))
-        ScoreBoardObjects.emplace_back(object);
+        boards.emplace_back(object);
+    SetScoreBoards(std::move(boards));
 
     for (int i = 0; i < MaxPlayers; ++i)
         CreateScoreText(i);
@@ -136,8 +138,8 @@ void StartGame()
     KillEveryObject();
     BuildArena();
     LoadLevel("level1");
-    if (BackgroundObject != nullptr)
-        if (Sprite* sprite = BackgroundObject->GetComponent<Sprite>())
+    if (GameObject* background = BackgroundObject())
+        if (Sprite* sprite = background->GetComponent<Sprite>())
             sprite->SetTexture("background.png");
 }
 
@@ -145,16 +147,16 @@ void RestartGame()
 {
     KillEveryObject();
     StartGame();
-    GameStarted = true;
+    SetGameStarted(true);
     CloseAllMenus();
 }
 
 void ToggleDemoMode()
 {
-    if (!DemoMode) {
-        DemoMode = true;
+    if (!DemoModeOn()) {
+        SetDemoMode(true);
         RestartGame();
     } else {
-        DemoMode = false;
+        SetDemoMode(false);
     }
 }

@@ -57,7 +57,7 @@ void GetTheCrown::Start()
     Objective::Start();
     endBonus = 4;
     awardTime = 0.0f;
-    players = PlayerObjects;
+    players = PlayerObjectRefs();
 
     const std::vector<GameObject*> loaded = LoadLevel("starsonfish");
     crown.Set(loaded.empty() ? nullptr : loaded.front());

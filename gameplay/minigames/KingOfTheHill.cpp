@@ -117,7 +117,7 @@ void KingOfTheHill::Update(float dt)
         return;
     }
     if (GameClock >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
-        if (GameObject* player = PlayerObjects[candidate].Get()) {
+        if (GameObject* player = PlayerObject(candidate)) {
             if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key))) {
                 PayPoints(*controller, pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
                 awardClock = GameClock;

@@ -62,7 +62,7 @@ void LordOfTheBeachBall::Update(float dt)
     }
     if (GameClock < lastAward + 1.0f || !IsPlayerIndex(owner))
         return;
-    GameObject* player = PlayerObjects[owner].Get();
+    GameObject* player = PlayerObject(owner);
     auto* controller =
         player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
     GameObject* ballObject = ball.Get();

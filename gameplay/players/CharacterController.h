@@ -13,9 +13,11 @@
 //     void Launch(const Vec3& velocity)   sets the body's velocity; force mode books the force
 //     bool HasValidController() const
 //   Script* CreateCharacterController()   ("Errar", "Errar", 0, true)
-//   std::array<ObjectRef, 4> PlayerObjects   the player objects by index; cleared when their
-//                                            controller goes
-//   GameObject* PlayerObject(int32_t index)  null outside 0..3 or when gone
+//   GameObject* PlayerObject(int32_t index)  the player object by index, set by its controller's
+//                                            Initialize, cleared when it goes; null outside 0..3
+//                                            or when gone
+//   const std::array<ObjectRef, 4>& PlayerObjectRefs()   all four
+//   void ResetPlayerObjects()                none
 #pragma once
 
 #include "core/PlayerCount.h"
@@ -85,5 +87,6 @@ private:
 
 Script* CreateCharacterController();
 
-extern std::array<ObjectRef, MaxPlayers> PlayerObjects;
 GameObject* PlayerObject(int32_t index);
+const std::array<ObjectRef, MaxPlayers>& PlayerObjectRefs();
+void ResetPlayerObjects();

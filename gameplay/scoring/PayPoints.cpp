@@ -64,7 +64,7 @@ void PayPoints(const CharacterController& player, int32_t points, const Vec3& at
         PlayerTint(player.Controller, sprite->r, sprite->g, sprite->b);
         sprite->a = 1.0f;
 
-        if (ScorePullers[player.Controller] == nullptr)
+        if (ScorePuller(player.Controller) == nullptr)
             continue;  // never moves, never pays, gone after its lifetime
         auto* mover = new PointMovment();
         mover->points = value;

@@ -85,8 +85,8 @@ void PointMovment::Update(float dt)
             body->velocity = Vec3();
             break;
         case AttachPuller:
-            if (ScorePullers[player] != nullptr)
-                body->generators.push_back(ScorePullers[player]);
+            if (VornPhysics::WobblyPuller* puller = ScorePuller(player))
+                body->generators.push_back(puller);
             break;
         default:
             break;  // the puller alone moves the bubble

@@ -84,7 +84,7 @@ protected:
         RegisterSoundEvents();
         SeedRandom(10);
         System::fpsCap = 0;
-        DemoMode = false;
+        SetDemoMode(false);
         CreateBackground();
         testing::internal::CaptureStdout();  // the game's own lines
     }

@@ -68,7 +68,7 @@ protected:
         ResetPads();
         ReleaseAllKeys();
         PendingKeys().clear();
-        DemoMode = false;
+        ResetDemoMode();
         ClearPauseReasons();
         SeedRandom(10);
         ScreenShake::ResetShake();
@@ -81,7 +81,7 @@ protected:
         ObjectsTest::TearDown();
         ResetPads();
         ReleaseAllKeys();
-        DemoMode = false;
+        ResetDemoMode();
     }
 
     // The real banks, once for the whole program, so the charge sounds exist.

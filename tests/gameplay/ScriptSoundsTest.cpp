@@ -29,7 +29,7 @@ protected:
         RestartGame();
         GetObjectManager().DestroyDeadObjects();
         for (int i = 0; i < 4; ++i) {
-            player[i] = PlayerObjects[i].Get();
+            player[i] = PlayerObject(i);
             ASSERT_NE(player[i], nullptr);
         }
     }
@@ -224,7 +224,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          [&] {
              stash = MakeObject("spout");
              stash->AddComponent(new ScriptBox())->AddScript(new Fountain());
-             FountainsEnabled = true;
+             SetFountainsEnabled(true);
              GameClock = 5.0f;
              FountainOf(stash)->Update(NominalTimeStep);  // the spray begins
          },

@@ -20,7 +20,7 @@ protected:
     {
         ArenaTest::SetUp();
         SharedWhalePasses() = WhalePassState{};
-        FountainsEnabled = false;
+        ResetFountains();
         if (!std::filesystem::exists("cannonball"))
             WriteCannonball();
     }
@@ -28,7 +28,7 @@ protected:
     {
         ArenaTest::TearDown();
         SharedWhalePasses() = WhalePassState{};
-        FountainsEnabled = false;
+        ResetFountains();
     }
 
     // A plain ball file, for a data folder that has none.

@@ -38,8 +38,8 @@ inline void ForgetEarlierRuns()
     GameClock = 0.0f;
     TimeStep = NominalTimeStep;
     ScreenShake::ResetShake();
-    DemoMode = false;
-    GameStarted = false;
+    ResetDemoMode();
+    ResetArenaState();
     TextFileCache::Clear();
     // The screens before the game and the options, as at the start of a run
     // (a logo screen swept above may have run the preloader to its end).

@@ -41,7 +41,7 @@ void ChangeSpeed(VornPhysics::RigidBody* body, float target, int32_t nextStep, f
 
 void SwitchFountainOn(GameObject& whale)
 {
-    FountainsEnabled = true;
+    SetFountainsEnabled(true);
     if (auto* fountain = static_cast<Fountain*>(whale.GetScript(Fountain::Key)))
         fountain->startTrigger = true;
 }

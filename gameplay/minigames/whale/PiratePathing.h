@@ -14,7 +14,7 @@
 //     bool stopFlag    set by the whale's health when it is spent
 //   static helpers: PlaceWhale(whale, laneY), MirrorSprite(whale), RefillPassBag(),
 //                   ShufflePassBag()
-//   bool FountainsEnabled     no fountain sprays while it is clear (Fountain.h)
+//   FountainsEnabled()        no fountain sprays while it is clear (WhaleParts.h)
 //   constexpr WhaleLane[6], WhalePassStops(pass)
 #pragma once
 

@@ -20,9 +20,13 @@
 #include "physics/Contact.h"
 #include "physics/RigidBody.h"
 
-bool FountainsEnabled = false;
-
 namespace {
+
+struct FountainState {
+    bool enabled = false;
+};
+
+FountainState Fountains;
 
 GameObject* SecondObject(const VornPhysics::Contact& contact)
 {
@@ -107,14 +111,14 @@ void BarnacleLogic::ShowInEditor()
 Fountain::Fountain()
 {
     // A new fountain waits for the next pass to switch the spouts on.
-    FountainsEnabled = false;
+    Fountains.enabled = false;
 }
 
 void Fountain::Update(float dt)
 {
     (void)dt;
     firstUpdate = true;
-    if (!FountainsEnabled)
+    if (!Fountains.enabled)
         return;
     if (startTrigger) {
         sprayStart = nextShot = GameClock;
@@ -150,8 +154,23 @@ void Fountain::SprayCannonball()
 void Fountain::ShowInEditor()
 {
     EditorVars::PushGroup("fountain");
-    EditorVars::AddBoolVar("MadeItToTheEditor", &FountainsEnabled);
+    EditorVars::AddBoolVar("MadeItToTheEditor", &Fountains.enabled);
     EditorVars::PopGroup();
+}
+
+bool FountainsEnabled()
+{
+    return Fountains.enabled;
+}
+
+void SetFountainsEnabled(bool enabled)
+{
+    Fountains.enabled = enabled;
+}
+
+void ResetFountains()
+{
+    Fountains = FountainState{};
 }
 
 Script* CreateBossHealth()

@@ -13,10 +13,12 @@
 //                        the hit; out of hits it falls off (acceleration (0, -2, 0), inverse mass 2)
 //     bossId = NoBoss and hitsLeft = BarnacleHits until its builder sets them
 //   class Fountain : Script (key "fountain")
-//     Update(dt)         while FountainsEnabled: the start trigger begins a spray of
+//     Update(dt)         while FountainsEnabled(): the start trigger begins a spray of
 //                        `duration` game seconds, a ball every 0 to `interval` seconds
 //     SprayCannonball()  sound 18; one "cannonball" leaving the owner 60 to 120 degrees up
-//   bool FountainsEnabled   cleared by every new fountain, set by the whale's passes
+//   bool FountainsEnabled(); void SetFountainsEnabled(bool)   cleared by every new fountain,
+//                           set by the whale's passes
+//   void ResetFountains()   not enabled
 //   void HitBossThroughRider(followed, contact)   the followed object's boss health takes the hit
 #pragma once
 
@@ -25,7 +27,9 @@
 #include "core/Vec3.h"
 #include "objects/Script.h"
 
-extern bool FountainsEnabled;
+bool FountainsEnabled();
+void SetFountainsEnabled(bool enabled);
+void ResetFountains();
 
 constexpr int32_t BossStartHealth = 7;
 constexpr int32_t BarnacleHits = 2;

@@ -99,8 +99,8 @@ TEST_F(HostileNumbers, AnyBrokenNumberLeavesTheSceneVisibleAndNamesItsFile)
         EXPECT_GT(LitShare(), 0.8) << "the scene is drawn";
         if (std::string(hostile.field) == "damping" && finite)
             GlTest::SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/hostile-damping.ppm");
-        ASSERT_NE(PlayerObjects[0].Get(), nullptr);
-        const Vec3 player = PlayerObjects[0].Get()->GetComponent<Transform>()->position;
+        ASSERT_NE(PlayerObject(0), nullptr);
+        const Vec3 player = PlayerObject(0)->GetComponent<Transform>()->position;
         EXPECT_GT(GlTest::ScenePixelsNear(player, 4, [](const GlTest::Pixel& p) { return p.r + p.g + p.b > 30; }), 40)
             << "player one shows where the camera puts it";
     }

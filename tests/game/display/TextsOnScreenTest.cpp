@@ -143,7 +143,7 @@ TEST_F(TextsOnScreen, TheMeasuredAreaIsWhatTheCameraShows)
 
 TEST_F(TextsOnScreen, EveryScoreUpToFourDigitsFitsTheScreenAndItsPlateAtThePulsePeak)
 {
-    ASSERT_EQ(ScoreBoardObjects.size(), static_cast<size_t>(MaxPlayers));
+    ASSERT_EQ(ScoreBoards().size(), static_cast<size_t>(MaxPlayers));
     for (int i = 0; i < MaxPlayers; ++i) {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
         ASSERT_NE(text, nullptr) << ScoreTextNames[i];
@@ -152,7 +152,7 @@ TEST_F(TextsOnScreen, EveryScoreUpToFourDigitsFitsTheScreenAndItsPlateAtThePulse
         ASSERT_TRUE(score->labelInitialized);
 
         // The plate picture leaves a thin clear margin round its drawn plate.
-        const GameObject* board = ScoreBoardObjects[i].Get();
+        const GameObject* board = ScoreBoards()[i].Get();
         ASSERT_NE(board, nullptr);
         const Transform& at = *board->GetComponent<Transform>();
         const float halfX = at.graphicsScale.x * 0.5f, halfY = at.graphicsScale.y * 0.5f;

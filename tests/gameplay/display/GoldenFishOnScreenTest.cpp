@@ -65,7 +65,7 @@ TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpenin
 {
     RestartGame();
     Frames(2);
-    GameObject* player = PlayerObjects[0].Get();
+    GameObject* player = PlayerObject(0);
     ASSERT_NE(player, nullptr);
     auto* dizzy = static_cast<Dizzy*>(player->GetScript(Dizzy::Key));
     ASSERT_NE(dizzy, nullptr);

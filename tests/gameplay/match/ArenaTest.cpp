@@ -49,10 +49,10 @@ void CountMenuClose()
 TEST_F(ArenaTest, RestartBuildsTheArenaTable)
 {
     RestartGame();
-    EXPECT_TRUE(GameStarted);
-    EXPECT_EQ(BackgroundObject->GetComponent<Sprite>()->texturePath, "background.png");
-    EXPECT_EQ(BackgroundObject->GetComponent<Transform>()->position, Vec3(0, 0, -5));
-    EXPECT_EQ(BackgroundObject->GetComponent<Transform>()->graphicsScale, Vec3(50, 50, 0));
+    EXPECT_TRUE(GameStarted());
+    EXPECT_EQ(BackgroundObject()->GetComponent<Sprite>()->texturePath, "background.png");
+    EXPECT_EQ(BackgroundObject()->GetComponent<Transform>()->position, Vec3(0, 0, -5));
+    EXPECT_EQ(BackgroundObject()->GetComponent<Transform>()->graphicsScale, Vec3(50, 50, 0));
 
     for (int i = 0; i < 4; ++i) {
         const PlayerRow& row = Rows[i];
@@ -67,11 +67,11 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
         EXPECT_EQ(static_cast<ScoreScript*>(text->GetScript("ScoreScript"))->label, row.label);
         ASSERT_NE(text->GetComponent<SpriteText>(), nullptr);
         EXPECT_EQ(text->GetComponent<SpriteText>()->text, "");
-        ASSERT_NE(ScorePullers[i], nullptr);
-        EXPECT_EQ(ScorePullers[i]->GetTarget(), text->GetComponent<Transform>());
-        EXPECT_EQ(ScorePullers[i]->forwardPower, 2.0f);
-        EXPECT_EQ(ScorePullers[i]->_sidewaysPower, 1.25f);
-        EXPECT_EQ(ScorePullers[i]->_sidewaysPeriod, 0.5f);
+        ASSERT_NE(ScorePuller(i), nullptr);
+        EXPECT_EQ(ScorePuller(i)->GetTarget(), text->GetComponent<Transform>());
+        EXPECT_EQ(ScorePuller(i)->forwardPower, 2.0f);
+        EXPECT_EQ(ScorePuller(i)->_sidewaysPower, 1.25f);
+        EXPECT_EQ(ScorePuller(i)->_sidewaysPeriod, 0.5f);
 
         // The player.
         ASSERT_EQ(Living(row.name).size(), 1u);
@@ -147,8 +147,8 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
             EXPECT_TRUE(object->Core) << object->name;
         }
     }
-    ASSERT_EQ(ScoreBoardObjects.size(), 4u);
-    for (const ObjectRef& board : ScoreBoardObjects)
+    ASSERT_EQ(ScoreBoards().size(), 4u);
+    for (const ObjectRef& board : ScoreBoards())
         EXPECT_NE(board.GetLive(), nullptr);
     EXPECT_EQ(Living("chain1").size(), 1u);
 }
@@ -178,7 +178,7 @@ TEST_F(ArenaTest, RestartReplacesEverythingAndLookupsFindTheNewSet)
     EXPECT_EQ(GetObjectManager().GetObject(oldPlayer), nullptr);
     EXPECT_EQ(Living("Player1").size(), 1u);
     EXPECT_EQ(Living("chain1").size(), 1u);
-    EXPECT_EQ(ScorePullers[0]->GetTarget(), Named("ScoreText")->GetComponent<Transform>());
+    EXPECT_EQ(ScorePuller(0)->GetTarget(), Named("ScoreText")->GetComponent<Transform>());
 }
 
 TEST_F(ArenaTest, DemoToggleTwiceRestartsOnce)
@@ -186,12 +186,12 @@ TEST_F(ArenaTest, DemoToggleTwiceRestartsOnce)
     RestartGame();
     const uint32_t firstGame = Named("Player1")->id;
     ToggleDemoMode();
-    EXPECT_TRUE(DemoMode);
+    EXPECT_TRUE(DemoModeOn());
     const uint32_t demoGame = Named("Player1")->id;
     EXPECT_NE(demoGame, firstGame);
     GameFrame();
     ToggleDemoMode();
-    EXPECT_FALSE(DemoMode);
+    EXPECT_FALSE(DemoModeOn());
     EXPECT_EQ(Named("Player1")->id, demoGame);
     GameFrame();
     EXPECT_EQ(Named("Player1")->id, demoGame);
@@ -217,9 +217,9 @@ TEST_F(ArenaTest, SecondArenaStandsBesideTheFirst)
     EXPECT_EQ(Living("ScoreText").size(), 2u);
     // Lookups find the first set, the pullers and boards are the second's.
     EXPECT_EQ(Named("ScoreText"), firstText);
-    EXPECT_EQ(ScorePullers[0]->GetTarget(), Living("ScoreText")[1]->GetComponent<Transform>());
-    EXPECT_EQ(ScoreBoardObjects.size(), 4u);
-    EXPECT_EQ(ScoreBoardObjects[0].Get(), Living("scoreback1")[1]);
+    EXPECT_EQ(ScorePuller(0)->GetTarget(), Living("ScoreText")[1]->GetComponent<Transform>());
+    EXPECT_EQ(ScoreBoards().size(), 4u);
+    EXPECT_EQ(ScoreBoards()[0].Get(), Living("scoreback1")[1]);
 }
 
 TEST_F(ArenaTest, MissingScoreboardsLeaveAnEmptyListAndTheRestStands)
@@ -233,7 +233,7 @@ TEST_F(ArenaTest, MissingScoreboardsLeaveAnEmptyListAndTheRestStands)
          at = printed.find("CAN'T FIND YO LEVEL", at + 1))
         ++goofs;
     EXPECT_EQ(goofs, 1u);
-    EXPECT_TRUE(ScoreBoardObjects.empty());
+    EXPECT_TRUE(ScoreBoards().empty());
     EXPECT_EQ(Living("Player4").size(), 1u);
     EXPECT_EQ(Living("ScoreText4").size(), 1u);
     SetScoreBoardsVisible(false);

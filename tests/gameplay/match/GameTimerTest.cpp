@@ -140,23 +140,23 @@ TEST_F(GameTimerTest, RunningWedgeBlinksInItsLastFiveSeconds)
 TEST_F(GameTimerTest, FastMusicStartsOnceAtFifteenSecondsLeft)
 {
     GameTimer* clock = MakeClock(45.0f);
-    EXPECT_FALSE(FastMusicStarted);
+    EXPECT_FALSE(FastMusicStarted());
     Frame(0.0f);
     for (int n = 0; n < 29; ++n) {
         Frame(1.0f);
-        if (FastMusicStarted) {
+        if (FastMusicStarted()) {
             break;
         }
     }
-    EXPECT_FALSE(FastMusicStarted);  // 16 s left
+    EXPECT_FALSE(FastMusicStarted());  // 16 s left
     Frame(1.0f);
-    EXPECT_TRUE(FastMusicStarted);
+    EXPECT_TRUE(FastMusicStarted());
     EXPECT_FLOAT_EQ(clock->remaining, 15.0f);
     EXPECT_EQ(clock->chunkIndex, 2);  // the third wedge from the end starts
 
     // A new clock can start it again in its own match.
     GameTimer second;
-    EXPECT_FALSE(FastMusicStarted);
+    EXPECT_FALSE(FastMusicStarted());
 }
 
 TEST_F(GameTimerTest, MatchEndsOneUpdateAfterTheEpisode)

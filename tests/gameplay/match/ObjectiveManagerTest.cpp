@@ -289,7 +289,7 @@ TEST_F(ObjectiveManagerTest, BaseStartShowsTheBannerWithSlowMotion)
     EXPECT_FALSE(banner->Core);
     EXPECT_EQ(banner->GetComponent<SpriteText>()->text, "HIT STUFF, GET POINTS");
     EXPECT_EQ(banner->GetComponent<SpriteText>()->r, 0.0f);
-    EXPECT_TRUE(SlowMotion.active);
+    EXPECT_TRUE(SlowMotionActive());
     auto* box = banner->GetComponent<ScriptBox>();
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->ScriptCount(), 3u);
@@ -310,7 +310,7 @@ TEST_F(ObjectiveManagerTest, BaseStartShowsTheBannerWithSlowMotion)
     hit->End();
     EXPECT_FALSE(hit->started);
     EXPECT_FALSE(GetObjectManager().GetObject(bannerId)->alive);
-    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_FALSE(SlowMotionActive());
     EXPECT_EQ(TimeStep, NominalTimeStep);
 
     // A banner killed elsewhere (the editor's level load) is simply gone.

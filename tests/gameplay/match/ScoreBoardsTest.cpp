@@ -8,14 +8,13 @@ namespace {
 
 TEST_F(ObjectsTest, ScoreBoardsThatAreGoneArePassedOver)
 {
-    ScoreBoardObjects.clear();
+    SetScoreBoards({});
     GameObject* kept = MakeObject("scoreback1");
     kept->AddComponent(new Sprite());
     GameObject* doomed = MakeObject("scoreback2");
     doomed->AddComponent(new Sprite());
     GameObject* bare = MakeObject("scoreback3");  // no Sprite: nothing to show
-    for (GameObject* board : {kept, doomed, bare})
-        ScoreBoardObjects.emplace_back(board);
+    SetScoreBoards({ObjectRef(kept), ObjectRef(doomed), ObjectRef(bare)});
 
     doomed->alive = false;
     GetObjectManager().DestroyDeadObjects();
@@ -23,8 +22,8 @@ TEST_F(ObjectsTest, ScoreBoardsThatAreGoneArePassedOver)
     EXPECT_FALSE(kept->GetComponent<Sprite>()->visibility);
     SetScoreBoardsVisible(true);
     EXPECT_TRUE(kept->GetComponent<Sprite>()->visibility);
-    EXPECT_EQ(ScoreBoardObjects.size(), 3u);
-    ScoreBoardObjects.clear();
+    EXPECT_EQ(ScoreBoards().size(), 3u);
+    SetScoreBoards({});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(MatchTest, SlowMotionShapesTheStepCallByCall)
         }
         EXPECT_NEAR(TimeStep, e.step, e.tolerance) << "call " << e.call;
     }
-    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_FALSE(SlowMotionActive());
     // The whole effect moves game time by about 0.3 s instead of 1.75 s.
     EXPECT_NEAR(clockAdvance, 0.2983f, 0.002f);
 
@@ -94,7 +94,7 @@ TEST_F(MatchTest, SlowMotionRunsItsOwnLengthsToTheEnd)
     // Lengths other than the banner's: 0.1 ease-in (6 calls), 0.05 hold, 0.1 ease-out.
     StartSlowMotion(0.05f, 0.1f, 0.1f);
     int calls = 0;
-    while (SlowMotion.active && calls < 100) {
+    while (SlowMotionActive() && calls < 100) {
         UpdateSlowMotion();
         ++calls;
     }
@@ -115,7 +115,7 @@ TEST_F(MatchTest, GameStartedDuringSlowMotionRunsAtTheNormalStep)
     testing::internal::CaptureStdout();
     RestartGame();
     testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_FALSE(SlowMotionActive());
     EXPECT_EQ(TimeStep, NominalTimeStep);
     UpdateSlowMotion();
     EXPECT_EQ(TimeStep, NominalTimeStep);

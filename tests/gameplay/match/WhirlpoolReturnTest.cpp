@@ -27,7 +27,7 @@ class WhirlpoolReturn : public ArenaTest, public ::testing::WithParamInterface<M
 TEST_P(WhirlpoolReturn, EveryPlayerTakenOutIsBackEarlyInTheLastSegment)
 {
     const MatchCase& row = GetParam();
-    DemoMode = row.demo;
+    SetDemoMode(row.demo);
     for (Gamepad& pad : Gamepads())
         pad.simulated = row.stillPads;
     SeedRandom(row.seed);

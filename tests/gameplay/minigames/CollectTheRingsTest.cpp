@@ -23,7 +23,7 @@ protected:
         RestartGame();
         GetObjectManager().DestroyDeadObjects();
         for (int i = 0; i < 4; ++i) {
-            player[i] = PlayerObjects[i].Get();
+            player[i] = PlayerObject(i);
             ASSERT_NE(player[i], nullptr);
             Place(i, Vec3(-12.0f + 8.0f * static_cast<float>(i), 6.0f, 0.0f), Vec3());
         }

@@ -43,7 +43,7 @@ protected:
         ArenaTest::SetUp();
         RestartGame();
         for (int i = 0; i < 4; ++i) {
-            player[i] = PlayerObjects[i].Get();
+            player[i] = PlayerObject(i);
             ASSERT_NE(player[i], nullptr);
         }
         GetAudioState().pulseWave.Stop(sound::StopMode::Immediate);

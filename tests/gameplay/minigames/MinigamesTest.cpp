@@ -28,7 +28,7 @@ protected:
         ArenaTest::SetUp();
         RestartGame();
         for (int i = 0; i < 4; ++i) {
-            player[i] = PlayerObjects[i].Get();
+            player[i] = PlayerObject(i);
             ASSERT_NE(player[i], nullptr);
             // Parked far apart and at rest; the tests move them.
             Place(i, Vec3(-12.0f + 8.0f * i, 6.0f, 0.0f), Vec3());

@@ -104,7 +104,7 @@ TEST_F(WhaleTest, TheFirstUpdateSendsTheWhaleInFromTheRightAndStartsASpray)
     EXPECT_NEAR(transform->orientation.k, 0.7068252f, Near);
     EXPECT_EQ(transform->graphicsScale, Vec3(-3.0f, 8.0f, 0.0f));
     EXPECT_EQ(whale->GetComponent<VornPhysics::RigidBody>()->velocity, Vec3(-4.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(FountainsEnabled);
+    EXPECT_TRUE(FountainsEnabled());
     // The spout took the trigger in the same update, after the passes.
     EXPECT_TRUE(FountainOf(whale)->spraying);
     EXPECT_FALSE(FountainOf(whale)->startTrigger);
@@ -351,7 +351,7 @@ TEST_F(WhaleTest, PassesOnABareObjectMoveItAndSkipWhatIsMissing)
     bare->AddComponent(new ScriptBox())->AddScript(new PiratePathing());
     Frame();
     EXPECT_EQ(bare->GetComponent<Transform>()->position.x, 26.0f);
-    EXPECT_TRUE(FountainsEnabled);
+    EXPECT_TRUE(FountainsEnabled());
     SharedWhalePasses().stopping = true;
     for (int i = 0; i < 10; ++i)
         Frame();

@@ -210,7 +210,7 @@ TEST_F(SpoutTest, ASprayLastsOneAndAHalfSecondsOfBallsFanningUpward)
     EXPECT_TRUE(fountain->startTrigger);
     EXPECT_EQ(Living("cannonball").size(), 0u);
 
-    FountainsEnabled = true;
+    SetFountainsEnabled(true);
     const float start = GameClock;
     Step();
     EXPECT_FLOAT_EQ(fountain->sprayStart, start);
@@ -255,7 +255,7 @@ TEST_F(SpoutTest, WithNoBallToLoadTheSprayKeepsItsTime)
 {
     std::filesystem::remove("cannonball");
     TextFileCache::Clear();
-    FountainsEnabled = true;
+    SetFountainsEnabled(true);
     testing::internal::CaptureStdout();
     const float start = GameClock;
     float now = start;
@@ -271,11 +271,11 @@ TEST_F(SpoutTest, WithNoBallToLoadTheSprayKeepsItsTime)
 
 TEST_F(SpoutTest, ANewFountainSwitchesEverySpoutOff)
 {
-    FountainsEnabled = true;
+    SetFountainsEnabled(true);
     Step();
     ASSERT_TRUE(fountain->spraying);
     Fountain other;
-    EXPECT_FALSE(FountainsEnabled);
+    EXPECT_FALSE(FountainsEnabled());
     const float shot = fountain->nextShot;
     for (int i = 0; i < 100; ++i)
         Step();

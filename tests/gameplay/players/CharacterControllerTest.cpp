@@ -66,7 +66,7 @@ TEST_F(PlayersTest, WhoDrivesFollowsPadDemoModeAndIndex)
         CharacterController* player = MakePlayer(c.index, Vec3(1.0f, 1.0f, 0.0f));
         if (c.pad)
             Connect(c.index);
-        DemoMode = c.demo;
+        SetDemoMode(c.demo);
         Frame();
         EXPECT_EQ(player->AutoPlay, c.computer) << "pad " << c.pad << " index " << c.index << " demo " << c.demo;
     }
@@ -504,14 +504,14 @@ TEST_F(PlayersTest, DemoModeTurnsTheFirstPlayerOverToTheComputerMidGame)
     CharacterController* first = MakePlayer(0, Vec3(-2.0f, 2.0f, 0.0f));
     Frame();
     EXPECT_FALSE(first->AutoPlay);
-    DemoMode = true;
+    SetDemoMode(true);
     Frame();
     EXPECT_TRUE(first->AutoPlay);
     Connect(0);
     Frame();
     EXPECT_FALSE(first->AutoPlay) << "a connected pad always drives";
     Unplug(0);
-    DemoMode = false;
+    SetDemoMode(false);
     Frame();
     EXPECT_FALSE(first->AutoPlay);
 }

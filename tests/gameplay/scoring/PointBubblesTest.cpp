@@ -113,7 +113,7 @@ TEST_F(ArenaTest, BubblesWithoutAPullerStayAndPayNothing)
 {
     RestartGame();
     RemovePiecesWorthPoints();
-    ScorePullers[1] = nullptr;
+    SetScorePuller(1, nullptr);
     PayPoints(*ControllerOf("Player2"), 3, Vec3());
     const std::vector<Bubble> made = Bubbles();
     ASSERT_EQ(made.size(), 2u);

@@ -24,14 +24,12 @@ protected:
         ObjectsTest::SetUp();
         GameClock = 0.0f;
         TimeStep = NominalTimeStep;
-        for (auto& puller : ScorePullers)
-            puller = nullptr;
+        ResetScorePullers();
     }
     void TearDown() override
     {
         ObjectsTest::TearDown();
-        for (auto& puller : ScorePullers)
-            puller = nullptr;
+        ResetScorePullers();
     }
 
     // A score text as the arena makes it, with its puller.
@@ -39,7 +37,7 @@ protected:
     {
         GameObject* text = MakeObject(ScoreTextNames[player]);
         Transform* transform = text->GetComponent<Transform>();
-        ScorePullers[player] = new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f);
+        SetScorePuller(player, new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f));
         transform->graphicsScale = Vec3(0.01f, 0.01f, 0.0f);
         transform->position = position;
         text->AddComponent(new ScriptBox())->AddScript(new ScoreScript(label));
@@ -185,7 +183,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
     EXPECT_EQ(perState[2], 1);
     EXPECT_EQ(mover->state, 3);
     ASSERT_EQ(body->generators.size(), 1u);
-    EXPECT_EQ(body->generators[0], ScorePullers[0]);
+    EXPECT_EQ(body->generators[0], ScorePuller(0));
 }
 
 TEST_F(Scoring, BubblesFromAroundThePlayerArriveAndPayExactlyOnce)
@@ -219,7 +217,7 @@ TEST_F(Scoring, EveryEndPaysOnceOrNotAtAll)
     EXPECT_EQ(ScoreOf(text).score, 2);
 
     // No target text: never moves, pays when its timer ends it.
-    ScorePullers[1] = nullptr;
+    SetScorePuller(1, nullptr);
     GameObject* stray = MakeBubble(Vec3(3, 3, 0), 1, 1, 1.0f, text);
     const uint32_t strayId = stray->id;
     int frames = 0;
