@@ -1,6 +1,8 @@
 // The audio module: sound ids over the sound studio's events and buses.
 #include "audio/Audio.h"
 
+#include "core/PlayerCount.h"
+
 #include <cstdio>
 
 namespace {
@@ -22,7 +24,7 @@ sound::Playback MusicInstanceOf(const AudioState& audio, int id)
 
 bool IsChargePlayer(int player)
 {
-    return player >= 0 && player < ChargeSoundCount;
+    return IsPlayerIndex(player);
 }
 
 void NoteStart(int id)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "audio/SoundStudio.h"
+#include "core/PlayerCount.h"
 
 #include <array>
 #include <map>
@@ -18,11 +19,10 @@ constexpr int SoundKindMusic = 1;   // event path "event:/Music/" + name
 constexpr int ChargeSoundId = 13;
 constexpr int PulseWaveSoundId = 15;
 constexpr int WinJingleSoundId = 26;
-constexpr int ChargeSoundCount = 4;  // one per player index 0..3
 
 struct AudioState {
     sound::SoundStudio system;
-    std::array<sound::Playback, ChargeSoundCount> chargeInstances;
+    std::array<sound::Playback, MaxPlayers> chargeInstances;
     sound::Playback currentMusic;
     sound::Playback pulseWave;
     sound::Playback winJingle;

@@ -67,7 +67,7 @@ bool GameRunning()
             return false;
         System::fpsCap = 0;
         PlayThroughTheTitle();
-        if (!GameStarted)
+        if (!GameStarted())
             return false;
         for (int i = 0; i < 400; ++i)
             RunFrame();

@@ -67,9 +67,9 @@ StickValue MapStick(int32_t rawX, int32_t rawY)
 
 }  // namespace
 
-std::array<Gamepad, GamepadCount>& Gamepads()
+std::array<Gamepad, MaxPlayers>& Gamepads()
 {
-    static std::array<Gamepad, GamepadCount> pads{Gamepad(0), Gamepad(1), Gamepad(2), Gamepad(3)};
+    static std::array<Gamepad, MaxPlayers> pads{Gamepad(0), Gamepad(1), Gamepad(2), Gamepad(3)};
     return pads;
 }
 

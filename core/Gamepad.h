@@ -5,7 +5,7 @@
 // and released buttons.
 //
 // API:
-//   std::array<Gamepad, 4>& Gamepads()       built on first use, indices 0..3
+//   std::array<Gamepad, MaxPlayers>& Gamepads()       built on first use, indices 0..3
 //   class Gamepad
 //     int32_t index; SDL_Joystick* joystick; SDL_GameController* controller
 //     int32_t axes[6]; bool buttons[16]; bool previousButtons[16]
@@ -22,6 +22,8 @@
 //   float MapStickAxis(int32_t raw)   ±2000 dead zone, then / 30767
 //   void SampleGamepads()             SDL's update, then each pad's buttons and axes in index order
 #pragma once
+
+#include "core/PlayerCount.h"
 
 #include <SDL.h>
 
@@ -88,9 +90,7 @@ private:
     void Close();
 };
 
-constexpr int GamepadCount = 4;
-
-std::array<Gamepad, GamepadCount>& Gamepads();
+std::array<Gamepad, MaxPlayers>& Gamepads();
 
 float MapStickAxis(int32_t raw);
 void SampleGamepads();

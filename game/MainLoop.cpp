@@ -182,7 +182,7 @@ void RunFrame()
 
     Graphics::BeginFrame();
     GetObjectManager().SortIfNeeded();
-    Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawSprite(BackgroundObject());
     Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);

@@ -1,9 +1,6 @@
-// Start-up registration of every gameplay script (players, scoring, match,
-// actors) from one table.
-//
-// To add a script: give its class a `static constexpr const char* Key`, return
-// Key from GetName(), and add one row {YourScript::Key, CreateYourScript} to
-// the table in GameplayRegistration.cpp.
+// Start-up registration of every gameplay script: players, scoring, actors,
+// match and minigames, each from the one table of its folder
+// (<Folder>Registration.cpp).
 #pragma once
 
 void RegisterGameplayTypes();

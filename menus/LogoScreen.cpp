@@ -72,7 +72,7 @@ void LogoScreenScript::Finish()
 {
     if (LoadingInProgress)
         FinishLoading();
-    if (GameStarted) {
+    if (GameStarted()) {
         LeaveStartScreens();  // a restart (the demonstration key) ended the logo: the game is on
     } else if (LogoSkipped) {
         std::printf("Title Created\n");

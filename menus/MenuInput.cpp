@@ -1,5 +1,6 @@
 // The pad half of the menu input and the per-frame input step.
 #include "core/Gamepad.h"
+#include "core/PlayerCount.h"
 #include "gameplay/match/Arena.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
@@ -47,9 +48,9 @@ MenuPadInput ReadPad(const Gamepad& pad)
 
 void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 {
-    if (pad < 0 || pad >= MenuPadCount)
+    if (!IsPlayerIndex(pad))
         return;
-    if (in.startPressed && GameStarted) {
+    if (in.startPressed && GameStarted()) {
         if (!AnyMenuOpen())
             OpenPauseMenu();
         else
@@ -80,7 +81,7 @@ void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 
 void UpdateMenuInput()
 {
-    for (int pad = 0; pad < MenuPadCount; ++pad)
+    for (int pad = 0; pad < MaxPlayers; ++pad)
         UpdatePadMenuInput(pad, ReadPad(Gamepads()[pad]));
     UpdateKeyMenuInput();
 }

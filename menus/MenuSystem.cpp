@@ -4,6 +4,7 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "core/Input.h"
+#include "core/PlayerCount.h"
 #include "graphics/Sprite.h"
 #include "menus/Menus.h"
 #include "objects/GameObject.h"
@@ -13,7 +14,7 @@
 
 #include <algorithm>
 
-uint8_t MenuStickLatch[MenuPadCount] = {1, 1, 1, 1};
+uint8_t MenuStickLatch[MaxPlayers] = {1, 1, 1, 1};
 
 namespace {
 

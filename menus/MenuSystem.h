@@ -25,6 +25,7 @@
 //       one pad's part of UpdateMenuInput, from plain values
 #pragma once
 
+#include "core/PlayerCount.h"
 #include "core/Vec3.h"
 
 #include <cstdint>
@@ -81,8 +82,7 @@ struct MenuManager {
 MenuManager& GetMenuManager();
 bool AnyMenuOpen();
 
-constexpr int MenuPadCount = 4;
-extern uint8_t MenuStickLatch[MenuPadCount];
+extern uint8_t MenuStickLatch[MaxPlayers];
 
 uint32_t BeginMenu();
 void PushMenu(Menu* menu, uint32_t token, bool holdsPause);

@@ -4,7 +4,7 @@
 #include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Mouse.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Mesh.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"

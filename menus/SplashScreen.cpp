@@ -7,7 +7,7 @@
 SplashScreenLogic::~SplashScreenLogic()
 {
     // After a restart the game is on: no title over it.
-    if (GameStarted)
+    if (GameStarted())
         LeaveStartScreens();
     else
         CreateTitleScreen();

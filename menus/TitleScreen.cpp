@@ -1,5 +1,6 @@
 // The title: waits for an accept that was released since it appeared, then
 // starts the first game.
+#include "core/PlayerCount.h"
 #include "menus/ScreenSequence.h"
 
 #include "audio/Audio.h"
@@ -46,7 +47,7 @@ TitleScreenScript::TitleScreenScript()
 void TitleScreenScript::Update(float dt)
 {
     (void)dt;
-    for (int pad = 0; pad < GamepadCount; ++pad) {
+    for (int pad = 0; pad < MaxPlayers; ++pad) {
         const bool held = AcceptHeld(pad);
         if (TitleInputArmed[pad] && held) {
             if (owner != nullptr)
@@ -73,6 +74,6 @@ void TitleScreenScript::Finish()
 {
     LeaveStartScreens();
     // A restart (the demonstration key) that ended the title has started the game already.
-    if (!GameStarted)
+    if (!GameStarted())
         RestartGame();
 }

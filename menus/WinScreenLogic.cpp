@@ -5,6 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Gamepad.h"
 #include "core/Input.h"
+#include "core/PlayerCount.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
@@ -95,7 +96,7 @@ void WinScreenLogic::Update(float dt)
             if (SpriteText* sprite = text != nullptr ? text->GetComponent<SpriteText>() : nullptr)
                 sprite->active = false;
         }
-        ScoreBoardObjects.clear();
+        SetScoreBoards({});
     } else if (state == 4) {
         EndMenuInput();
     }
@@ -144,7 +145,7 @@ void WinScreenLogic::RunTimedAction()
 // and the fader.
 void WinScreenLogic::ClearStage()
 {
-    for (int32_t i = 0; i < GamepadCount; ++i) {
+    for (int32_t i = 0; i < MaxPlayers; ++i) {
         if (GameObject* player = PlayerObject(i))
             player->alive = false;
     }
@@ -163,12 +164,12 @@ void WinScreenLogic::ClearStage()
 
     // Score boards killed here leave the list now, so nothing shows or hides
     // them while they wait for the sweep.
-    std::erase_if(ScoreBoardObjects, [](const ObjectRef& board) { return board.GetLive() == nullptr; });
+    ForgetGoneScoreBoards();
 }
 
 void WinScreenLogic::LayoutResults()
 {
-    GameStarted = false;
+    SetGameStarted(false);
     const std::vector<RankedScore> ranking = GetRankedScores();
     const float halfTurn = std::numbers::pi_v<float> * 0.5f;
     for (size_t rank = 0; rank < ranking.size() && rank < std::size(PictureSizes); ++rank) {

@@ -84,7 +84,7 @@ void SdlRendererPeer::CaptureScene(int width, int height)
         AddQuad(sprite->texturePath, corners, uvs, tint, width, height);
     };
 
-    addSprite(BackgroundObject);
+    addSprite(BackgroundObject());
     for (const ParticleEmitter* emitter : ParticleEmitterList())
         for (size_t i = 0; i < emitter->InstanceCount(); ++i) {
             const Vec3& at = emitter->positions[i];

@@ -1,11 +1,21 @@
 // Follow: riding on another object.
 #include "gameplay/actors/Follow.h"
 
-#include "gameplay/actors/WhaleParts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
+
+namespace {
+
+RiderHitHandler riderHitHandler = nullptr;
+
+}  // namespace
+
+void SetRiderHitHandler(RiderHitHandler handler)
+{
+    riderHitHandler = handler;
+}
 
 Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_)
 {}
@@ -29,10 +39,9 @@ void Follow::OnCollision(VornPhysics::Contact& contact)
     if (owner == nullptr || !owner->alive)
         return;
     const GameObject* followed = GetObjectManager().GetObject(followedId);
-    if (followed == nullptr)
+    if (followed == nullptr || riderHitHandler == nullptr)
         return;
-    if (auto* health = static_cast<BossHealth*>(followed->GetScript(BossHealth::Key)))
-        health->TakeHit(contact);
+    riderHitHandler(*followed, contact);
 }
 
 void Follow::ShowInEditor()

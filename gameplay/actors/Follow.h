@@ -5,8 +5,10 @@
 //   class Follow : Script (key "follow")
 //     explicit Follow(uint32_t followedId = NoFollowedObject, Vec3 offset = {})
 //     Update(dt)             no object with the id: the owner dies; else owner := followed + offset
-//     OnCollision(contact)   passed on to the followed object's boss health, when it has one
+//     OnCollision(contact)   passed on to the rider-hit handler with the followed object
 //   Script* CreateFollow()   follows nothing: its object goes at the first update
+//   void SetRiderHitHandler(RiderHitHandler)   what a hit on a rider does to the object it
+//                          rides on (the whale's health takes it); null: nothing
 #pragma once
 
 #include "core/Vec3.h"
@@ -16,6 +18,11 @@
 
 // Ids start at 1: no object ever has id 0.
 constexpr uint32_t NoFollowedObject = 0;
+
+class GameObject;
+
+using RiderHitHandler = void (*)(const GameObject& followed, VornPhysics::Contact& contact);
+void SetRiderHitHandler(RiderHitHandler handler);
 
 class Follow : public Script {
 public:

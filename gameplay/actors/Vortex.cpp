@@ -1,6 +1,7 @@
 // The vortex.
 #include "gameplay/actors/Vortex.h"
 
+#include "core/PlayerCount.h"
 #include "core/Serializer.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "objects/EditorVars.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float EntryStartX[4] = {-0.5f, 0.5f, -1.5f, 1.5f};
+constexpr float EntryStartX[MaxPlayers] = {-0.5f, 0.5f, -1.5f, 1.5f};
 constexpr float ShrinkPerTouch = 0.995f;
 constexpr float GrowPerTouch = 1.001f;
 constexpr float FullEntryScale = 1.4142135f;
@@ -61,7 +62,7 @@ void Vortex::OnTrigger(TriggerPair& pair)
         return;
 
     const int32_t player = PlayerIndexFromName(other.name);
-    if (player < 0 || player >= 4) {
+    if (!IsPlayerIndex(player)) {
         if (other.GetComponent(ComponentType::GivePoints) != nullptr)
             other.alive = false;
         return;

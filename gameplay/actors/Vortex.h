@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/PlayerCount.h"
 #include "objects/Script.h"
 
 class Vortex : public Script {
@@ -24,7 +25,7 @@ public:
     float pointDistance = 1.0f;
     int32_t pointsGiven = 10;  // saved and shown; nothing reads it
     bool exitsStage = true;
-    std::array<bool, 4> exited{};
+    std::array<bool, MaxPlayers> exited{};
 
 private:
     void MarkExited(int32_t player);

@@ -1,6 +1,7 @@
 // Starting and restarting a game, building the arena and the demonstration toggle.
 #include "gameplay/match/Arena.h"
 
+#include "core/PlayerCount.h"
 #include "gameplay/match/GameTimer.h"
 #include "gameplay/match/SlowMotion.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -45,7 +46,7 @@ struct ScoreTextPlace {
     Vec3 position;
 };
 
-const ScoreTextPlace ScoreTexts[ScorePlayerCount] = {
+const ScoreTextPlace ScoreTexts[MaxPlayers] = {
     {"Red Score", Vec3(-16.0f, 5.0f, 0.0f)},
     {"White Score", Vec3(16.0f, 5.0f, 0.0f)},
     {"Blue Score", Vec3(-16.0f, -5.0f, 0.0f)},
@@ -59,7 +60,7 @@ struct PlayerPlace {
     Vec3 position;
 };
 
-const PlayerPlace Players[ScorePlayerCount] = {
+const PlayerPlace Players[MaxPlayers] = {
     {"Player1", "P1Force", "rp.png", Vec3(-2.0f, 2.0f, 0.0f)},
     {"Player2", "P2Force", "wp.png", Vec3(2.0f, 2.0f, 0.0f)},
     {"Player3", "P3Force", "bp.png", Vec3(-2.0f, -2.0f, 0.0f)},
@@ -72,7 +73,7 @@ void CreateScoreText(int index)
     text->name = ScoreTextNames[index];
     text->Core = true;
     Transform* transform = text->GetComponent<Transform>();
-    ScorePullers[index] = new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f);
+    SetScorePuller(index, new VornPhysics::WobblyPuller(transform, 2.0f, 1.25f, 0.5f));
     transform->graphicsScale = Vec3(0.01f, 0.01f, 0.0f);
     transform->position = ScoreTexts[index].position;
     auto* box = text->AddComponent(new ScriptBox());
@@ -112,13 +113,15 @@ void BuildArena()
     for (GameObject* object : LoadArenaFile("bubblegens"))
         object->Core = true;
     LoadArenaFile("floor");
-    ScoreBoardObjects.clear();
+    SetScoreBoards({});
+    std::vector<ObjectRef> boards;
     for (GameObject* object : LoadArenaFile("scorebacks"))
-        ScoreBoardObjects.emplace_back(object);
+        boards.emplace_back(object);
+    SetScoreBoards(std::move(boards));
 
-    for (int i = 0; i < ScorePlayerCount; ++i)
+    for (int i = 0; i < MaxPlayers; ++i)
         CreateScoreText(i);
-    for (int i = 0; i < ScorePlayerCount; ++i)
+    for (int i = 0; i < MaxPlayers; ++i)
         CreatePlayer(i, Players[i].name, Players[i].meterName, Players[i].image, ScoreTextNames[i],
                      Players[i].position);
     CreateMatchClock();
@@ -135,8 +138,8 @@ void StartGame()
     KillEveryObject();
     BuildArena();
     LoadLevel("level1");
-    if (BackgroundObject != nullptr)
-        if (Sprite* sprite = BackgroundObject->GetComponent<Sprite>())
+    if (GameObject* background = BackgroundObject())
+        if (Sprite* sprite = background->GetComponent<Sprite>())
             sprite->SetTexture("background.png");
 }
 
@@ -144,16 +147,16 @@ void RestartGame()
 {
     KillEveryObject();
     StartGame();
-    GameStarted = true;
+    SetGameStarted(true);
     CloseAllMenus();
 }
 
 void ToggleDemoMode()
 {
-    if (!DemoMode) {
-        DemoMode = true;
+    if (!DemoModeOn()) {
+        SetDemoMode(true);
         RestartGame();
     } else {
-        DemoMode = false;
+        SetDemoMode(false);
     }
 }

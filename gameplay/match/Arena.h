@@ -1,17 +1,17 @@
 // The arena every match is played in, and starting or restarting a game:
 // four level files give the scenery, code adds the score texts with their
 // pullers, the four players with their force meters and the match clock.
-// Also the globals other parts of the game read from the arena.
+// Also the arena's state other parts of the game read.
 //
 // API:
-//   constexpr int ScorePlayerCount = 4
-//   const char* const ScoreTextNames[4]     "ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"
-//   GameObject* BackgroundObject            made by CreateBackground; not in the object list
-//   VornPhysics::WobblyPuller* ScorePullers[4]   by player index; replaced by every BuildArena
-//                                           (generators live for the whole run)
-//   std::vector<ObjectRef> ScoreBoardObjects the objects of "scorebacks"; replaced by every BuildArena
-//   bool GameStarted                        set by RestartGame, cleared by the win screen
-//   bool DemoMode (DemoMode.h)               toggled by "p"
+//   ScoreTextNames, ScorePuller(player) (ScoreTexts.h)
+//   GameObject* BackgroundObject()          made by CreateBackground; not in the object list
+//   const std::vector<ObjectRef>& ScoreBoards()   the objects of "scorebacks"; replaced by every BuildArena
+//   void SetScoreBoards(std::vector<ObjectRef>)
+//   void ForgetGoneScoreBoards()            drops the boards no longer alive
+//   bool GameStarted(); void SetGameStarted(bool)   set by RestartGame, cleared by the win screen
+//   void ResetArenaState()                  no boards, not started (the background stays: one per run)
+//   DemoModeOn() (DemoMode.h)               toggled by "p"
 //   void SetScoreBoardsVisible(bool)        shows or hides the Sprite of every score board still there
 //   void CreateBackground()                 once at start-up
 //   void StartGame()                        close menus, kill everything, BuildArena, "level1", background picture
@@ -23,7 +23,8 @@
 #pragma once
 
 #include "core/Vec3.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "objects/ObjectRef.h"
 
 #include <cstdint>
@@ -31,17 +32,14 @@
 #include <vector>
 
 class GameObject;
-namespace VornPhysics {
-class WobblyPuller;
-}
 
-constexpr int ScorePlayerCount = 4;
-extern const char* const ScoreTextNames[ScorePlayerCount];
-
-extern GameObject* BackgroundObject;
-extern VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount];
-extern std::vector<ObjectRef> ScoreBoardObjects;
-extern bool GameStarted;
+GameObject* BackgroundObject();
+const std::vector<ObjectRef>& ScoreBoards();
+void SetScoreBoards(std::vector<ObjectRef> boards);
+void ForgetGoneScoreBoards();
+bool GameStarted();
+void SetGameStarted(bool started);
+void ResetArenaState();
 
 void SetScoreBoardsVisible(bool visible);
 

@@ -1,21 +1,71 @@
-// The arena's globals, the background object and the score boards' visibility.
+// The arena's state: the background object, the score boards and whether a
+// game was started.
 #include "gameplay/match/Arena.h"
 
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 
-const char* const ScoreTextNames[ScorePlayerCount] = {"ScoreText", "ScoreText2", "ScoreText3", "ScoreText4"};
+#include <algorithm>
+#include <utility>
 
-GameObject* BackgroundObject = nullptr;
-VornPhysics::WobblyPuller* ScorePullers[ScorePlayerCount] = {};
-std::vector<ObjectRef> ScoreBoardObjects;
-bool GameStarted = false;
+namespace {
+
+struct ArenaState {
+    GameObject* background = nullptr;
+    std::vector<ObjectRef> scoreBoards;
+    bool gameStarted = false;
+};
+
+ArenaState& State()
+{
+    static ArenaState state;
+    return state;
+}
+
+}  // namespace
+
+GameObject* BackgroundObject()
+{
+    return State().background;
+}
+
+const std::vector<ObjectRef>& ScoreBoards()
+{
+    return State().scoreBoards;
+}
+
+void SetScoreBoards(std::vector<ObjectRef> boards)
+{
+    State().scoreBoards = std::move(boards);
+}
+
+void ForgetGoneScoreBoards()
+{
+    std::erase_if(State().scoreBoards, [](const ObjectRef& board) { return board.GetLive() == nullptr; });
+}
+
+bool GameStarted()
+{
+    return State().gameStarted;
+}
+
+void SetGameStarted(bool started)
+{
+    State().gameStarted = started;
+}
+
+void ResetArenaState()
+{
+    GameObject* background = State().background;
+    State() = ArenaState{};
+    State().background = background;
+}
 
 void SetScoreBoardsVisible(bool visible)
 {
     // Boards killed elsewhere (the win screen, the editor) are passed over.
-    for (const ObjectRef& board : ScoreBoardObjects)
+    for (const ObjectRef& board : State().scoreBoards)
         if (GameObject* object = board.Get())
             if (Sprite* sprite = object->GetComponent<Sprite>())
                 sprite->visibility = visible;
@@ -23,7 +73,7 @@ void SetScoreBoardsVisible(bool visible)
 
 void CreateBackground()
 {
-    if (BackgroundObject != nullptr)
+    if (State().background != nullptr)
         return;
     // Outside the object list: no id, never updated, drawn first by the frame.
     auto* background = new GameObject();
@@ -35,5 +85,5 @@ void CreateBackground()
     transform->position = Vec3(0.0f, 0.0f, -5.0f);
     // Never updated later: its matrix is built once here.
     transform->Update(0.0f);
-    BackgroundObject = background;
+    State().background = background;
 }

@@ -2,11 +2,11 @@
 #include "gameplay/match/Arena.h"
 
 #include "audio/Audio.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/players/ArenaBounds.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/ForceCurrency.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
-#include "gameplay/players/Stun.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"

@@ -13,9 +13,13 @@
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
 
-bool FastMusicStarted = false;
-
 namespace {
+
+struct GameTimerState {
+    bool fastMusicStarted = false;
+};
+
+GameTimerState TimerState;
 
 constexpr const char* SegmentManagerObjectName = "segmentmanager";
 constexpr const char* WinScreenScript = "wsl";
@@ -45,7 +49,7 @@ void ColorSprite255(Sprite& sprite, float r, float g, float b)
 
 GameTimer::GameTimer()
 {
-    FastMusicStarted = false;
+    TimerState.fastMusicStarted = false;
 }
 
 Sprite* GameTimer::ChunkSprite(int32_t index) const
@@ -89,8 +93,8 @@ void GameTimer::Update(float dt)
         chunkElapsed -= chunkDuration;  // the overshoot carries
         blinkClock = 0.0f;
     }
-    if (remaining <= FastMusicTimeLeft && !FastMusicStarted) {
-        FastMusicStarted = true;
+    if (remaining <= FastMusicTimeLeft && !TimerState.fastMusicStarted) {
+        TimerState.fastMusicStarted = true;
         StopCurrentMusic();
         PlaySound(FastMusicId, SoundKindMusic);
     }
@@ -173,6 +177,16 @@ void GameTimer::BlinkChunk()
 
 Script* CreateGameTimer()
 {
-    FastMusicStarted = false;
+    TimerState.fastMusicStarted = false;
     return new GameTimer();
+}
+
+bool FastMusicStarted()
+{
+    return TimerState.fastMusicStarted;
+}
+
+void ResetGameTimerState()
+{
+    TimerState = GameTimerState{};
 }

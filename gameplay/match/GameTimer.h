@@ -10,7 +10,8 @@
 //     Update(dt)                    "ralt"+"rshift"+"e" ends the match at once
 //     BuildPie(), BlinkChunk()
 //     pieChunks (ids), chunkElapsed, remaining, blinkClock, chunkDuration, chunkIndex, pieBuilt
-//   extern bool FastMusicStarted
+//   bool FastMusicStarted()       the fast music of this match was started
+//   void ResetGameTimerState()    not started
 //   void ColorSprite255(Sprite&, float r, float g, float b)   channels 0..255 (clamped), alpha 1
 #pragma once
 
@@ -22,7 +23,8 @@
 
 class Sprite;
 
-extern bool FastMusicStarted;
+bool FastMusicStarted();
+void ResetGameTimerState();
 
 class GameTimer : public Script {
 public:

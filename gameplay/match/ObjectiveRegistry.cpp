@@ -1,17 +1,7 @@
-// The objective registry and the game's one table of objectives.
+// The objective registry.
 #include "gameplay/match/ObjectiveRegistry.h"
 
 #include <utility>
-
-#include "gameplay/match/CannonFall.h"
-#include "gameplay/match/CollectTheRings.h"
-#include "gameplay/match/GetTheCrown.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/KingOfTheHill.h"
-#include "gameplay/match/LordOfTheBeachBall.h"
-#include "gameplay/match/NullObjective.h"
-#include "gameplay/match/OctoMiners.h"
-#include "gameplay/match/WhaleBoss.h"
 
 namespace {
 
@@ -21,20 +11,6 @@ std::vector<std::pair<std::string, ObjectiveCreator>>& Entries()
     static std::vector<std::pair<std::string, ObjectiveCreator>> entries;
     return entries;
 }
-
-// Every objective, in the order the game registers them. Each minigame adds
-// its row at its place.
-const ObjectiveEntry ObjectiveTable[] = {
-    {CannonFall::Key, CreateCannonFall},
-    {HitObjects::Key, CreateHitObjects},
-    {KingOfTheHill::Key, CreateKingOfTheHill},
-    {GetTheCrown::Key, CreateGetTheCrown},
-    {CollectTheRings::Key, CreateCollectTheRings},
-    {OctoMiners::Key, CreateOctoMiners},
-    {WhaleBoss::Key, CreateWhaleBoss},
-    {LordOfTheBeachBall::Key, CreateLordOfTheBeachBall},
-    {NullObjective::Key, CreateNullObjective},
-};
 
 }  // namespace
 
@@ -72,11 +48,4 @@ std::vector<std::string> RegisteredObjectiveKeys()
         keys.push_back(entry.first);
     }
     return keys;
-}
-
-void RegisterObjectiveTypes()
-{
-    for (const ObjectiveEntry& entry : ObjectiveTable) {
-        RegisterObjective(entry.key, entry.create);
-    }
 }

@@ -8,7 +8,7 @@
 //   Objective* CreateObjective(const std::string& key)   new objective owned by the caller; null if unknown
 //   ObjectiveCreator FindObjectiveCreator(const std::string& key)     null if unknown
 //   std::vector<std::string> RegisteredObjectiveKeys()   in registration order
-//   void RegisterObjectiveTypes()     every objective of the game, in its fixed order
+// The game's objectives are entered by RegisterMinigameTypes (minigames/).
 #pragma once
 
 #include <string>
@@ -27,5 +27,3 @@ void RegisterObjective(const std::string& key, ObjectiveCreator creator);
 Objective* CreateObjective(const std::string& key);
 ObjectiveCreator FindObjectiveCreator(const std::string& key);
 std::vector<std::string> RegisteredObjectiveKeys();
-
-void RegisterObjectiveTypes();

@@ -7,7 +7,7 @@
 
 #include "core/Matrix33.h"
 #include "core/Serializer.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"

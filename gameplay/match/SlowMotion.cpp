@@ -6,9 +6,20 @@
 #include "objects/ObjectManager.h"
 #include "physics/RigidBody.h"
 
-SlowMotionState SlowMotion;
+#include <cstdint>
 
 namespace {
+
+struct SlowMotionState {
+    bool active = false;
+    int32_t phase = 0;  // 0 ease-in, 1 hold, 2 ease-out
+    float clock = 0.0f;
+    float hold = 0.0f;
+    float easeIn = 0.0f;
+    float easeOut = 0.0f;
+};
+
+SlowMotionState SlowMotion;
 
 // The step the ease-out rises to: twice the nominal step.
 constexpr float EaseOutPeakStep = 0.017f;
@@ -94,4 +105,14 @@ void StopSlowMotion()
     SlowMotion.active = false;
     TimeStep = NominalTimeStep;
     RestoreDampings();
+}
+
+bool SlowMotionActive()
+{
+    return SlowMotion.active;
+}
+
+void ResetSlowMotion()
+{
+    SlowMotion = SlowMotionState{};
 }

@@ -1,6 +1,7 @@
 // VelocityCap and PrisonScript.
 #include "gameplay/players/ArenaBounds.h"
 
+#include "core/PlayerCount.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
@@ -36,7 +37,7 @@ Vec3 PrisonRespawnPoint(const std::string& name)
 {
     // Only Player1..Player4 have a point; anything else ("P5" too) goes to the origin.
     const int32_t index = PlayerIndexFromName(name);
-    if (index < 0 || index >= 4)
+    if (!IsPlayerIndex(index))
         return Vec3();
     return Vec3(RespawnX[index], 0.0f, 0.0f);
 }

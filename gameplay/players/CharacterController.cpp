@@ -5,9 +5,10 @@
 #include "audio/Audio.h"
 #include "core/Gamepad.h"
 #include "core/Input.h"
+#include "core/PlayerCount.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 #include "gameplay/players/ForceMessages.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "graphics/Sprite.h"
@@ -20,9 +21,14 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<ObjectRef, 4> PlayerObjects;
-
 namespace {
+
+// The player objects by index, each set by its controller.
+struct PlayerSlots {
+    std::array<ObjectRef, MaxPlayers> objects;
+};
+
+PlayerSlots Players;
 
 constexpr float Pi = 3.14159265f;
 // The octopus picture's head sits 140 degrees round from the aim.
@@ -59,7 +65,17 @@ GameObject* CreateIndicator(const char* texture, int32_t player)
 
 GameObject* PlayerObject(int32_t index)
 {
-    return index >= 0 && index < 4 ? PlayerObjects[index].Get() : nullptr;
+    return IsPlayerIndex(index) ? Players.objects[index].Get() : nullptr;
+}
+
+const std::array<ObjectRef, MaxPlayers>& PlayerObjectRefs()
+{
+    return Players.objects;
+}
+
+void ResetPlayerObjects()
+{
+    Players = PlayerSlots{};
 }
 
 CharacterController::CharacterController(std::string currencyId, std::string scoreId, int32_t controller, bool autoPlay)
@@ -77,7 +93,7 @@ CharacterController::~CharacterController()
     if (Charging())
         StopChargeSound(Controller);
     KillIndicators();
-    ObjectRef& slot = PlayerObjects[Controller];
+    ObjectRef& slot = Players.objects[Controller];
     if (owner != nullptr && slot.IsSet() && slot.Id() == owner->id)
         slot.Clear();
 }
@@ -88,7 +104,7 @@ void CharacterController::Initialize()
     // A controller number from a file that names no player stays inert.
     if (!HasValidController() || owner == nullptr)
         return;
-    PlayerObjects[Controller].Set(owner);
+    Players.objects[Controller].Set(owner);
     keyboardEnabled = Controller == 0;
     scoreObject.Set(GetObjectManager().FindObjectByName(ScoreID));
     if (Charge) {
@@ -115,7 +131,7 @@ void CharacterController::Update(float dt)
         return;
 
     const Gamepad& pad = Gamepads()[Controller];
-    AutoPlay = !pad.HasController() && (Controller != 0 || DemoMode);
+    AutoPlay = !pad.HasController() && (Controller != 0 || DemoModeOn());
     // A pad unplugged mid-charge hands over to the computer, which never releases.
     if (AutoPlay && Charging())
         DropCharge();

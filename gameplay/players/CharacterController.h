@@ -2,7 +2,7 @@
 // player, or the computer), the aim and facing from the left stick, and the
 // launches, charged on the right trigger through the player's force meter
 // (ForceCurrency, spoken to only by the force messages). Its contact handling
-// lives in PlayerContacts.cpp; its point payments in scoring/.
+// lives in PlayerContacts.cpp; PayPoints (scoring/) pays it points.
 //
 // API:
 //   class CharacterController : Script (key "CharacterController")
@@ -11,14 +11,16 @@
 //     Update(dt); Initialize(); OnMessage (meter answers); OnCollision / OnTrigger
 //     Serialize / Deserialize   "ScoreID", "CurrencyID", "AutoPlay", "Controller", "Charge"
 //     void Launch(const Vec3& velocity)   sets the body's velocity; force mode books the force
-//     void SpawnPointBubbles(int32_t points, Vec3 position)   pays points (scoring/)
 //     bool HasValidController() const
 //   Script* CreateCharacterController()   ("Errar", "Errar", 0, true)
-//   std::array<ObjectRef, 4> PlayerObjects   the player objects by index; cleared when their
-//                                            controller goes
-//   GameObject* PlayerObject(int32_t index)  null outside 0..3 or when gone
+//   GameObject* PlayerObject(int32_t index)  the player object by index, set by its controller's
+//                                            Initialize, cleared when it goes; null outside 0..3
+//                                            or when gone
+//   const std::array<ObjectRef, 4>& PlayerObjectRefs()   all four
+//   void ResetPlayerObjects()                none
 #pragma once
 
+#include "core/PlayerCount.h"
 #include "core/Vec3.h"
 #include "objects/ObjectRef.h"
 #include "objects/Script.h"
@@ -44,8 +46,7 @@ public:
     const char* GetName() const override { return Key; }
 
     void Launch(const Vec3& velocity);
-    void SpawnPointBubbles(int32_t points, Vec3 position);
-    bool HasValidController() const { return Controller >= 0 && Controller < 4; }
+    bool HasValidController() const { return IsPlayerIndex(Controller); }
 
     bool inputLocked = false;
     std::string ScoreID;
@@ -86,5 +87,6 @@ private:
 
 Script* CreateCharacterController();
 
-extern std::array<ObjectRef, 4> PlayerObjects;
 GameObject* PlayerObject(int32_t index);
+const std::array<ObjectRef, MaxPlayers>& PlayerObjectRefs();
+void ResetPlayerObjects();

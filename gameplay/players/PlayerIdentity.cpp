@@ -1,6 +1,7 @@
 // Player names, colours, images, ranking and the fast-hit test.
 #include "gameplay/players/PlayerIdentity.h"
 
+#include "core/PlayerCount.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "physics/Contact.h"
@@ -45,8 +46,8 @@ void PlayerTint(int32_t index, float& r, float& g, float& b)
 
 const char* PlayerSpriteName(int32_t index)
 {
-    static const char* const names[4] = {"rp.png", "wp.png", "bp.png", "gp.png"};
-    return index >= 0 && index < 4 ? names[index] : "";
+    static const char* const names[MaxPlayers] = {"rp.png", "wp.png", "bp.png", "gp.png"};
+    return IsPlayerIndex(index) ? names[index] : "";
 }
 
 bool CompareScoreDescending(const RankedScore& a, const RankedScore& b)
@@ -54,10 +55,10 @@ bool CompareScoreDescending(const RankedScore& a, const RankedScore& b)
     return a.second > b.second;
 }
 
-std::vector<RankedScore> RankScores(const std::array<int32_t, 4>& scores)
+std::vector<RankedScore> RankScores(const std::array<int32_t, MaxPlayers>& scores)
 {
     std::vector<RankedScore> ranked;
-    for (int32_t i = 0; i < 4; ++i)
+    for (int32_t i = 0; i < MaxPlayers; ++i)
         ranked.emplace_back(i, scores[i]);
     // Stable: equal scores keep index order.
     std::stable_sort(ranked.begin(), ranked.end(), CompareScoreDescending);

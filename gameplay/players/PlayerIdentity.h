@@ -19,6 +19,7 @@
 //       the first body (A, then B) whose owner has a player name moves faster than 2.0
 #pragma once
 
+#include "core/PlayerCount.h"
 #include "core/Vec3.h"
 
 #include <array>
@@ -45,7 +46,7 @@ const char* PlayerSpriteName(int32_t index);
 
 using RankedScore = std::pair<int32_t, int32_t>;
 bool CompareScoreDescending(const RankedScore& a, const RankedScore& b);
-std::vector<RankedScore> RankScores(const std::array<int32_t, 4>& scores);
+std::vector<RankedScore> RankScores(const std::array<int32_t, MaxPlayers>& scores);
 
 Script* GetBossHealth(int32_t objectId);
 

@@ -10,6 +10,7 @@
 #include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
+#include "gameplay/scoring/PayPoints.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "physics/Collider.h"
@@ -78,7 +79,7 @@ void GivePoints::OnCollision(VornPhysics::Contact& contact)
     if (hitter == nullptr || !IsPlayerName(hitter->name))
         return;
     if (auto* controller = static_cast<CharacterController*>(hitter->GetScript(CharacterController::Key)))
-        controller->SpawnPointBubbles(isTreasureChest ? 1 : PointsGiven, Vec3(0.0f, 0.0f, 0.0f));
+        PayPoints(*controller, isTreasureChest ? 1 : PointsGiven, Vec3(0.0f, 0.0f, 0.0f));
 }
 
 void GivePoints::Break()

@@ -3,8 +3,9 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
-#include "gameplay/match/Arena.h"
+#include "core/PlayerCount.h"
 #include "gameplay/scoring/ScoreScript.h"
+#include "gameplay/scoring/ScoreTexts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
@@ -24,7 +25,7 @@ constexpr float ArrivalDistanceSquared = 0.1f;
 
 bool IsScoringPlayer(int32_t player)
 {
-    return player >= 0 && player < ScorePlayerCount;
+    return IsPlayerIndex(player);
 }
 
 GameObject* FindById(int32_t id)
@@ -84,8 +85,8 @@ void PointMovment::Update(float dt)
             body->velocity = Vec3();
             break;
         case AttachPuller:
-            if (ScorePullers[player] != nullptr)
-                body->generators.push_back(ScorePullers[player]);
+            if (VornPhysics::WobblyPuller* puller = ScorePuller(player))
+                body->generators.push_back(puller);
             break;
         default:
             break;  // the puller alone moves the bubble

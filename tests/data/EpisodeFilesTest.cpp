@@ -13,10 +13,10 @@
 
 #include "core/Serializer.h"
 #include "game/Registration.h"
-#include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"

@@ -6,7 +6,7 @@
 // needs of its own files.
 #include "core/Serializer.h"
 #include "game/Registration.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"

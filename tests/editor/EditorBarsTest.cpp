@@ -2,9 +2,9 @@
 // puts on the object bar, selection, and the bar following its objects.
 #include "EditorTestHelpers.h"
 
-#include "gameplay/match/DeathTimer.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "objects/ScriptBox.h"

@@ -4,9 +4,9 @@
 #include "EditorTestHelpers.h"
 
 #include "core/Serializer.h"
-#include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/KingOfTheHill.h"
 #include "gameplay/match/ObjectiveManager.h"
+#include "gameplay/minigames/KingOfTheHill.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentFactory.h"
 #include "objects/ScriptBox.h"

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        DemoMode = false;
+        SetDemoMode(false);
         fs::current_path(previous);
     }
 
@@ -66,7 +66,7 @@ std::string Crowd()
 TEST_P(DemoMatchObjects, TheListStaysAtAFewHundredObjects)
 {
     SeedRandom(GetParam());
-    DemoMode = true;
+    SetDemoMode(true);
     RestartGame();
     testing::internal::CaptureStdout();
     size_t peak = 0;

@@ -61,7 +61,7 @@ constexpr long AllowedPeakGrowthKb = 4 * AllowedGrowthKb;
 
 bool MatchRunning()
 {
-    return GameStarted && GetObjectManager().FindObjectByName("segmentmanager") != nullptr;
+    return GameStarted() && GetObjectManager().FindObjectByName("segmentmanager") != nullptr;
 }
 
 struct Restart {
@@ -83,7 +83,7 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     SeedRandom(10);
     System::fpsCap = 0;
     CreateBackground();
-    DemoMode = true;
+    SetDemoMode(true);
     RestartGame();
 
     testing::internal::CaptureStdout();

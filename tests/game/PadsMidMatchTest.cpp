@@ -33,7 +33,7 @@ bool ChargeSoundPlayingFor(int player)
 
 CharacterController* Controller(int index)
 {
-    GameObject* player = PlayerObjects[index].Get();
+    GameObject* player = PlayerObject(index);
     return player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
 }
 
@@ -50,7 +50,7 @@ protected:
         RegisterSoundEvents();
         SeedRandom(10);
         System::fpsCap = 0;
-        DemoMode = false;
+        SetDemoMode(false);
         CreateBackground();
         RestartGame();
     }
@@ -106,7 +106,7 @@ TEST_F(PadsMidMatch, PlayersSwitchBetweenPadAndComputerAndTheMatchGoesOn)
     Frames(5);
     EXPECT_FALSE(Controller(1)->AutoPlay);
     Frames(600);
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
     EXPECT_NE(GetObjectManager().FindObjectByName("segmentmanager"), nullptr) << "the match goes on";
     DetachPad(againSecond);
     DetachPad(again);

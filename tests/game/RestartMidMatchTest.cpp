@@ -84,7 +84,7 @@ protected:
         RegisterSoundEvents();
         SeedRandom(10);
         System::fpsCap = 0;
-        DemoMode = false;
+        SetDemoMode(false);
         CreateBackground();
         testing::internal::CaptureStdout();  // the game's own lines
     }
@@ -98,7 +98,7 @@ protected:
     static FirstSecond RestartAndWatch()
     {
         FirstSecond seen;
-        seen.worstScores.assign(ScorePlayerCount, 0);
+        seen.worstScores.assign(MaxPlayers, 0);
         RestartGame();
         for (int frame = 1; frame <= FramesPerSecond; ++frame) {
             Frame();
@@ -180,14 +180,14 @@ TEST_P(RestartInSection, RestartsIntoAFreshGame)
         if (restarted.afterThirtyFrames != fresh.afterThirtyFrames)
             faults.push_back(when + " after 30 frames" +
                              Difference(restarted.afterThirtyFrames, fresh.afterThirtyFrames));
-        if (restarted.worstScores != std::vector<int>(ScorePlayerCount, 0))
+        if (restarted.worstScores != std::vector<int>(MaxPlayers, 0))
             faults.push_back(when + " scores" + Joined(restarted.worstScores));
         if (restarted.bubbles != 0)
             faults.push_back(when + " point bubbles " + std::to_string(restarted.bubbles));
     }
     testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(fresh.worstScores, std::vector<int>(ScorePlayerCount, 0)) << "a fresh game pays nothing at once";
+    EXPECT_EQ(fresh.worstScores, std::vector<int>(MaxPlayers, 0)) << "a fresh game pays nothing at once";
     EXPECT_EQ(fresh.bubbles, 0u);
     ASSERT_EQ(sections, 8u) << "the shipped match";
     std::string all;

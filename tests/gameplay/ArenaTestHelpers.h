@@ -25,16 +25,15 @@ protected:
         std::filesystem::current_path(scratch.Path());
         GameClock = 0.0f;
         TimeStep = NominalTimeStep;
-        GameStarted = false;
+        SetGameStarted(false);
         CreateBackground();
         SetCloseAllMenusHook(nullptr);
     }
     void TearDown() override
     {
         PlayersTest::TearDown();
-        for (auto& puller : ScorePullers)
-            puller = nullptr;
-        ScoreBoardObjects.clear();
+        ResetScorePullers();
+        ResetArenaState();
         SetCloseAllMenusHook(nullptr);
         TextFileCache::Clear();
         std::filesystem::current_path(original);

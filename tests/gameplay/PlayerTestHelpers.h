@@ -9,8 +9,8 @@
 #include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/Random.h"
-#include "gameplay/match/DemoMode.h"
 #include "gameplay/players/CharacterController.h"
+#include "gameplay/players/DemoMode.h"
 #include "gameplay/players/ForceCurrency.h"
 #include "graphics/CameraScripts.h"
 #include "graphics/Graphics.h"
@@ -68,7 +68,7 @@ protected:
         ResetPads();
         ReleaseAllKeys();
         PendingKeys().clear();
-        DemoMode = false;
+        ResetDemoMode();
         ClearPauseReasons();
         SeedRandom(10);
         ScreenShake::ResetShake();
@@ -81,7 +81,7 @@ protected:
         ObjectsTest::TearDown();
         ResetPads();
         ReleaseAllKeys();
-        DemoMode = false;
+        ResetDemoMode();
     }
 
     // The real banks, once for the whole program, so the charge sounds exist.

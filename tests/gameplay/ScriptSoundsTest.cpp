@@ -4,14 +4,14 @@
 #include "tests/gameplay/WhaleTestHelpers.h"
 
 #include "gameplay/actors/Spawners.h"
-#include "gameplay/match/CollectTheRings.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/match/GameTimer.h"
-#include "gameplay/match/GetTheCrown.h"
-#include "gameplay/match/LordOfTheBeachBall.h"
-#include "gameplay/match/OctoMiners.h"
 #include "gameplay/match/SlowMotion.h"
+#include "gameplay/minigames/CollectTheRings.h"
+#include "gameplay/minigames/GetTheCrown.h"
+#include "gameplay/minigames/LordOfTheBeachBall.h"
+#include "gameplay/minigames/OctoMiners.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
-#include "gameplay/players/Stun.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "gameplay/scoring/PointMovment.h"
 #include "objects/TriggerPair.h"
@@ -29,7 +29,7 @@ protected:
         RestartGame();
         GetObjectManager().DestroyDeadObjects();
         for (int i = 0; i < 4; ++i) {
-            player[i] = PlayerObjects[i].Get();
+            player[i] = PlayerObject(i);
             ASSERT_NE(player[i], nullptr);
         }
     }
@@ -224,7 +224,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          [&] {
              stash = MakeObject("spout");
              stash->AddComponent(new ScriptBox())->AddScript(new Fountain());
-             FountainsEnabled = true;
+             SetFountainsEnabled(true);
              GameClock = 5.0f;
              FountainOf(stash)->Update(NominalTimeStep);  // the spray begins
          },

@@ -5,9 +5,9 @@
 
 #include "tests/gameplay/ArenaTestHelpers.h"
 
-#include "gameplay/actors/WhaleParts.h"
-#include "gameplay/match/PiratePathing.h"
-#include "gameplay/match/WhaleBoss.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
+#include "gameplay/minigames/whale/WhaleBoss.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "objects/LevelFile.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"
@@ -20,7 +20,7 @@ protected:
     {
         ArenaTest::SetUp();
         SharedWhalePasses() = WhalePassState{};
-        FountainsEnabled = false;
+        ResetFountains();
         if (!std::filesystem::exists("cannonball"))
             WriteCannonball();
     }
@@ -28,7 +28,7 @@ protected:
     {
         ArenaTest::TearDown();
         SharedWhalePasses() = WhalePassState{};
-        FountainsEnabled = false;
+        ResetFountains();
     }
 
     // A plain ball file, for a data folder that has none.

@@ -342,11 +342,11 @@ TEST_F(MenuStack, StartOpensAndClosesOnlyWhileAGameRuns)
     MenuPadInput start;
     start.startPressed = true;
 
-    GameStarted = false;
+    SetGameStarted(false);
     UpdatePadMenuInput(0, start);
     EXPECT_EQ(Current(), nullptr);
 
-    GameStarted = true;
+    SetGameStarted(true);
     UpdatePadMenuInput(0, start);
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->buttons.size(), 6u);
@@ -355,7 +355,7 @@ TEST_F(MenuStack, StartOpensAndClosesOnlyWhileAGameRuns)
     EXPECT_EQ(Current(), nullptr);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 1.0f);
     EXPECT_TRUE(GetPauseReasons().empty());
-    GameStarted = false;
+    SetGameStarted(false);
 }
 
 }  // namespace

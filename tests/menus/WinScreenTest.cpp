@@ -67,7 +67,7 @@ protected:
         Fixture::SetUp();
         GameClock = 0.0f;
         TimeStep = NominalTimeStep;
-        GameStarted = true;
+        SetGameStarted(true);
     }
 
     WinScreenLogic* Start()
@@ -102,11 +102,11 @@ TEST_F(WinScreen, TimedStatesWithoutInput)
     GameObject* fader = script_->fader.Get();
     ASSERT_NE(fader, nullptr);
     EXPECT_FLOAT_EQ(fader->GetComponent<Sprite>()->a, 0.0f);
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
 
     EXPECT_EQ(RunToState(2), 296);
     EXPECT_NEAR(fader->GetComponent<Sprite>()->a, 1.003f, 0.001f);
-    EXPECT_FALSE(GameStarted);
+    EXPECT_FALSE(GameStarted());
     EXPECT_EQ(GetObjectManager().FindObjectByName("finish"), nullptr);
 
     EXPECT_EQ(RunToState(3), 308);
@@ -135,7 +135,7 @@ TEST_F(WinScreen, ClearingKeepsCoreObjectsItselfAndTheFader)
     GameObject* level = Named("segmentmanager", false);
     GameObject* board = Named("scoreback", false);
     GameObject* coreBoard = Named("scoreback core", true);
-    ScoreBoardObjects = {ObjectRef(board), ObjectRef(coreBoard)};
+    SetScoreBoards({ObjectRef(board), ObjectRef(coreBoard)});
     const uint32_t coreId = core->id;
     const uint32_t levelId = level->id;
     Start();
@@ -147,10 +147,10 @@ TEST_F(WinScreen, ClearingKeepsCoreObjectsItselfAndTheFader)
     ASSERT_NE(script_->fader.Get(), nullptr);
     EXPECT_FALSE(script_->fader.Get()->Core);
     // The killed board left the list at the kill; the Core one stays until the fade.
-    ASSERT_EQ(ScoreBoardObjects.size(), 1u);
-    EXPECT_EQ(ScoreBoardObjects[0].Get(), GetObjectManager().GetObject(coreBoard->id));
+    ASSERT_EQ(ScoreBoards().size(), 1u);
+    EXPECT_EQ(ScoreBoards()[0].Get(), GetObjectManager().GetObject(coreBoard->id));
     RunToState(4);
-    EXPECT_TRUE(ScoreBoardObjects.empty());
+    EXPECT_TRUE(ScoreBoards().empty());
 }
 
 // The ranking objects LayoutResults made, in creation order.
@@ -340,7 +340,7 @@ TEST_F(WinScreen, DeadWinScreenRunsNoTimedAction)
     EXPECT_EQ(script_->state, 0);
     EXPECT_TRUE(segments->alive);
     EXPECT_TRUE(GetObjectManager().GetObject(playerId)->alive);
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
 }
 
 TEST_F(WinScreen, BrokenFilesAndMissingComponentsAreSkipped)

@@ -6,7 +6,7 @@
 
 #include "ObjectTestHelpers.h"
 #include "core/Serializer.h"
-#include "gameplay/match/DeathTimer.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "objects/LevelFile.h"
 #include "objects/Transform.h"
 #include "tests/support/TempDirHelper.h"

@@ -11,8 +11,8 @@
 #include "core/Mouse.h"
 #include "core/Serializer.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/DemoMode.h"
 #include "gameplay/match/SlowMotion.h"
+#include "gameplay/players/DemoMode.h"
 #include "graphics/CameraScripts.h"
 #include "graphics/ResourceLoader.h"
 #include "menus/MenuSystem.h"
@@ -38,8 +38,8 @@ inline void ForgetEarlierRuns()
     GameClock = 0.0f;
     TimeStep = NominalTimeStep;
     ScreenShake::ResetShake();
-    DemoMode = false;
-    GameStarted = false;
+    ResetDemoMode();
+    ResetArenaState();
     TextFileCache::Clear();
     // The screens before the game and the options, as at the start of a run
     // (a logo screen swept above may have run the preloader to its end).

@@ -121,7 +121,7 @@ protected:
         // The last test's game goes now, so its scripts cannot pay the new players.
         GetObjectManager().DestroyDeadObjects();
         for (int i = 0; i < 4; ++i) {
-            GameObject* player = PlayerObjects[i].Get();
+            GameObject* player = PlayerObject(i);
             ASSERT_NE(player, nullptr);
             static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked = true;
             Hold(i, Vec3(-12.0f + 8.0f * static_cast<float>(i), 6.0f, 0.0f));
@@ -129,7 +129,7 @@ protected:
     }
     static void Hold(int i, Vec3 position)
     {
-        GameObject* player = PlayerObjects[i].Get();
+        GameObject* player = PlayerObject(i);
         player->GetComponent<Transform>()->position = position;
         player->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3();
     }

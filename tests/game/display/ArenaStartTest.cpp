@@ -9,7 +9,7 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/DemoMode.h"
+#include "gameplay/players/DemoMode.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -145,7 +145,7 @@ protected:
     // Each test starts on the first frame of a new game out of demo mode.
     void SetUp() override
     {
-        DemoMode = false;
+        SetDemoMode(false);
         RestartGame();
     }
     static void TearDownTestSuite()
@@ -262,21 +262,21 @@ TEST_F(ArenaStart, OctopusesReadAtPlaySizeAndFourDigitLabelsStayOnScreen)
 TEST_F(ArenaStart, PausedFramesHideTheBoardsThatRemain)
 {
     RunFrame();
-    ASSERT_EQ(ScoreBoardObjects.size(), 4u);
+    ASSERT_EQ(ScoreBoards().size(), 4u);
     // A board killed elsewhere (the win screen, the editor) is swept while listed.
-    ScoreBoardObjects[1].Get()->alive = false;
+    ScoreBoards()[1].Get()->alive = false;
     RunFrame();
-    ASSERT_EQ(ScoreBoardObjects[1].Get(), nullptr);
+    ASSERT_EQ(ScoreBoards()[1].Get(), nullptr);
     PushPause("test");
     RunFrame();
-    for (const ObjectRef& board : ScoreBoardObjects) {
+    for (const ObjectRef& board : ScoreBoards()) {
         if (GameObject* object = board.Get()) {
             EXPECT_FALSE(object->GetComponent<Sprite>()->visibility) << object->name;
         }
     }
     PopPause("test");
     RunFrame();
-    for (const ObjectRef& board : ScoreBoardObjects) {
+    for (const ObjectRef& board : ScoreBoards()) {
         if (GameObject* object = board.Get()) {
             EXPECT_TRUE(object->GetComponent<Sprite>()->visibility) << object->name;
         }
@@ -290,14 +290,14 @@ TEST_F(ArenaStart, KeyPTwiceRestartsOnce)
         ScriptedEvents::PushKey(SDLK_p, down);
         RunFrame();
     }
-    EXPECT_TRUE(DemoMode);
+    EXPECT_TRUE(DemoModeOn());
     const uint32_t restarted = GetObjectManager().FindObjectByName("Player1")->id;
     EXPECT_NE(restarted, before);
     for (bool down : {true, false}) {
         ScriptedEvents::PushKey(SDLK_p, down);
         RunFrame();
     }
-    EXPECT_FALSE(DemoMode);
+    EXPECT_FALSE(DemoModeOn());
     EXPECT_EQ(GetObjectManager().FindObjectByName("Player1")->id, restarted);
 }
 

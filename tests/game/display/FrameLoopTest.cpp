@@ -135,7 +135,7 @@ TEST_F(FrameLoop, SlowMotionShapesTheStepBeforeTheObjectsRun)
     // Paused frames still run the phases, and the effect can end meanwhile.
     PushPause("PauseMenu");
     RunFrames(205);
-    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_FALSE(SlowMotionActive());
     EXPECT_EQ(TimeStep, NominalTimeStep);
     PopPause("PauseMenu");
 }

@@ -2,7 +2,7 @@
 // ball's position, mass, damping or collider size) plays with the scene on
 // screen: the camera never follows the broken ball off to nan, and a number
 // that was not finite is named with its file in one line.
-#include "gameplay/match/NullObjective.h"
+#include "gameplay/minigames/NullObjective.h"
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
 #include "support/ScenePixels.h"
@@ -99,8 +99,8 @@ TEST_F(HostileNumbers, AnyBrokenNumberLeavesTheSceneVisibleAndNamesItsFile)
         EXPECT_GT(LitShare(), 0.8) << "the scene is drawn";
         if (std::string(hostile.field) == "damping" && finite)
             GlTest::SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/hostile-damping.ppm");
-        ASSERT_NE(PlayerObjects[0].Get(), nullptr);
-        const Vec3 player = PlayerObjects[0].Get()->GetComponent<Transform>()->position;
+        ASSERT_NE(PlayerObject(0), nullptr);
+        const Vec3 player = PlayerObject(0)->GetComponent<Transform>()->position;
         EXPECT_GT(GlTest::ScenePixelsNear(player, 4, [](const GlTest::Pixel& p) { return p.r + p.g + p.b > 30; }), 40)
             << "player one shows where the camera puts it";
     }

@@ -143,8 +143,8 @@ TEST_F(TextsOnScreen, TheMeasuredAreaIsWhatTheCameraShows)
 
 TEST_F(TextsOnScreen, EveryScoreUpToFourDigitsFitsTheScreenAndItsPlateAtThePulsePeak)
 {
-    ASSERT_EQ(ScoreBoardObjects.size(), static_cast<size_t>(ScorePlayerCount));
-    for (int i = 0; i < ScorePlayerCount; ++i) {
+    ASSERT_EQ(ScoreBoards().size(), static_cast<size_t>(MaxPlayers));
+    for (int i = 0; i < MaxPlayers; ++i) {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
         ASSERT_NE(text, nullptr) << ScoreTextNames[i];
         auto* score = static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key));
@@ -152,7 +152,7 @@ TEST_F(TextsOnScreen, EveryScoreUpToFourDigitsFitsTheScreenAndItsPlateAtThePulse
         ASSERT_TRUE(score->labelInitialized);
 
         // The plate picture leaves a thin clear margin round its drawn plate.
-        const GameObject* board = ScoreBoardObjects[i].Get();
+        const GameObject* board = ScoreBoards()[i].Get();
         ASSERT_NE(board, nullptr);
         const Transform& at = *board->GetComponent<Transform>();
         const float halfX = at.graphicsScale.x * 0.5f, halfY = at.graphicsScale.y * 0.5f;
@@ -221,7 +221,7 @@ TEST_F(TextsOnScreen, EveryBannerFitsThroughItsWholeAnimation)
 
 TEST_F(TextsOnScreen, WinScreenTextsFitWithFourDigitScores)
 {
-    for (int i = 0; i < ScorePlayerCount; ++i) {
+    for (int i = 0; i < MaxPlayers; ++i) {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
         ASSERT_NE(text, nullptr);
         static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key))->score = 9999 - 1111 * i;
@@ -257,7 +257,7 @@ TEST_F(TextsOnScreen, WinScreenTextsFitWithFourDigitScores)
         const Box box = WorldBox(*object);
         EXPECT_TRUE(box.Inside(Screen)) << "\"" << text->text << "\" at " << box;
     }
-    EXPECT_EQ(shown, ScorePlayerCount);
+    EXPECT_EQ(shown, MaxPlayers);
 }
 
 }  // namespace

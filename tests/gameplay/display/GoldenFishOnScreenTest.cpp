@@ -6,10 +6,10 @@
 #include "core/Serializer.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
+#include "gameplay/actors/Stun.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/OctoMiners.h"
+#include "gameplay/minigames/OctoMiners.h"
 #include "gameplay/players/CharacterController.h"
-#include "gameplay/players/Stun.h"
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
 #include "objects/GameObject.h"
@@ -65,7 +65,7 @@ TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpenin
 {
     RestartGame();
     Frames(2);
-    GameObject* player = PlayerObjects[0].Get();
+    GameObject* player = PlayerObject(0);
     ASSERT_NE(player, nullptr);
     auto* dizzy = static_cast<Dizzy*>(player->GetScript(Dizzy::Key));
     ASSERT_NE(dizzy, nullptr);

@@ -20,14 +20,14 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/DeathTimer.h"
-#include "gameplay/match/DemoMode.h"
 #include "gameplay/match/GameTimer.h"
-#include "gameplay/match/HitObjects.h"
-#include "gameplay/match/NullObjective.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/SegmentManager.h"
 #include "gameplay/match/SlowMotion.h"
+#include "gameplay/minigames/HitObjects.h"
+#include "gameplay/minigames/NullObjective.h"
+#include "gameplay/players/DemoMode.h"
+#include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
@@ -235,8 +235,8 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
     ScriptedEvents::PushKey(SDLK_p, true);
     Frame();
     ScriptedEvents::PushKey(SDLK_p, false);
-    ASSERT_TRUE(DemoMode);
-    EXPECT_TRUE(GameStarted);
+    ASSERT_TRUE(DemoModeOn());
+    EXPECT_TRUE(GameStarted());
     const float startClock = GameClock;
     EXPECT_EQ(Living("segmentmanager").size(), 1u);
     for (const char* name : {"Player1", "Player2", "Player3", "Player4"}) {
@@ -268,9 +268,9 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
 
     // Frame 216: the nominal step again; the banner rests at the bottom.
     FramesUntil(215);
-    EXPECT_TRUE(SlowMotion.active);
+    EXPECT_TRUE(SlowMotionActive());
     Frame();
-    EXPECT_FALSE(SlowMotion.active);
+    EXPECT_FALSE(SlowMotionActive());
     EXPECT_EQ(TimeStep, NominalTimeStep);
     const Transform* banner = Banner()->GetComponent<Transform>();
     EXPECT_NEAR(banner->position.y, -7.0f, 0.05f);

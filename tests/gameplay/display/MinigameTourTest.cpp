@@ -9,12 +9,12 @@
 #include "core/Serializer.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
-#include "gameplay/actors/WhaleParts.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/ObjectiveManager.h"
 #include "gameplay/match/ObjectiveRegistry.h"
-#include "gameplay/match/PiratePathing.h"
-#include "gameplay/match/WhaleBoss.h"
+#include "gameplay/minigames/whale/PiratePathing.h"
+#include "gameplay/minigames/whale/WhaleBoss.h"
+#include "gameplay/minigames/whale/WhaleParts.h"
 #include "gameplay/players/CharacterController.h"
 #include "graphics/Graphics.h"
 #include "graphics/ResourceLoader.h"
@@ -76,7 +76,7 @@ GameObject* OnStageNamed(const std::string& name)
 void RedrawScene()
 {
     Graphics::BeginFrame();
-    Graphics::DrawSprite(BackgroundObject);
+    Graphics::DrawSprite(BackgroundObject());
     Graphics::DrawParticles();
     const ObjectManager& objects = GetObjectManager();
     for (size_t i = 0; i < objects.ObjectCount(); ++i)
@@ -175,7 +175,7 @@ bool CrownLook(std::string& why)
     const Vec3 at = crown->GetComponent<Transform>()->position;
     bool riding = false;
     for (int i = 0; i < 4; ++i)
-        if (GameObject* player = PlayerObjects[i].Get()) {
+        if (GameObject* player = PlayerObject(i)) {
             const Vec3 p = player->GetComponent<Transform>()->position;
             riding = riding || (std::fabs(p.x - at.x) < 1e-3f && std::fabs(p.y + 1.0f - at.y) < 1e-3f);
         }

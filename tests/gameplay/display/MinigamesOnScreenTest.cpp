@@ -7,9 +7,9 @@
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
-#include "gameplay/match/GetTheCrown.h"
-#include "gameplay/match/KingOfTheHill.h"
-#include "gameplay/match/LordOfTheBeachBall.h"
+#include "gameplay/minigames/GetTheCrown.h"
+#include "gameplay/minigames/KingOfTheHill.h"
+#include "gameplay/minigames/LordOfTheBeachBall.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/ScoreScript.h"
@@ -82,7 +82,7 @@ TEST_F(MinigamesOnScreen, TheCrownFloatsAboveTheLastPlacedPlayerWhoScores)
 {
     Play(GetTheCrown::Key);
     Frames(600);
-    const Vec3 holder = PlayerObjects[3].Get()->GetComponent<Transform>()->position;
+    const Vec3 holder = PlayerObject(3)->GetComponent<Transform>()->position;
     const Vec3 crown = PositionOf("crown");
     EXPECT_NEAR(crown.x, holder.x, 1e-4f);
     EXPECT_NEAR(crown.y, holder.y + 1.0f, 1e-4f);
@@ -105,7 +105,7 @@ TEST_F(MinigamesOnScreen, TheBallTakesItsOwnersColour)
     ball->GetComponent<Transform>()->position = Vec3(0.0f, -3.0f, 0.0f);
     ball->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3();
     Hold(2, Vec3(-2.5f, -3.0f, 0.0f));
-    PlayerObjects[2].Get()->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3(8.0f, 0.0f, 0.0f);
+    PlayerObject(2)->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3(8.0f, 0.0f, 0.0f);
     Frames(60);
     SaveScene(std::string(BRINEWHIRL_BINARY_DIR) + "/minigame-ball.ppm");
     EXPECT_EQ(ball->GetComponent<Sprite>()->texturePath, "blueball.png");

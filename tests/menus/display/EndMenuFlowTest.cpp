@@ -59,7 +59,7 @@ protected:
         PushKey(SDLK_RETURN, false);
         RunFrame();
         Hold({SDLK_RETURN});
-        ASSERT_TRUE(GameStarted);
+        ASSERT_TRUE(GameStarted());
     }
 
     void TearDown() override
@@ -94,7 +94,7 @@ TEST_F(EndMenuFlow, EndMenuRestartsANewMatch)
     WinScreenLogic* screen = EndMatch();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->state, 4);
-    EXPECT_FALSE(GameStarted);
+    EXPECT_FALSE(GameStarted());
     EXPECT_EQ(PlayerObject(0), nullptr);
 
     Hold({SDLK_RETURN});
@@ -103,7 +103,7 @@ TEST_F(EndMenuFlow, EndMenuRestartsANewMatch)
     Hold({SDLK_RETURN});
     EXPECT_EQ(GetMenuManager().current, nullptr);
     EXPECT_FALSE(IsPaused());
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
     EXPECT_EQ(FindWinScreen(), nullptr);
     EXPECT_NE(PlayerObject(0), nullptr);
 }
@@ -121,7 +121,7 @@ TEST_F(EndMenuFlow, RestartFromThePauseMenuOverTheWinScreenLeavesTheNewMatchRunn
     Hold({SDLK_RETURN});
     EXPECT_EQ(GetMenuManager().current, nullptr);
     EXPECT_FALSE(IsPaused());
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
     for (int i = 0; i < 10; ++i)
         RunFrame();
     EXPECT_EQ(GetMenuManager().current, nullptr);

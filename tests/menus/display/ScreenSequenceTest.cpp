@@ -49,8 +49,8 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // As at program start, whatever an earlier test of this run did.
-        GameStarted = false;
-        DemoMode = false;
+        SetGameStarted(false);
+        SetDemoMode(false);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
@@ -85,12 +85,12 @@ protected:
     void PressDemonstrationKeyAndWatch(int pressAt)
     {
         RunTo(pressAt - 1);
-        ASSERT_FALSE(GameStarted);
+        ASSERT_FALSE(GameStarted());
         PushKey(SDLK_p, true);
         RunTo(pressAt);
         PushKey(SDLK_p, false);
-        ASSERT_TRUE(GameStarted);
-        EXPECT_TRUE(DemoMode);
+        ASSERT_TRUE(GameStarted());
+        EXPECT_TRUE(DemoModeOn());
         const uint32_t firstGameIds = GetObjectManager().GetLastId();
 
         // Long past the splash's and title's times: only the match is shown.
@@ -112,7 +112,7 @@ protected:
         RunTo(pressAt + 501);
         PushKey(SDLK_ESCAPE, false);
         EXPECT_TRUE(IsPaused());
-        DemoMode = false;
+        SetDemoMode(false);
     }
 
     int frames_ = 0;
@@ -178,13 +178,13 @@ TEST_F(Screens, HeldEnterSkipsToTheTitleOnceLoadingIsDoneAndTheTitleWaitsForARel
         EXPECT_TRUE(armed);
     EXPECT_NE(FindScreen(Title), nullptr);
 
-    GameStarted = false;
+    SetGameStarted(false);
     PushKey(SDLK_RETURN, true);
     RunTo(205);
     PushKey(SDLK_RETURN, false);
     EXPECT_EQ(FindScreen(Title), nullptr);
     EXPECT_EQ(Graphics::screenProgram, "wave");
-    EXPECT_TRUE(GameStarted);
+    EXPECT_TRUE(GameStarted());
 
     const std::string output = TakeOutput();
     const size_t first = output.find("Title Created\n");

@@ -1,4 +1,0 @@
-// The demonstration-mode flag.
-#include "gameplay/match/DemoMode.h"
-
-bool DemoMode = false;
