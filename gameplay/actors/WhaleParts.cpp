@@ -46,7 +46,7 @@ void BossHealth::TakeHit(VornPhysics::Contact& contact)
     }
     if (health > 0)
         return;
-    if (auto* pathing = static_cast<PiratePathing*>(owner->GetScript(PiratePathing::Key)))
+    if (auto* pathing = owner->GetScript<PiratePathing>())
         pathing->stopFlag = true;
 }
 
@@ -78,7 +78,7 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     PlaySound(BarnacleSoundId, SoundKindEffect);
     --hitsLeft;
     GameObject* hitter = SecondObject(contact);
-    if (auto* controller = static_cast<CharacterController*>(hitter->GetScript(CharacterController::Key)))
+    if (auto* controller = hitter->GetScript<CharacterController>())
         controller->SpawnPointBubbles(BarnaclePoints, Vec3());
     if (auto* health = static_cast<BossHealth*>(GetBossHealth(static_cast<int32_t>(bossId))))
         health->TakeHit(contact);

@@ -45,7 +45,7 @@ int32_t ChainIndex(const GameObject* object)
 CharacterController* ControllerOf(int32_t player)
 {
     GameObject* object = PlayerObject(player);
-    return object != nullptr ? static_cast<CharacterController*>(object->GetScript(CharacterController::Key)) : nullptr;
+    return object != nullptr ? object->GetScript<CharacterController>() : nullptr;
 }
 
 GameObject* OwnerOf(VornPhysics::RigidBody* body)

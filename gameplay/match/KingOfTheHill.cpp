@@ -116,7 +116,7 @@ void KingOfTheHill::Update(float dt)
     }
     if (GameClock >= awardClock + 0.5f && candidate >= 0 && candidate < 4) {
         if (GameObject* player = PlayerObjects[candidate].Get()) {
-            if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key))) {
+            if (auto* controller = player->GetScript<CharacterController>()) {
                 controller->SpawnPointBubbles(pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
                 awardClock = GameClock;
             }
@@ -147,7 +147,7 @@ void KingOfTheHill::OnCollision(VornPhysics::Contact& contact)
         stunned = first;
     if (stunned == nullptr)
         return;
-    if (auto* dizzy = static_cast<Dizzy*>(stunned->GetScript(Dizzy::Key)))
+    if (auto* dizzy = stunned->GetScript<Dizzy>())
         dizzy->Stun();
 }
 

@@ -61,8 +61,7 @@ void LordOfTheBeachBall::Update(float dt)
     if (GameClock < lastAward + 1.0f || owner < 0 || owner >= 4)
         return;
     GameObject* player = PlayerObjects[owner].Get();
-    auto* controller =
-        player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    auto* controller = player != nullptr ? player->GetScript<CharacterController>() : nullptr;
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
         controller->SpawnPointBubbles(3, *ballObject->GetComponent<Transform>()->GetPosition());
