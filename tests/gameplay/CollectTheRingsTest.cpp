@@ -72,7 +72,7 @@ protected:
     {
         int points = 0;
         for (GameObject* object : Living("APoint")) {
-            auto* mover = static_cast<PointMovment*>(object->GetScript(PointMovment::Key));
+            auto* mover = object->GetScript<PointMovment>();
             if (mover != nullptr && mover->player == index)
                 points += mover->points;
         }

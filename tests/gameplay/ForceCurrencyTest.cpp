@@ -272,8 +272,8 @@ TEST_F(MeterTest, SavedFormLoadsWithTheCreatorsTargetAndForce)
     const std::vector<GameObject*> loaded = LoadLevel(path.c_str());
     ForceCurrency* back = nullptr;
     for (GameObject* object : loaded)
-        if (Script* script = object->GetScript(ForceCurrency::Key))
-            back = static_cast<ForceCurrency*>(script);
+        if (ForceCurrency* script = object->GetScript<ForceCurrency>())
+            back = script;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Team, 1);
     EXPECT_EQ(back->Max, 20);

@@ -16,12 +16,12 @@ namespace {
 CharacterController* ControllerOf(const char* name)
 {
     GameObject* player = GetObjectManager().FindObjectByName(name);
-    return player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    return player != nullptr ? player->GetScript<CharacterController>() : nullptr;
 }
 
 int ScoreOf(const char* text)
 {
-    return static_cast<ScoreScript*>(GetObjectManager().FindObjectByName(text)->GetScript(ScoreScript::Key))->score;
+    return GetObjectManager().FindObjectByName(text)->GetScript<ScoreScript>()->score;
 }
 
 struct Bubble {
@@ -34,7 +34,7 @@ std::vector<Bubble> Bubbles()
     std::vector<Bubble> found;
     for (GameObject* object : GetObjectManager().GetObjects())
         if (object->alive && object->name == "APoint") {
-            const auto* mover = static_cast<PointMovment*>(object->GetScript(PointMovment::Key));
+            const auto* mover = object->GetScript<PointMovment>();
             found.push_back({object, mover != nullptr ? mover->points : 0});
         }
     return found;
@@ -157,7 +157,7 @@ TEST_F(ArenaTest, RankingGivesMissingTextsTheLowestScore)
     RestartGame();
     Named("ScoreText2")->alive = false;
     Named("ScoreText4")->RemoveComponent(ComponentType::ScriptBox);
-    static_cast<ScoreScript*>(Named("ScoreText3")->GetScript(ScoreScript::Key))->score = 3;
+    Named("ScoreText3")->GetScript<ScoreScript>()->score = 3;
     const std::vector<RankedScore> expected = {{2, 3}, {0, 0}, {1, -1337}, {3, -1337}};
     EXPECT_EQ(GetRankedScores(), expected);
 }

@@ -76,10 +76,7 @@ protected:
         RunPhysicsSubSteps();
     }
 
-    static ScoreScript& ScoreOf(const GameObject* text)
-    {
-        return *static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key));
-    }
+    static ScoreScript& ScoreOf(const GameObject* text) { return *text->GetScript<ScoreScript>(); }
     static const std::string& TextOf(const GameObject* text) { return text->GetComponent<SpriteText>()->text; }
 };
 
@@ -159,7 +156,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
     const float angle = 0.5f;
     GameObject* bubble = MakeBubble(Vec3(0, 0, 0), 1, 0, angle, text);
     auto* body = bubble->GetComponent<VornPhysics::RigidBody>();
-    auto* mover = static_cast<PointMovment*>(bubble->GetScript(PointMovment::Key));
+    auto* mover = bubble->GetScript<PointMovment>();
 
     // Count the updates spent in each state, with the clock as the frame
     // advances it: the first update runs at the creation time, so the state

@@ -13,13 +13,12 @@ namespace {
 
 Dizzy* DizzyOf(const char* name)
 {
-    return static_cast<Dizzy*>(GetObjectManager().FindObjectByName(name)->GetScript(Dizzy::Key));
+    return GetObjectManager().FindObjectByName(name)->GetScript<Dizzy>();
 }
 
 CharacterController* ControllerOf(const char* name)
 {
-    return static_cast<CharacterController*>(
-        GetObjectManager().FindObjectByName(name)->GetScript(CharacterController::Key));
+    return GetObjectManager().FindObjectByName(name)->GetScript<CharacterController>();
 }
 
 TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)

@@ -234,7 +234,7 @@ bool WhaleLook(std::string& why)
     const std::vector<GameObject*> riders = Living("barnacle");
     int riding = 0;
     for (GameObject* rider : riders) {
-        const auto* logic = static_cast<BarnacleLogic*>(rider->GetScript(BarnacleLogic::Key));
+        const auto* logic = rider->GetScript<BarnacleLogic>();
         if (logic != nullptr && logic->bossId == whale->id && !logic->fallen && PixelsItDraws(rider, 14) >= 100)
             ++riding;
     }
