@@ -71,9 +71,8 @@ void CharacterController::SpawnPointBubbles(int32_t points, Vec3 position)
         mover->stateDuration = 0.2f;
         mover->launchAngle = angle;
         mover->state = 0;
-        mover->targetId = UnresolvedId;
-        const GameObject* receiver = scoreObject.Get();
-        mover->receiverId = receiver != nullptr ? static_cast<int32_t>(receiver->id) : UnresolvedId;
+        mover->target.Clear();
+        mover->receiver.Set(scoreObject.Get());
         bubble->GetComponent<ScriptBox>()->AddScript(mover);
     }
 }

@@ -67,10 +67,10 @@ TEST_F(ArenaTest, PaymentsMakeBubblesOfOneOrTwo)
             EXPECT_EQ(sprite->g, 0.0f);
             EXPECT_EQ(sprite->b, 0.0f);
             EXPECT_EQ(sprite->a, 1.0f);
-            const auto* mover = static_cast<PointMovment*>(bubble.object->GetScript(PointMovment::Key));
+            const auto* mover = bubble.object->GetScript<PointMovment>();
             ASSERT_NE(mover, nullptr);
             EXPECT_EQ(mover->player, 0);
-            EXPECT_EQ(mover->receiverId, static_cast<int32_t>(Named("ScoreText")->id));
+            EXPECT_EQ(mover->receiver.Id(), Named("ScoreText")->id);
             EXPECT_NE(bubble.object->GetScript(DeathTimer::Key), nullptr);
         }
         EXPECT_EQ(sum, std::max(c.points, 0));

@@ -59,7 +59,7 @@ protected:
         mover->points = points;
         mover->player = player;
         mover->launchAngle = angle;
-        mover->receiverId = receiver != nullptr ? static_cast<int32_t>(receiver->id) : UnresolvedId;
+        mover->receiver.Set(receiver);
         box->AddScript(mover);
         return bubble;
     }
@@ -176,7 +176,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
         }
     }
     EXPECT_TRUE(mover->targetResolved);
-    EXPECT_EQ(mover->targetId, static_cast<int32_t>(text->id));
+    EXPECT_EQ(mover->target.Id(), text->id);
     EXPECT_EQ(perState[0], 25);
     EXPECT_EQ(perState[1], 36);
     EXPECT_EQ(perState[2], 1);
@@ -247,7 +247,7 @@ TEST_F(Scoring, BubbleWithoutABodyOnlyWaits)
     GameObject* bubble = MakeObject("APoint");
     auto* mover = new PointMovment();
     mover->points = 1;
-    mover->receiverId = static_cast<int32_t>(text->id);
+    mover->receiver.Set(text);
     bubble->AddComponent(new ScriptBox())->AddScript(mover);
     for (int i = 0; i < 100; ++i)
         Frame();
