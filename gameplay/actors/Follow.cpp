@@ -4,10 +4,9 @@
 #include "gameplay/actors/WhaleParts.h"
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
-#include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 
-Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_)
+Follow::Follow(const GameObject* followed_, const Vec3& offset_) : followed(followed_), offset(offset_)
 {}
 
 void Follow::Update(float dt)
@@ -16,29 +15,29 @@ void Follow::Update(float dt)
     firstUpdate = true;
     if (owner == nullptr)
         return;
-    const GameObject* followed = GetObjectManager().GetObject(followedId);
-    if (followed == nullptr) {
+    const GameObject* leader = followed.Get();
+    if (leader == nullptr) {
         owner->alive = false;
         return;
     }
-    owner->GetComponent<Transform>()->position = followed->GetComponent<Transform>()->position + offset;
+    owner->GetComponent<Transform>()->position = leader->GetComponent<Transform>()->position + offset;
 }
 
 void Follow::OnCollision(VornPhysics::Contact& contact)
 {
     if (owner == nullptr || !owner->alive)
         return;
-    const GameObject* followed = GetObjectManager().GetObject(followedId);
-    if (followed == nullptr)
+    const GameObject* leader = followed.Get();
+    if (leader == nullptr)
         return;
-    if (auto* health = static_cast<BossHealth*>(followed->GetScript(BossHealth::Key)))
+    if (auto* health = leader->GetScript<BossHealth>())
         health->TakeHit(contact);
 }
 
 void Follow::ShowInEditor()
 {
     EditorVars::PushGroup("follow");
-    EditorVars::AddUIntVar("ID to follow", &followedId);
+    EditorVars::AddUIntVar("ID to follow", followed.EditableId());
     EditorVars::PopGroup();
 }
 

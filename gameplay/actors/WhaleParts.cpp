@@ -62,13 +62,13 @@ void BarnacleLogic::Update(float dt)
     firstUpdate = true;
     if (owner == nullptr)
         return;
-    const GameObject* boss = GetObjectManager().GetObject(bossId);
-    if (boss == nullptr) {
+    const GameObject* whale = boss.Get();
+    if (whale == nullptr) {
         owner->alive = false;
         return;
     }
     if (!fallen)
-        owner->GetComponent<Transform>()->position = boss->GetComponent<Transform>()->position + offset;
+        owner->GetComponent<Transform>()->position = whale->GetComponent<Transform>()->position + offset;
 }
 
 void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
@@ -80,7 +80,8 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     GameObject* hitter = SecondObject(contact);
     if (auto* controller = hitter->GetScript<CharacterController>())
         controller->SpawnPointBubbles(BarnaclePoints, Vec3());
-    if (auto* health = static_cast<BossHealth*>(GetBossHealth(static_cast<int32_t>(bossId))))
+    const GameObject* whale = boss.Get();
+    if (auto* health = whale != nullptr ? whale->GetScript<BossHealth>() : nullptr)
         health->TakeHit(contact);
     if (hitsLeft >= 1)
         return;

@@ -38,7 +38,7 @@ void SeatBarnacle(const GameObject& whale, const Vec3& seat)
     auto* logic = barnacle->GetScript<BarnacleLogic>();
     if (logic == nullptr)
         return;
-    logic->bossId = whale.id;
+    logic->boss.Set(&whale);
     logic->hitsLeft = BarnacleHits;
     logic->offset = seat;
     barnacle->GetComponent<Transform>()->position = whale.GetComponent<Transform>()->position + seat;

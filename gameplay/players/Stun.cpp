@@ -29,7 +29,7 @@ GameObject* AddStunStars(const GameObject& stunned)
     if (stars.empty())
         return nullptr;
     if (auto* box = stars.front()->GetComponent<ScriptBox>())
-        box->AddScript(new Follow(stunned.id, Vec3()));
+        box->AddScript(new Follow(&stunned, Vec3()));
     return stars.front();
 }
 

@@ -37,9 +37,9 @@ TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)
     // Stars ride on the player.
     const std::vector<GameObject*> stars = Living("stunstars");
     ASSERT_EQ(stars.size(), 1u);
-    const auto* follow = static_cast<Follow*>(stars[0]->GetScript(Follow::Key));
+    const auto* follow = stars[0]->GetScript<Follow>();
     ASSERT_NE(follow, nullptr);
-    EXPECT_EQ(follow->followedId, player->id);
+    EXPECT_EQ(follow->followed.Id(), player->id);
 
     // Controls come back at the first update more than a second later. The
     // first update after the call runs at the same clock, so that is the
@@ -155,8 +155,8 @@ TEST_F(ArenaTest, APlayerHeldOnAStunningActorWearsOneSetOfStars)
     const auto starsOn = [](const GameObject* rider) {
         std::vector<GameObject*> on;
         for (GameObject* stars : Living("stunstars")) {
-            const auto* follow = static_cast<Follow*>(stars->GetScript(Follow::Key));
-            if (follow != nullptr && follow->followedId == rider->id)
+            const auto* follow = stars->GetScript<Follow>();
+            if (follow != nullptr && follow->followed.Id() == rider->id)
                 on.push_back(stars);
         }
         return on;

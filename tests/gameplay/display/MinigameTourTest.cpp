@@ -235,7 +235,7 @@ bool WhaleLook(std::string& why)
     int riding = 0;
     for (GameObject* rider : riders) {
         const auto* logic = rider->GetScript<BarnacleLogic>();
-        if (logic != nullptr && logic->bossId == whale->id && !logic->fallen && PixelsItDraws(rider, 14) >= 100)
+        if (logic != nullptr && logic->boss.Id() == whale->id && !logic->fallen && PixelsItDraws(rider, 14) >= 100)
             ++riding;
     }
     if (riding != 4) {
