@@ -139,7 +139,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              StopSlowMotion();
          },
          [&] {
-             TriggerPair pair{player[0], GetObjectManager().GetObject(rings->ringIds.at(0))};
+             TriggerPair pair{player[0], rings->spawnedRings.at(0).Get()};
              rings->OnTrigger(pair);
          },
          {3}},
@@ -148,7 +148,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              rings = std::make_unique<CollectTheRings>();
              rings->Start();
              StopSlowMotion();
-             TriggerPair pair{player[1], GetObjectManager().GetObject(rings->ringIds.at(0))};
+             TriggerPair pair{player[1], rings->spawnedRings.at(0).Get()};
              rings->OnTrigger(pair);
          },
          [&] {
