@@ -153,21 +153,21 @@ TEST_F(CollectTheRingsTest, APickedUpRingTrailsThePlayerOnASpringAtTheEndOfItsCh
     EXPECT_FLOAT_EQ(sprite->b, bl);
     VornPhysics::Spring* spring = SpringOf(a);
     ASSERT_NE(spring, nullptr);
-    EXPECT_EQ(spring->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(spring->base.Id(), player[1]->id);
     EXPECT_EQ(spring->springConstant_, 8.0f);
     EXPECT_EQ(spring->restLength_, 0.1f);
     EXPECT_EQ(Ids(rings.chains[1]), std::vector<uint32_t>{a->id});
 
     Touch(player[1], b);
     ASSERT_NE(SpringOf(b), nullptr);
-    EXPECT_EQ(SpringOf(b)->baseId, static_cast<int32_t>(a->id)) << "the second ring hangs on the first";
+    EXPECT_EQ(SpringOf(b)->base.Id(), a->id) << "the second ring hangs on the first";
 
     // A chained ring, one's own or another's, changes nothing.
     Touch(player[1], a);
     Touch(player[2], b);
     EXPECT_EQ(rings.chains[1].size(), 2u);
     EXPECT_TRUE(rings.chains[2].empty());
-    EXPECT_EQ(SpringOf(a)->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(SpringOf(a)->base.Id(), player[1]->id);
 }
 
 TEST_F(CollectTheRingsTest, TheSpringsPullTheChainAfterThePlayer)
@@ -281,7 +281,7 @@ TEST_F(CollectTheRingsTest, ADroppedChainLiesFreeAndGreyForAnyoneToPickUp)
     }
     Touch(player[3], b);
     EXPECT_EQ(Ids(rings.chains[3]), std::vector<uint32_t>{b->id});
-    EXPECT_EQ(SpringOf(b)->baseId, static_cast<int32_t>(player[3]->id));
+    EXPECT_EQ(SpringOf(b)->base.Id(), player[3]->id);
     // A contact with nothing on the other side is nameless.
     VornPhysics::Contact contact;
     contact.bodyA = player[3]->GetComponent<VornPhysics::RigidBody>();
@@ -319,7 +319,7 @@ TEST_F(CollectTheRingsTest, RingsGoneElsewhereAreNeitherPaidNorTouched)
     GetObjectManager().DestroyDeadObjects();
     rings.DropRings(1);
     Touch(player[1], Ring(2));
-    EXPECT_EQ(SpringOf(Ring(2))->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(SpringOf(Ring(2))->base.Id(), player[1]->id);
     rings.chains[1].push_back(newest);
     Wait(1.01f);
     EXPECT_EQ(Paid(1), 0) << "the newest ring is gone";
