@@ -19,6 +19,7 @@
 //                                          acting (ObjectManager.h: ActorScope)
 //     void Serialize(Writer&)              "Name", "Core" and each component's block
 //     Script* GetScript(const char* name) const   first script of that registry key, or null
+//     T* GetScript<T>() const              the first script of key T::Key when it is a T, else null
 // Objects in the ObjectManager's list are destroyed only by its sweep; code
 // ends an object by clearing alive.
 #pragma once
@@ -28,8 +29,8 @@
 #include <string>
 
 #include "objects/Component.h"
+#include "objects/Script.h"
 
-class Script;
 class Transform;
 class Writer;
 
@@ -60,6 +61,13 @@ public:
     void Update(float dt);
     void Serialize(Writer& writer);
     Script* GetScript(const char* name) const;
+    // A script of another type under the same key (keys can be shared or
+    // replaced in the registry) reads as absent, never as a T.
+    template <class T>
+    T* GetScript() const
+    {
+        return dynamic_cast<T*>(GetScript(T::Key));
+    }
 
     std::string name;
     uint32_t id = 0;

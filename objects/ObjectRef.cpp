@@ -6,17 +6,12 @@
 
 void ObjectRef::Set(const GameObject* object)
 {
-    if (object == nullptr) {
-        Clear();
-        return;
-    }
-    id_ = object->id;
-    set_ = true;
+    id_ = object != nullptr ? object->id : 0;
 }
 
 GameObject* ObjectRef::Get() const
 {
-    return set_ ? GetObjectManager().GetObject(id_) : nullptr;
+    return id_ != 0 ? GetObjectManager().GetObject(id_) : nullptr;
 }
 
 GameObject* ObjectRef::GetLive() const

@@ -16,6 +16,7 @@
 //     void AddScript(Script*)           append, owner = the box's owner, Initialize()
 //     Script* AddScriptByName(const std::string&)   CreateScript + AddScript; null and a report if unknown
 //     Script* GetScript(const std::string& name) const   first script whose GetName matches, or null
+//     T* GetScript<T>() const           the first script of key T::Key when it is a T, else null
 //     size_t ScriptCount() const; Script* ScriptAt(size_t) const
 //     void StopScripts()                no script of the box runs again, in the current walk or
 //                                       later; they stay in the box, which deletes them with itself
@@ -25,8 +26,7 @@
 #include <vector>
 
 #include "objects/Component.h"
-
-class Script;
+#include "objects/Script.h"
 
 class ScriptBox : public Component {
 public:
@@ -46,6 +46,11 @@ public:
     void AddScript(Script* script);
     Script* AddScriptByName(const std::string& name);
     Script* GetScript(const std::string& name) const;
+    template <class T>
+    T* GetScript() const
+    {
+        return dynamic_cast<T*>(GetScript(T::Key));
+    }
 
     size_t ScriptCount() const { return scripts.size(); }
     Script* ScriptAt(size_t index) const { return index < scripts.size() ? scripts[index] : nullptr; }

@@ -10,18 +10,15 @@
 
 namespace VornPhysics {
 
-Spring::Spring(GameObject* base, float springConstant, float restLength)
-    : baseId(base != nullptr ? static_cast<int32_t>(base->id) : NoBase),
+Spring::Spring(GameObject* base_, float springConstant, float restLength)
+    : base(base_),
       springConstant_(springConstant),
       restLength_(restLength)
 {}
 
 GameObject* Spring::FindBase() const
 {
-    if (baseId == NoBase) {
-        return nullptr;
-    }
-    return GetObjectManager().GetObject(static_cast<uint32_t>(baseId));
+    return base.Get();
 }
 
 void Spring::UpdateForce(RigidBody* body)
@@ -40,7 +37,7 @@ void Spring::UpdateForce(RigidBody* body)
 
 void Spring::SetBase(GameObject* object)
 {
-    baseId = object != nullptr ? static_cast<int32_t>(object->id) : NoBase;
+    base.Set(object);
 }
 
 bool Spring::IsValid() const
@@ -82,8 +79,7 @@ void Spring::ShowInEditor()
     EditorVars::AddFloatVar("breakLength_", &breakLength_, true);
     EditorVars::AddBoolVar("breakIfOverLength_", &breakIfOverLength_);
     EditorVars::AddBoolVar("breakable_", &breakable_);
-    // The id's bits as an unsigned number (no base reads as a large value).
-    EditorVars::AddUIntVar("base id ", reinterpret_cast<uint32_t*>(&baseId));
+    EditorVars::AddUIntVar("base id ", base.EditableId());
     EditorVars::PopGroup();
 }
 

@@ -1,17 +1,14 @@
 // A spring pulling a body toward another object (its base), found by id.
 #pragma once
 
-#include <cstdint>
-
+#include "objects/ObjectRef.h"
 #include "physics/ForceGenerator.h"
 
 namespace VornPhysics {
 
 class Spring : public ForceGenerator {
 public:
-    static constexpr int32_t NoBase = -17;
-
-    int32_t baseId = NoBase;
+    ObjectRef base;
     float springConstant_ = 0.0f;
     float restLength_ = 0.0f;
     // Saved, loaded and shown; nothing acts on them.

@@ -22,14 +22,14 @@ WobblyPuller::WobblyPuller(Transform* target, float forwardPower_, float sideway
 
 void WobblyPuller::SetTarget(Transform* target)
 {
-    targetId = 0;
+    listedTarget.Clear();
     permanentTarget = nullptr;
     if (target == nullptr) {
         return;
     }
     const GameObject* object = target->owner;
     if (object != nullptr && object->id != 0 && GetObjectManager().GetObject(object->id) == object) {
-        targetId = object->id;
+        listedTarget.Set(object);
     } else {
         permanentTarget = target;
     }
@@ -37,8 +37,8 @@ void WobblyPuller::SetTarget(Transform* target)
 
 Transform* WobblyPuller::GetTarget() const
 {
-    if (targetId != 0) {
-        return ObjectTransform(GetObjectManager().GetObject(targetId));
+    if (listedTarget.IsSet()) {
+        return ObjectTransform(listedTarget.Get());
     }
     return permanentTarget;
 }

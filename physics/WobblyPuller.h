@@ -2,8 +2,7 @@
 // the body's acceleration (not a force), so mass plays no part.
 #pragma once
 
-#include <cstdint>
-
+#include "objects/ObjectRef.h"
 #include "physics/ForceGenerator.h"
 
 class Transform;
@@ -34,7 +33,7 @@ public:
 private:
     // A listed target is found again by id every time, so a destroyed one is
     // never used; permanent objects (mouse, camera) are kept by pointer.
-    uint32_t targetId = 0;
+    ObjectRef listedTarget;
     Transform* permanentTarget = nullptr;
 };
 

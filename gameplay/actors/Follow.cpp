@@ -3,7 +3,6 @@
 
 #include "objects/EditorVars.h"
 #include "objects/GameObject.h"
-#include "objects/ObjectManager.h"
 #include "objects/Transform.h"
 
 namespace {
@@ -17,7 +16,7 @@ void SetRiderHitHandler(RiderHitHandler handler)
     riderHitHandler = handler;
 }
 
-Follow::Follow(uint32_t followedId_, const Vec3& offset_) : followedId(followedId_), offset(offset_)
+Follow::Follow(const GameObject* followed_, const Vec3& offset_) : followed(followed_), offset(offset_)
 {}
 
 void Follow::Update(float dt)
@@ -26,28 +25,28 @@ void Follow::Update(float dt)
     firstUpdate = true;
     if (owner == nullptr)
         return;
-    const GameObject* followed = GetObjectManager().GetObject(followedId);
-    if (followed == nullptr) {
+    const GameObject* leader = followed.Get();
+    if (leader == nullptr) {
         owner->alive = false;
         return;
     }
-    owner->GetComponent<Transform>()->position = followed->GetComponent<Transform>()->position + offset;
+    owner->GetComponent<Transform>()->position = leader->GetComponent<Transform>()->position + offset;
 }
 
 void Follow::OnCollision(VornPhysics::Contact& contact)
 {
     if (owner == nullptr || !owner->alive)
         return;
-    const GameObject* followed = GetObjectManager().GetObject(followedId);
-    if (followed == nullptr || riderHitHandler == nullptr)
+    const GameObject* leader = followed.Get();
+    if (leader == nullptr || riderHitHandler == nullptr)
         return;
-    riderHitHandler(*followed, contact);
+    riderHitHandler(*leader, contact);
 }
 
 void Follow::ShowInEditor()
 {
     EditorVars::PushGroup("follow");
-    EditorVars::AddUIntVar("ID to follow", &followedId);
+    EditorVars::AddUIntVar("ID to follow", followed.EditableId());
     EditorVars::PopGroup();
 }
 

@@ -3,8 +3,8 @@
 //
 // API:
 //   class Follow : Script (key "follow")
-//     explicit Follow(uint32_t followedId = NoFollowedObject, Vec3 offset = {})
-//     Update(dt)             no object with the id: the owner dies; else owner := followed + offset
+//     explicit Follow(const GameObject* followed = nullptr, Vec3 offset = {})
+//     Update(dt)             the followed object gone: the owner dies; else owner := followed + offset
 //     OnCollision(contact)   passed on to the rider-hit handler with the followed object
 //   Script* CreateFollow()   follows nothing: its object goes at the first update
 //   void SetRiderHitHandler(RiderHitHandler)   what a hit on a rider does to the object it
@@ -12,12 +12,8 @@
 #pragma once
 
 #include "core/Vec3.h"
+#include "objects/ObjectRef.h"
 #include "objects/Script.h"
-
-#include <cstdint>
-
-// Ids start at 1: no object ever has id 0.
-constexpr uint32_t NoFollowedObject = 0;
 
 class GameObject;
 
@@ -28,7 +24,7 @@ class Follow : public Script {
 public:
     static constexpr const char* Key = "follow";
 
-    explicit Follow(uint32_t followedId = NoFollowedObject, const Vec3& offset = Vec3());
+    explicit Follow(const GameObject* followed = nullptr, const Vec3& offset = Vec3());
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
@@ -36,7 +32,7 @@ public:
     const char* GetName() const override { return Key; }
 
     bool firstUpdate = false;
-    uint32_t followedId;
+    ObjectRef followed;
     Vec3 offset;
 };
 

@@ -107,7 +107,7 @@ void RainbowFish::Update(float dt)
     if (done || owner == nullptr)
         return;
     // Waits for the fish's animator to have shown its first frame.
-    auto* fish = static_cast<FishAnimator*>(owner->GetScript(FishAnimator::Key));
+    auto* fish = owner->GetScript<FishAnimator>();
     if (fish == nullptr || !fish->initialised)
         return;
     done = true;

@@ -19,7 +19,7 @@ namespace {
 
 CharacterController* ControllerOf(const GameObject& object)
 {
-    return static_cast<CharacterController*>(object.GetScript(CharacterController::Key));
+    return object.GetScript<CharacterController>();
 }
 
 // The stars ride on the stunned object until their own timer ends them.
@@ -29,7 +29,7 @@ GameObject* AddStunStars(const GameObject& stunned)
     if (stars.empty())
         return nullptr;
     if (auto* box = stars.front()->GetComponent<ScriptBox>())
-        box->AddScript(new Follow(stunned.id, Vec3()));
+        box->AddScript(new Follow(&stunned, Vec3()));
     return stars.front();
 }
 
@@ -37,7 +37,7 @@ void StunIfDizzyPlayer(GameObject* other)
 {
     if (other == nullptr || !IsPlayerName(other->name))
         return;
-    if (auto* dizzy = static_cast<Dizzy*>(other->GetScript(Dizzy::Key)))
+    if (auto* dizzy = other->GetScript<Dizzy>())
         dizzy->Stun();
 }
 
@@ -63,7 +63,7 @@ void Dizzy::ShowStars()
     // A stun that restarts while its stars are up renews them (their timer
     // starts again) instead of loading another set.
     if (GameObject* shown = stars.GetLive()) {
-        if (auto* timer = static_cast<DeathTimer*>(shown->GetScript(DeathTimer::Key)))
+        if (auto* timer = shown->GetScript<DeathTimer>())
             timer->timer = 0.0f;
         return;
     }

@@ -142,7 +142,7 @@ void GameTimer::BuildPie()
     // greys one wedge, and the update after the ninth ends the match (the tenth).
     float length = 0.0f;
     auto* box = episode->GetComponent<ScriptBox>();
-    if (auto* segments = static_cast<SegmentManager*>(box != nullptr ? box->GetScript(SegmentManager::Key) : nullptr)) {
+    if (auto* segments = box != nullptr ? box->GetScript<SegmentManager>() : nullptr) {
         segments->episodeLength = segments->EpisodeLength();
         length = segments->episodeLength;
     }

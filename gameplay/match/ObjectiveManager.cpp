@@ -64,8 +64,7 @@ void ObjectiveManager::Initialize()
 {
     if (owner != nullptr) {
         auto* box = owner->GetComponent<ScriptBox>();
-        if (auto* segments =
-                static_cast<SegmentManager*>(box != nullptr ? box->GetScript(SegmentManager::Key) : nullptr)) {
+        if (auto* segments = box != nullptr ? box->GetScript<SegmentManager>() : nullptr) {
             segments->episodeLength = segments->EpisodeLength();
         }
     }

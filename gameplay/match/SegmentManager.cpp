@@ -45,7 +45,7 @@ void SetDeathTimers(const std::vector<GameObject*>& objects, float time)
         if (box == nullptr) {
             continue;
         }
-        if (auto* timer = static_cast<DeathTimer*>(box->GetScript(DeathTimer::Key))) {
+        if (auto* timer = box->GetScript<DeathTimer>()) {
             timer->endTime = time;
         }
     }
@@ -215,8 +215,7 @@ Script* CreateSegmentManager()
 bool JoystickCountRestored()
 {
     GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
-    auto* manager =
-        episode != nullptr ? static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key)) : nullptr;
+    auto* manager = episode != nullptr ? episode->GetScript<SegmentManager>() : nullptr;
     if (manager == nullptr || SDL_NumJoysticks() != manager->joystickCount) {
         return false;
     }

@@ -30,11 +30,6 @@ constexpr float SpringConstant = 8.0f;
 constexpr float SpringRestLength = 0.1f;
 constexpr float HardContact = 1.0f;
 
-GameObject* FindObject(uint32_t id)
-{
-    return GetObjectManager().GetObject(id);
-}
-
 // Index 0..3 of a player name; the fifth player's name has no chain.
 int32_t ChainIndex(const GameObject* object)
 {
@@ -47,7 +42,7 @@ int32_t ChainIndex(const GameObject* object)
 CharacterController* ControllerOf(int32_t player)
 {
     GameObject* object = PlayerObject(player);
-    return object != nullptr ? static_cast<CharacterController*>(object->GetScript(CharacterController::Key)) : nullptr;
+    return object != nullptr ? object->GetScript<CharacterController>() : nullptr;
 }
 
 GameObject* OwnerOf(VornPhysics::RigidBody* body)
@@ -69,14 +64,14 @@ void CollectTheRings::SpawnRing()
     const float y = static_cast<float>(Random()) / (32767.0f / 14.0f) - 7.0f;
     const float x = static_cast<float>(Random()) / (32767.0f / 24.0f) - 12.0f;
     ring->GetComponent<Transform>()->position = Vec3(x, y, 0.0f);
-    ringIds.push_back(ring->id);
+    spawnedRings.emplace_back(ring);
 }
 
 void CollectTheRings::Start()
 {
     Objective::Start();
     spawnTime = GameClock + 1.0f;
-    ringIds.reserve(30);
+    spawnedRings.reserve(30);
     for (int32_t n = 0; n < StartRings; ++n)
         SpawnRing();
 }
@@ -95,10 +90,10 @@ void CollectTheRings::Update(float dt)
 
 void CollectTheRings::CashIn(int32_t player)
 {
-    std::vector<uint32_t>& chain = chains[player];
+    std::vector<ObjectRef>& chain = chains[player];
     if (chain.empty())
         return;
-    GameObject* ring = FindObject(chain.back());
+    GameObject* ring = chain.back().Get();
     chain.pop_back();
     if (ring == nullptr)
         return;
@@ -119,13 +114,13 @@ void CollectTheRings::OnTrigger(TriggerPair& pair)
         PlayerTint(p, sprite->r, sprite->g, sprite->b);
         sprite->a = std::clamp(sprite->a, 0.0f, 1.0f);
     }
-    std::vector<uint32_t>& chain = chains[p];
-    GameObject* anchor = chain.empty() ? nullptr : FindObject(chain.back());
+    std::vector<ObjectRef>& chain = chains[p];
+    GameObject* anchor = chain.empty() ? nullptr : chain.back().Get();
     if (anchor == nullptr)
         anchor = PlayerObject(p);
     if (auto* body = ring->GetComponent<VornPhysics::RigidBody>())
         body->generators.push_back(new VornPhysics::Spring(anchor, SpringConstant, SpringRestLength));
-    chain.push_back(ring->id);
+    chain.emplace_back(ring);
 }
 
 void CollectTheRings::OnCollision(VornPhysics::Contact& contact)
@@ -152,8 +147,8 @@ void CollectTheRings::DropRings(int32_t player)
 {
     if (!IsPlayerIndex(player))
         return;
-    for (uint32_t id : chains[player]) {
-        GameObject* ring = FindObject(id);
+    for (const ObjectRef& chained : chains[player]) {
+        GameObject* ring = chained.Get();
         if (ring == nullptr)
             continue;
         if (auto* body = ring->GetComponent<VornPhysics::RigidBody>())
@@ -170,8 +165,8 @@ void CollectTheRings::DropRings(int32_t player)
 void CollectTheRings::End()
 {
     Objective::End();
-    for (uint32_t id : ringIds) {
-        if (GameObject* ring = FindObject(id))
+    for (const ObjectRef& spawned : spawnedRings) {
+        if (GameObject* ring = spawned.Get())
             ring->alive = false;
     }
     for (int32_t player = 0; player < MaxPlayers; ++player) {

@@ -7,8 +7,8 @@
 //
 // API:
 //   class CollectTheRings : Objective (key "CollectTheRings", 20 s, banner "Collect the Rings")
-//     std::array<std::vector<uint32_t>, 4> chains   ring ids per player, in pickup order
-//     float spawnTime; std::vector<uint32_t> ringIds   every ring spawned here
+//     std::array<std::vector<ObjectRef>, 4> chains   rings per player, in pickup order
+//     float spawnTime; std::vector<ObjectRef> spawnedRings   every ring spawned here
 //     Start()            20 rings, the next two a game second later
 //     Update(dt)         two more rings and one cash-in per chain every game second
 //     OnTrigger(pair)    a player (index 0..3) through a free ring picks it up
@@ -24,6 +24,7 @@
 
 #include "core/PlayerCount.h"
 #include "gameplay/match/Objective.h"
+#include "objects/ObjectRef.h"
 
 class GameObject;
 
@@ -47,9 +48,9 @@ public:
 
     void DropRings(int32_t player);
 
-    std::array<std::vector<uint32_t>, MaxPlayers> chains;
+    std::array<std::vector<ObjectRef>, MaxPlayers> chains;
     float spawnTime = 0.0f;
-    std::vector<uint32_t> ringIds;
+    std::vector<ObjectRef> spawnedRings;
 
 private:
     void SpawnRing();

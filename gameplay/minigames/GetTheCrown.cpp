@@ -46,8 +46,7 @@ void GetTheCrown::PayHolder(int32_t points) const
     if (!HasHolder())
         return;
     GameObject* player = players[holder].Get();
-    auto* controller =
-        player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    auto* controller = player != nullptr ? player->GetScript<CharacterController>() : nullptr;
     if (controller != nullptr)
         PayPoints(*controller, points, Vec3(0.0f, 0.0f, 0.0f));
 }

@@ -118,7 +118,7 @@ void KingOfTheHill::Update(float dt)
     }
     if (GameClock >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
         if (GameObject* player = PlayerObject(candidate)) {
-            if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key))) {
+            if (auto* controller = player->GetScript<CharacterController>()) {
                 PayPoints(*controller, pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
                 awardClock = GameClock;
             }
@@ -149,7 +149,7 @@ void KingOfTheHill::OnCollision(VornPhysics::Contact& contact)
         stunned = first;
     if (stunned == nullptr)
         return;
-    if (auto* dizzy = static_cast<Dizzy*>(stunned->GetScript(Dizzy::Key)))
+    if (auto* dizzy = stunned->GetScript<Dizzy>())
         dizzy->Stun();
 }
 

@@ -63,8 +63,7 @@ void LordOfTheBeachBall::Update(float dt)
     if (GameClock < lastAward + 1.0f || !IsPlayerIndex(owner))
         return;
     GameObject* player = PlayerObject(owner);
-    auto* controller =
-        player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    auto* controller = player != nullptr ? player->GetScript<CharacterController>() : nullptr;
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
         PayPoints(*controller, 3, *ballObject->GetComponent<Transform>()->GetPosition());

@@ -26,7 +26,7 @@ void UnlockPlayers()
         GameObject* player = PlayerObject(index);
         if (player == nullptr)
             continue;
-        if (auto* controller = static_cast<CharacterController*>(player->GetScript(CharacterController::Key)))
+        if (auto* controller = player->GetScript<CharacterController>())
             controller->inputLocked = false;
     }
 }
@@ -80,7 +80,7 @@ void OctoMiners::PushAndStunPlayers() const
         auto* body = player->GetComponent<VornPhysics::RigidBody>();
         if (body != nullptr && lengthSquared > 0.0f)
             body->forceTotal += position * (0.5f / lengthSquared);
-        auto* dizzy = static_cast<Dizzy*>(player->GetScript(Dizzy::Key));
+        auto* dizzy = player->GetScript<Dizzy>();
         if (dizzy != nullptr && !dizzy->active)
             dizzy->Stun();
     }
@@ -97,7 +97,7 @@ void OctoMiners::Open()
     PlayPulseWave(0.5f);
     StartCentreWave();
     for (GameObject* miner : miners) {
-        if (auto* timer = static_cast<DeathTimer*>(miner->GetScript(DeathTimer::Key)))
+        if (auto* timer = miner->GetScript<DeathTimer>())
             timer->endTime = MinerSeconds;
     }
     opened = true;

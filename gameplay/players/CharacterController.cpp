@@ -110,8 +110,7 @@ void CharacterController::Initialize()
     if (Charge) {
         SendForceMessage(CurrencyID, ForceMessage::SetCharge);
     } else {
-        ForceRequest request{Controller};
-        SendForceMessage(CurrencyID, ForceMessage::RequestForce, &request);
+        SendForceMessage(CurrencyID, ForceMessage::RequestForce, ForceRequest{Controller});
     }
     aim.x = 1.0f;
     lastAim.x = 1.0f;
@@ -346,8 +345,7 @@ void CharacterController::Launch(const Vec3& velocity)
         return;
     body->velocity = velocity;
     if (!Charge && !infiniteForce && HasValidController()) {
-        ForceUse use{Controller, velocity.Length()};
-        SendForceMessage(CurrencyID, ForceMessage::UsedForce, &use);
+        SendForceMessage(CurrencyID, ForceMessage::UsedForce, ForceUse{Controller, velocity.Length()});
     }
 }
 
@@ -355,25 +353,17 @@ void CharacterController::OnMessage(Message& message)
 {
     if (!HasValidController())
         return;
-    const std::string& name = message.Name();
-    if (name == ForceMessage::ReturnForce) {
-        const auto* report = static_cast<const ForceReport*>(message.data);
-        if (report != nullptr && report->team == Controller)
+    if (const ForceReport* report = ReadForceMessage(message, ForceMessage::ReturnForce)) {
+        if (report->team == Controller)
             force = report->force;
-    } else if (name == ForceMessage::FinishedReset) {
-        ForceRequest request{Controller};
-        SendForceMessage(CurrencyID, ForceMessage::RequestForce, &request);
+    } else if (IsForceMessage(message, ForceMessage::FinishedReset)) {
+        SendForceMessage(CurrencyID, ForceMessage::RequestForce, ForceRequest{Controller});
         resetting = false;
-    } else if (name == ForceMessage::Fire) {
-        const auto* fired = static_cast<const ForceValue*>(message.data);
-        if (fired == nullptr)
-            return;
+    } else if (const ForceValue* fired = ReadForceMessage(message, ForceMessage::Fire)) {
         aim *= std::max(fired->value, 0.0f);
         Launch(aim);
-    } else if (name == ForceMessage::CurrForce) {
-        const auto* value = static_cast<const ForceValue*>(message.data);
-        if (value != nullptr)
-            force = value->value;
+    } else if (const ForceValue* value = ReadForceMessage(message, ForceMessage::CurrForce)) {
+        force = value->value;
     }
 }
 

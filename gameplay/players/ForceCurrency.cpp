@@ -37,8 +37,7 @@ void ForceCurrency::StepRefill()
     const bool stepped = Max > 0 && ResetSpeed > 0.0f && std::isfinite(refillStep) && refillStep > 0.0f;
     if (stepped && max > force) {
         force += refillStep;
-        ForceValue value{force};
-        SendForceMessage(target, ForceMessage::CurrForce, &value);
+        SendForceMessage(target, ForceMessage::CurrForce, ForceValue{force});
         return;
     }
     resetting = false;
@@ -81,30 +80,24 @@ void ForceCurrency::Update(float dt)
 
 void ForceCurrency::OnMessage(Message& message)
 {
-    const std::string& name = message.Name();
-    if (name == ForceMessage::RequestForce) {
-        const auto* request = static_cast<const ForceRequest*>(message.data);
-        if (request != nullptr && request->team == Team) {
-            ForceReport report{Team, force};
-            SendForceMessage(target, ForceMessage::ReturnForce, &report);
-        }
-    } else if (name == ForceMessage::UsedForce) {
-        const auto* use = static_cast<const ForceUse*>(message.data);
-        if (use != nullptr && use->team == Team)
+    if (const ForceRequest* request = ReadForceMessage(message, ForceMessage::RequestForce)) {
+        if (request->team == Team)
+            SendForceMessage(target, ForceMessage::ReturnForce, ForceReport{Team, force});
+    } else if (const ForceUse* use = ReadForceMessage(message, ForceMessage::UsedForce)) {
+        if (use->team == Team)
             force -= use->amount;
-    } else if (name == ForceMessage::ResetForce) {
+    } else if (IsForceMessage(message, ForceMessage::ResetForce)) {
         resetting = true;
         refillRequested = true;
-    } else if (name == ForceMessage::SetCharge) {
+    } else if (IsForceMessage(message, ForceMessage::SetCharge)) {
         ChargeRules = true;
         force = 0.0f;
-    } else if (name == ForceMessage::StartCharge) {
+    } else if (IsForceMessage(message, ForceMessage::StartCharge)) {
         resetting = true;
         refillRequested = false;
         force = 0.0f;
-    } else if (name == ForceMessage::Launch) {
-        ForceValue fired{force};
-        SendForceMessage(target, ForceMessage::Fire, &fired);
+    } else if (IsForceMessage(message, ForceMessage::Launch)) {
+        SendForceMessage(target, ForceMessage::Fire, ForceValue{force});
         force = 0.0f;
         resetting = false;
         refillRequested = false;

@@ -4,7 +4,7 @@
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
 
-void SendForceMessage(const std::string& target, const char* name, void* payload)
+void DeliverForceMessage(const std::string& target, const char* name, void* payload)
 {
     GameObject* receiver = GetObjectManager().FindObjectByName(target);
     if (receiver == nullptr)

@@ -33,7 +33,7 @@ GameObject* MakeNode(const Vec3& position, float size)
 
 CollisionCheckScript* CheckOf(const GameObject& node)
 {
-    return static_cast<CollisionCheckScript*>(node.GetScript(CollisionCheckScript::Key));
+    return node.GetScript<CollisionCheckScript>();
 }
 
 void ShuffleNodes(std::vector<GameObject*>& free)

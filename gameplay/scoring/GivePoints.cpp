@@ -78,7 +78,7 @@ void GivePoints::OnCollision(VornPhysics::Contact& contact)
     GameObject* hitter = contact.bodyB != nullptr ? contact.bodyB->owner : nullptr;
     if (hitter == nullptr || !IsPlayerName(hitter->name))
         return;
-    if (auto* controller = static_cast<CharacterController*>(hitter->GetScript(CharacterController::Key)))
+    if (auto* controller = hitter->GetScript<CharacterController>())
         PayPoints(*controller, isTreasureChest ? 1 : PointsGiven, Vec3(0.0f, 0.0f, 0.0f));
 }
 

@@ -73,9 +73,8 @@ void PayPoints(const CharacterController& player, int32_t points, const Vec3& at
         mover->stateDuration = 0.2f;
         mover->launchAngle = angle;
         mover->state = 0;
-        mover->targetId = UnresolvedId;
-        const GameObject* receiver = player.scoreObject.Get();
-        mover->receiverId = receiver != nullptr ? static_cast<int32_t>(receiver->id) : UnresolvedId;
+        mover->target.Clear();
+        mover->receiver.Set(player.scoreObject.Get());
         bubble->GetComponent<ScriptBox>()->AddScript(mover);
     }
 }

@@ -28,11 +28,6 @@ bool IsScoringPlayer(int32_t player)
     return IsPlayerIndex(player);
 }
 
-GameObject* FindById(int32_t id)
-{
-    return id < 0 ? nullptr : GetObjectManager().GetObject(static_cast<uint32_t>(id));
-}
-
 }  // namespace
 
 PointMovment::PointMovment() : stateStart(GameClock)
@@ -47,7 +42,7 @@ PointMovment::~PointMovment()
     Message message(SentPointsMessage);
     message.data = &payload;
     // The receiver is sent to only while it exists and has a ScriptBox.
-    SendMessageToObject(FindById(receiverId), message);
+    SendMessageToObject(receiver.Get(), message);
 }
 
 void PointMovment::Update(float dt)
@@ -56,17 +51,15 @@ void PointMovment::Update(float dt)
     if (owner == nullptr)
         return;
     if (!targetResolved) {
-        const GameObject* target =
-            IsScoringPlayer(player) ? GetObjectManager().FindObjectByName(ScoreTextNames[player]) : nullptr;
-        targetId = target != nullptr ? static_cast<int32_t>(target->id) : UnresolvedId;
+        target.Set(IsScoringPlayer(player) ? GetObjectManager().FindObjectByName(ScoreTextNames[player]) : nullptr);
         targetResolved = true;
     }
-    const GameObject* target = FindById(targetId);
-    if (target == nullptr)
+    const GameObject* text = target.Get();
+    if (text == nullptr)
         return;
 
     const Vec3 position = owner->GetComponent<Transform>()->position;
-    const Vec3 toTarget = target->GetComponent<Transform>()->position - position;
+    const Vec3 toTarget = text->GetComponent<Transform>()->position - position;
     if (toTarget.LengthSquared() < ArrivalDistanceSquared) {
         owner->alive = false;
         return;

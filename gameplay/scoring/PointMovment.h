@@ -12,11 +12,11 @@
 // body the bubble still resolves its target and arrives only if it is put there.
 #pragma once
 
+#include "objects/ObjectRef.h"
 #include "objects/Script.h"
 
 #include <cstdint>
 
-constexpr int32_t UnresolvedId = -1337;
 constexpr float StraightToTarget = -1337.0f;
 constexpr int PointBubbleSoundId = 24;
 
@@ -31,7 +31,7 @@ public:
     void ShowInEditor() override;
     const char* GetName() const override { return Key; }
 
-    int32_t targetId = UnresolvedId;
+    ObjectRef target;
     int32_t points = 0;
     int32_t player = 0;
     float stateStart;
@@ -39,7 +39,7 @@ public:
     float launchAngle = StraightToTarget;
     int32_t state = 0;
     bool targetResolved = false;
-    int32_t receiverId = UnresolvedId;
+    ObjectRef receiver;
 };
 
 Script* CreatePointMovment();

@@ -12,8 +12,8 @@ std::vector<RankedScore> GetRankedScores()
     std::array<int32_t, MaxPlayers> scores{};
     for (int i = 0; i < MaxPlayers; ++i) {
         const GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
-        const Script* script = text != nullptr ? text->GetScript(ScoreScript::Key) : nullptr;
-        scores[i] = script != nullptr ? static_cast<const ScoreScript*>(script)->score : MissingScore;
+        const ScoreScript* script = text != nullptr ? text->GetScript<ScoreScript>() : nullptr;
+        scores[i] = script != nullptr ? script->score : MissingScore;
     }
     return RankScores(scores);
 }

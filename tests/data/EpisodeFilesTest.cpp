@@ -127,8 +127,7 @@ TEST_F(ShippedEpisode, EverySegmentIsItsOwnStageInsideTheWalls)
     testing::internal::GetCapturedStdout();
     GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
     ASSERT_NE(episode, nullptr);
-    const std::vector<Segment> segments =
-        static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key))->segments;
+    const std::vector<Segment> segments = episode->GetScript<SegmentManager>()->segments;
     KillAll();
 
     std::set<std::set<std::tuple<std::string, float, float>>> layouts;
@@ -144,7 +143,7 @@ TEST_F(ShippedEpisode, EverySegmentIsItsOwnStageInsideTheWalls)
         std::set<std::tuple<std::string, float, float>> layout;
         for (GameObject* object : GetObjectManager().GetObjects()) {
             SCOPED_TRACE(object->name);
-            const auto* timer = static_cast<DeathTimer*>(object->GetScript(DeathTimer::Key));
+            const auto* timer = object->GetScript<DeathTimer>();
             ASSERT_NE(timer, nullptr) << "a piece that would stay for the rest of the match";
             EXPECT_EQ(timer->endTime, segment.duration_);
             // Spawners are invisible and touch nothing: only the timer matters.
@@ -176,8 +175,7 @@ TEST_F(ShippedEpisode, AShipFiresBroadsidesInOneSegment)
     testing::internal::GetCapturedStdout();
     GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
     ASSERT_NE(episode, nullptr);
-    const std::vector<Segment> segments =
-        static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key))->segments;
+    const std::vector<Segment> segments = episode->GetScript<SegmentManager>()->segments;
     KillAll();
 
     int ships = 0;

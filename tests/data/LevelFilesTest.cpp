@@ -208,7 +208,7 @@ TEST_F(ShippedLevels, SceneryFilesHaveWhatTheArenaNeeds)
     const Loaded stars = Load("stunstars");
     ASSERT_FALSE(stars.objects.empty());
     ASSERT_NE(stars.objects.front()->GetComponent<ScriptBox>(), nullptr);
-    const auto* timer = static_cast<DeathTimer*>(stars.objects.front()->GetScript(DeathTimer::Key));
+    const auto* timer = stars.objects.front()->GetScript<DeathTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_LE(timer->endTime, 1.0f);
     EXPECT_NE(stars.objects.front()->GetComponent<Sprite>(), nullptr);
@@ -273,7 +273,7 @@ TEST_F(ShippedLevels, RingsShadowsAndCannonballsHaveWhatTheirCodeUses)
     ASSERT_NE(sphere, nullptr);
     EXPECT_FALSE(sphere->ghost);
     EXPECT_NE(cannonball->GetScript("stunsonhit"), nullptr);
-    const auto* timer = static_cast<DeathTimer*>(cannonball->GetScript(DeathTimer::Key));
+    const auto* timer = cannonball->GetScript<DeathTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_GT(timer->endTime, 3.0f) << "a falling ball lands within 3 game seconds";
 }

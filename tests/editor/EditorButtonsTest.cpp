@@ -178,7 +178,7 @@ TEST_F(EditorButtons, LoadLevelReplacesTheLevelAndSetsEndTimes)
     EXPECT_EQ(names, (std::vector<std::string>{"floor", "rock", "plain"}));
     GameObject* rock = GetObjectManager().FindObjectByName("rock");
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(static_cast<DeathTimer*>(rock->GetScript("DeathTimer"))->endTime, 5.0f);
+    EXPECT_EQ(rock->GetScript<DeathTimer>()->endTime, 5.0f);
 }
 
 TEST_F(EditorButtons, LoadLevelWithoutARecordKeepsItsLastObject)
@@ -198,7 +198,7 @@ TEST_F(EditorButtons, LoadLevelWithoutARecordKeepsItsLastObject)
     GameObject* last = GetObjectManager().FindObjectByName("12");
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->alive);
-    EXPECT_EQ(static_cast<DeathTimer*>(last->GetScript("DeathTimer"))->endTime, 2.0f);
+    EXPECT_EQ(last->GetScript<DeathTimer>()->endTime, 2.0f);
     EXPECT_NE(GetObjectManager().FindObjectByName("rock"), nullptr);
 }
 
@@ -249,7 +249,7 @@ TEST_F(EditorButtons, ArchetypeRoundTrip)
     EXPECT_EQ(copy->GetComponent<Transform>()->position.x, 0.0f);
     EXPECT_EQ(copy->GetComponent<Transform>()->position.z, 0.0f);
     EXPECT_EQ(copy->GetComponent<Sprite>()->r, 0.25f);
-    EXPECT_EQ(static_cast<DeathTimer*>(copy->GetScript("DeathTimer"))->endTime, 4.5f);
+    EXPECT_EQ(copy->GetScript<DeathTimer>()->endTime, 4.5f);
     EXPECT_TRUE(crate->alive);
 }
 
@@ -286,7 +286,7 @@ TEST_F(EditorButtons, DefaultObjects)
     EXPECT_EQ(sphere->GetComponent<Transform>()->graphicsScale.x, 2.0f);
     EXPECT_EQ(sphere->GetComponent<Transform>()->graphicsScale.y, 2.0f);
     EXPECT_EQ(sphere->GetComponent<Sprite>()->texturePath, "");
-    auto* timer = static_cast<DeathTimer*>(sphere->GetScript("DeathTimer"));
+    auto* timer = sphere->GetScript<DeathTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->endTime, 9999.0f);
     EXPECT_EQ(timer->owner, sphere);

@@ -34,7 +34,7 @@ bool ChargeSoundPlayingFor(int player)
 CharacterController* Controller(int index)
 {
     GameObject* player = PlayerObject(index);
-    return player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    return player != nullptr ? player->GetScript<CharacterController>() : nullptr;
 }
 
 class PadsMidMatch : public ::testing::Test {

@@ -44,7 +44,7 @@ std::vector<int> Scores()
     std::vector<int> scores;
     for (const char* name : ScoreTextNames) {
         const GameObject* text = GetObjectManager().FindObjectByName(name);
-        const auto* script = text != nullptr ? static_cast<ScoreScript*>(text->GetScript("ScoreScript")) : nullptr;
+        const auto* script = text != nullptr ? text->GetScript<ScoreScript>() : nullptr;
         scores.push_back(script != nullptr ? script->score : -1);
     }
     return scores;
@@ -61,7 +61,7 @@ size_t PointBubbles()
 ObjectiveManager* Objectives()
 {
     GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
-    return episode != nullptr ? static_cast<ObjectiveManager*>(episode->GetScript(ObjectiveManager::Key)) : nullptr;
+    return episode != nullptr ? episode->GetScript<ObjectiveManager>() : nullptr;
 }
 
 // What a game looks like in its first second.

@@ -126,7 +126,7 @@ protected:
     static ForceCurrency* MeterOf(int32_t index)
     {
         GameObject* meter = GetObjectManager().FindObjectByName(MeterName(index));
-        return meter != nullptr ? static_cast<ForceCurrency*>(meter->GetScript(ForceCurrency::Key)) : nullptr;
+        return meter != nullptr ? meter->GetScript<ForceCurrency>() : nullptr;
     }
 
     static VornPhysics::RigidBody* BodyOf(const CharacterController* controller)

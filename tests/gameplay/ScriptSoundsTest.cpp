@@ -88,20 +88,12 @@ protected:
         object->GetComponent<VornPhysics::RigidBody>()->inverseMass = inverseMass;
         return object;
     }
-    template <class T>
-    static T* ScriptOf(GameObject* object, const char* key)
-    {
-        return static_cast<T*>(object->GetScript(key));
-    }
-    static CharacterController* ControllerOf(GameObject* object)
-    {
-        return ScriptOf<CharacterController>(object, CharacterController::Key);
-    }
+    static CharacterController* ControllerOf(GameObject* object) { return object->GetScript<CharacterController>(); }
     // The player's own sound script meeting an object of that name.
     void PlayerTouches(const char* name)
     {
         VornPhysics::Contact contact = ContactOf(player[0], BodyNamed(name), 1.0f);
-        ScriptOf<PlayPlayerAudioScript>(player[0], PlayPlayerAudioScript::Key)->OnCollision(contact);
+        player[0]->GetScript<PlayPlayerAudioScript>()->OnCollision(contact);
     }
     void PullTrigger(int index, int32_t value)
     {
@@ -129,7 +121,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
     };
     const auto nothing = [] {};
     const Row rows[] = {
-        {"a stun", nothing, [&] { ScriptOf<Dizzy>(player[1], Dizzy::Key)->Stun(); }, {10}},
+        {"a stun", nothing, [&] { player[1]->GetScript<Dizzy>()->Stun(); }, {10}},
         {"an actor that stuns on touch",
          [&] {
              stash = MakeObject("stunner");
@@ -137,7 +129,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          },
          [&] {
              TriggerPair pair{stash, player[2]};
-             ScriptOf<StunsOnHit>(stash, StunsOnHit::Key)->OnTrigger(pair);
+             stash->GetScript<StunsOnHit>()->OnTrigger(pair);
          },
          {10}},
         {"a ring picked up",
@@ -147,7 +139,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              StopSlowMotion();
          },
          [&] {
-             TriggerPair pair{player[0], GetObjectManager().GetObject(rings->ringIds.at(0))};
+             TriggerPair pair{player[0], rings->spawnedRings.at(0).Get()};
              rings->OnTrigger(pair);
          },
          {3}},
@@ -156,7 +148,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              rings = std::make_unique<CollectTheRings>();
              rings->Start();
              StopSlowMotion();
-             TriggerPair pair{player[1], GetObjectManager().GetObject(rings->ringIds.at(0))};
+             TriggerPair pair{player[1], rings->spawnedRings.at(0).Get()};
              rings->OnTrigger(pair);
          },
          [&] {
@@ -209,7 +201,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          },
          [&] {
              VornPhysics::Contact contact = ContactOf(stash, player[1], 3.0f);
-             ScriptOf<BarnacleLogic>(stash, BarnacleLogic::Key)->OnCollision(contact);
+             stash->GetScript<BarnacleLogic>()->OnCollision(contact);
          },
          // The whale it rides takes the hit too.
          {16, WhaleLaughSoundId}},
@@ -240,7 +232,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          },
          [&] {
              VornPhysics::Contact contact = ContactOf(stash, player[1], -2.5f);
-             ScriptOf<SandLogic>(stash, SandLogic::Key)->OnCollision(contact);
+             stash->GetScript<SandLogic>()->OnCollision(contact);
          },
          {38}},
         {"a chest's first fast hit",
@@ -309,7 +301,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              clock->chunkDuration = 100.0f;
              clock->remaining = 15.5f;
          },
-         [&] { ScriptOf<GameTimer>(stash, GameTimer::Key)->Update(1.0f); },
+         [&] { stash->GetScript<GameTimer>()->Update(1.0f); },
          {2}},
         {"a player touching a player", nothing, [&] { PlayerTouches("Player3"); }, {PlayerCollisionSoundId}},
         {"a player touching a barnacle", nothing, [&] { PlayerTouches("barnicle"); }, {BarnacleSoundId}},

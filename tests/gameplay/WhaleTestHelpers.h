@@ -45,22 +45,10 @@ protected:
     }
 
     static GameObject* Whale() { return Named(WhaleName); }
-    static PiratePathing* PathingOf(const GameObject* whale)
-    {
-        return static_cast<PiratePathing*>(whale->GetScript(PiratePathing::Key));
-    }
-    static Fountain* FountainOf(const GameObject* whale)
-    {
-        return static_cast<Fountain*>(whale->GetScript(Fountain::Key));
-    }
-    static BossHealth* HealthOf(const GameObject* whale)
-    {
-        return static_cast<BossHealth*>(whale->GetScript(BossHealth::Key));
-    }
-    static BarnacleLogic* LogicOf(const GameObject* barnacle)
-    {
-        return static_cast<BarnacleLogic*>(barnacle->GetScript(BarnacleLogic::Key));
-    }
+    static PiratePathing* PathingOf(const GameObject* whale) { return whale->GetScript<PiratePathing>(); }
+    static Fountain* FountainOf(const GameObject* whale) { return whale->GetScript<Fountain>(); }
+    static BossHealth* HealthOf(const GameObject* whale) { return whale->GetScript<BossHealth>(); }
+    static BarnacleLogic* LogicOf(const GameObject* barnacle) { return barnacle->GetScript<BarnacleLogic>(); }
 
     // A contact as the object hit receives it: its own body first, the hitter second.
     static VornPhysics::Contact Hit(GameObject* hit, GameObject* hitter, float hitterSpeed)

@@ -53,10 +53,7 @@ protected:
         object->GetComponent<Transform>()->position = position;
     }
     static Camera* camera() { return GetObjectManager().GetCameraObject()->GetComponent<Camera>(); }
-    static CameraCenterer* centerer()
-    {
-        return static_cast<CameraCenterer*>(GetObjectManager().GetCameraObject()->GetScript(CameraCenterer::Key));
-    }
+    static CameraCenterer* centerer() { return GetObjectManager().GetCameraObject()->GetScript<CameraCenterer>(); }
 };
 
 TEST_F(CameraScripts, TheCameraObjectCarriesBothInOrder)

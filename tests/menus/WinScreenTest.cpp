@@ -74,7 +74,7 @@ protected:
     {
         GameObject* object = Named("", false);
         object->AddComponent(new ScriptBox())->AddScript(new WinScreenLogic());
-        script_ = static_cast<WinScreenLogic*>(object->GetScript(WinScreenLogic::Key));
+        script_ = object->GetScript<WinScreenLogic>();
         objectId_ = object->id;
         return script_;
     }

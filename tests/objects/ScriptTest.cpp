@@ -22,6 +22,19 @@ private:
     int* destroyed_;
 };
 
+// Two script types under one key, as when a later registration takes a key over.
+class KeyedProbe : public ProbeScript {
+public:
+    static constexpr const char* Key = "probe";
+    KeyedProbe() : ProbeScript(Key) {}
+};
+
+class RivalProbe : public Script {
+public:
+    static constexpr const char* Key = "probe";
+    const char* GetName() const override { return Key; }
+};
+
 }  // namespace
 
 TEST_F(ObjectsTest, MessageWithAnEmptyNameIsDefaultName)
@@ -99,6 +112,31 @@ TEST_F(ObjectsTest, GetScriptReturnsTheEarlierOfTwoEqualKeys)
     EXPECT_EQ(object->GetScript("probe"), early);
     EXPECT_EQ(object->GetScript("Probe"), nullptr);
     EXPECT_EQ(MakeObject("nobox")->GetScript("probe"), nullptr);
+}
+
+TEST_F(ObjectsTest, TypedGetScriptFindsTheFirstScriptOfItsKeyOnlyWhenItIsOfThatType)
+{
+    GameObject* keyed = MakeObject("keyed");
+    auto* keyedBox = keyed->AddComponent(new ScriptBox());
+    auto* probe = new KeyedProbe();
+    keyedBox->AddScript(new ProbeScript("other"));
+    keyedBox->AddScript(probe);
+    EXPECT_EQ(keyed->GetScript<KeyedProbe>(), probe);
+    EXPECT_EQ(keyedBox->GetScript<KeyedProbe>(), probe);
+    EXPECT_EQ(keyed->GetScript<RivalProbe>(), nullptr);
+    EXPECT_EQ(keyedBox->GetScript<RivalProbe>(), nullptr);
+
+    // The first script of the key is of the other type: absent, never cast.
+    GameObject* rivalled = MakeObject("rivalled");
+    auto* rivalledBox = rivalled->AddComponent(new ScriptBox());
+    auto* rival = new RivalProbe();
+    rivalledBox->AddScript(rival);
+    rivalledBox->AddScript(new KeyedProbe());
+    EXPECT_EQ(rivalled->GetScript<RivalProbe>(), rival);
+    EXPECT_EQ(rivalled->GetScript<KeyedProbe>(), nullptr);
+    EXPECT_EQ(rivalledBox->GetScript<KeyedProbe>(), nullptr);
+
+    EXPECT_EQ(MakeObject("nobox")->GetScript<KeyedProbe>(), nullptr);
 }
 
 TEST_F(ObjectsTest, UnknownScriptNamesAreReported)

@@ -93,7 +93,7 @@ TEST_F(PhysicsTest, SpringForces)
     // No base, or the base gone: no force.
     GameObject* object = MakeBody(42, Vec3{}, Vec3{1.0f, 1.0f, 1.0f});
     auto* loose = static_cast<Spring*>(CreateScript("spring"));
-    EXPECT_EQ(loose->baseId, Spring::NoBase);
+    EXPECT_FALSE(loose->base.IsSet());
     loose->UpdateForce(Body(object));
     GameObject* base = MakeObject();
     Pose(base)->position = Vec3{5.0f, 0.0f, 0.0f};
@@ -204,7 +204,7 @@ TEST_F(PhysicsTest, SaveIdsRestartAndLoadedHolderNeverDeletesGenerators)
     ASSERT_EQ(moverBody->generators.size(), 2u);
     auto* loadedSpring = dynamic_cast<Spring*>(moverBody->generators[1]);
     ASSERT_NE(loadedSpring, nullptr);
-    EXPECT_EQ(loadedSpring->baseId, static_cast<int32_t>(loadedBase->id));
+    EXPECT_EQ(loadedSpring->base.Id(), loadedBase->id);
     EXPECT_EQ(loadedSpring->springConstant_, 5.0f);
     auto* loadedGravity = dynamic_cast<GravityGenerator*>(moverBody->generators[0]);
     ASSERT_NE(loadedGravity, nullptr);

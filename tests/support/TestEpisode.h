@@ -123,7 +123,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             GameObject* player = PlayerObject(i);
             ASSERT_NE(player, nullptr);
-            static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked = true;
+            player->GetScript<CharacterController>()->inputLocked = true;
             Hold(i, Vec3(-12.0f + 8.0f * static_cast<float>(i), 6.0f, 0.0f));
         }
     }
@@ -136,7 +136,7 @@ protected:
     static int32_t Score(int i)
     {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
-        auto* script = text != nullptr ? static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key)) : nullptr;
+        auto* script = text != nullptr ? text->GetScript<ScoreScript>() : nullptr;
         return script != nullptr ? script->score : MissingScore;
     }
     static Vec3 PositionOf(const char* name)

@@ -42,7 +42,7 @@ void ChangeSpeed(VornPhysics::RigidBody* body, float target, int32_t nextStep, f
 void SwitchFountainOn(GameObject& whale)
 {
     SetFountainsEnabled(true);
-    if (auto* fountain = static_cast<Fountain*>(whale.GetScript(Fountain::Key)))
+    if (auto* fountain = whale.GetScript<Fountain>())
         fountain->startTrigger = true;
 }
 

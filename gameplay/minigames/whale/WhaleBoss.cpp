@@ -35,10 +35,10 @@ void SeatBarnacle(const GameObject& whale, const Vec3& seat)
     if (loaded.empty())
         return;
     GameObject* barnacle = loaded.front();
-    auto* logic = static_cast<BarnacleLogic*>(barnacle->GetScript(BarnacleLogic::Key));
+    auto* logic = barnacle->GetScript<BarnacleLogic>();
     if (logic == nullptr)
         return;
-    logic->bossId = whale.id;
+    logic->boss.Set(&whale);
     logic->hitsLeft = BarnacleHits;
     logic->offset = seat;
     barnacle->GetComponent<Transform>()->position = whale.GetComponent<Transform>()->position + seat;

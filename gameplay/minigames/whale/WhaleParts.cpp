@@ -51,7 +51,7 @@ void BossHealth::TakeHit(VornPhysics::Contact& contact)
     }
     if (health > 0)
         return;
-    if (auto* pathing = static_cast<PiratePathing*>(owner->GetScript(PiratePathing::Key)))
+    if (auto* pathing = owner->GetScript<PiratePathing>())
         pathing->stopFlag = true;
 }
 
@@ -67,18 +67,18 @@ void BarnacleLogic::Update(float dt)
     firstUpdate = true;
     if (owner == nullptr)
         return;
-    const GameObject* boss = GetObjectManager().GetObject(bossId);
-    if (boss == nullptr) {
+    const GameObject* whale = boss.Get();
+    if (whale == nullptr) {
         owner->alive = false;
         return;
     }
     if (!fallen)
-        owner->GetComponent<Transform>()->position = boss->GetComponent<Transform>()->position + offset;
+        owner->GetComponent<Transform>()->position = whale->GetComponent<Transform>()->position + offset;
 }
 
 void HitBossThroughRider(const GameObject& followed, VornPhysics::Contact& contact)
 {
-    if (auto* health = static_cast<BossHealth*>(followed.GetScript(BossHealth::Key)))
+    if (auto* health = followed.GetScript<BossHealth>())
         health->TakeHit(contact);
 }
 
@@ -89,9 +89,10 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     PlaySound(BarnacleSoundId, SoundKindEffect);
     --hitsLeft;
     GameObject* hitter = SecondObject(contact);
-    if (auto* controller = static_cast<CharacterController*>(hitter->GetScript(CharacterController::Key)))
+    if (auto* controller = hitter->GetScript<CharacterController>())
         PayPoints(*controller, BarnaclePoints, Vec3());
-    if (auto* health = static_cast<BossHealth*>(GetBossHealth(static_cast<int32_t>(bossId))))
+    const GameObject* whale = boss.Get();
+    if (auto* health = whale != nullptr ? whale->GetScript<BossHealth>() : nullptr)
         health->TakeHit(contact);
     if (hitsLeft >= 1)
         return;

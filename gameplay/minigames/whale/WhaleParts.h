@@ -11,7 +11,7 @@
 //                        the boss's position + offset
 //     OnCollision        a fast player hit: sound 16, 5 points to the hitter, the boss takes
 //                        the hit; out of hits it falls off (acceleration (0, -2, 0), inverse mass 2)
-//     bossId = NoBoss and hitsLeft = BarnacleHits until its builder sets them
+//     boss (none) and hitsLeft = BarnacleHits until its builder sets them
 //   class Fountain : Script (key "fountain")
 //     Update(dt)         while FountainsEnabled(): the start trigger begins a spray of
 //                        `duration` game seconds, a ball every 0 to `interval` seconds
@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "core/Vec3.h"
+#include "objects/ObjectRef.h"
 #include "objects/Script.h"
 
 bool FountainsEnabled();
@@ -34,8 +35,6 @@ void ResetFountains();
 constexpr int32_t BossStartHealth = 7;
 constexpr int32_t BarnacleHits = 2;
 constexpr int32_t BarnaclePoints = 5;
-// Ids start at 1: no object has id 0.
-constexpr uint32_t NoBoss = 0;
 constexpr int WhaleSpraySoundId = 18;
 
 class BossHealth : public Script {
@@ -61,7 +60,7 @@ public:
     bool firstUpdate = false;
     bool fallen = false;
     int32_t hitsLeft = BarnacleHits;
-    uint32_t bossId = NoBoss;
+    ObjectRef boss;
     Vec3 offset;
 };
 

@@ -147,7 +147,7 @@ TEST_F(TextsOnScreen, EveryScoreUpToFourDigitsFitsTheScreenAndItsPlateAtThePulse
     for (int i = 0; i < MaxPlayers; ++i) {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
         ASSERT_NE(text, nullptr) << ScoreTextNames[i];
-        auto* score = static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key));
+        auto* score = text->GetScript<ScoreScript>();
         ASSERT_NE(score, nullptr);
         ASSERT_TRUE(score->labelInitialized);
 
@@ -224,7 +224,7 @@ TEST_F(TextsOnScreen, WinScreenTextsFitWithFourDigitScores)
     for (int i = 0; i < MaxPlayers; ++i) {
         GameObject* text = GetObjectManager().FindObjectByName(ScoreTextNames[i]);
         ASSERT_NE(text, nullptr);
-        static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key))->score = 9999 - 1111 * i;
+        text->GetScript<ScoreScript>()->score = 9999 - 1111 * i;
     }
     // The developer keys end the match; the win screen runs to its end menu.
     using ScriptedEvents::PushKey;
@@ -242,8 +242,8 @@ TEST_F(TextsOnScreen, WinScreenTextsFitWithFourDigitScores)
     for (int i = 0; i < 1200 && (screen == nullptr || screen->state < 4); ++i) {
         RunFrame();
         for (GameObject* object : GetObjectManager().GetObjects())
-            if (Script* script = object->alive ? object->GetScript(WinScreenLogic::Key) : nullptr)
-                screen = static_cast<WinScreenLogic*>(script);
+            if (const WinScreenLogic* script = object->alive ? object->GetScript<WinScreenLogic>() : nullptr)
+                screen = script;
     }
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->state, 4);

@@ -9,7 +9,7 @@ TEST_F(ObjectsTest, FollowRidesOnItsObjectAndGoesWhenItGoes)
 {
     GameObject* leader = MakeObject("leader");
     GameObject* rider = MakeObject("rider");
-    rider->AddComponent(new ScriptBox())->AddScript(new Follow(leader->id, Vec3(0.5f, 1.0f, 0.0f)));
+    rider->AddComponent(new ScriptBox())->AddScript(new Follow(leader, Vec3(0.5f, 1.0f, 0.0f)));
     leader->GetComponent<Transform>()->position = Vec3(3.0f, -2.0f, 0.25f);
     ObjectManager& manager = GetObjectManager();
     manager.UpdateObjects(0.0085f);
@@ -31,7 +31,7 @@ TEST_F(ObjectsTest, FollowFromTheRegistryFollowsNothingAndEndsItsObject)
     GameObject* rider = MakeObject("rider");
     Script* follow = rider->AddComponent(new ScriptBox())->AddScriptByName("follow");
     ASSERT_NE(follow, nullptr);
-    EXPECT_EQ(static_cast<Follow*>(follow)->followedId, NoFollowedObject);
+    EXPECT_FALSE(static_cast<Follow*>(follow)->followed.IsSet());
     GetObjectManager().UpdateObjects(0.0085f);
     EXPECT_FALSE(rider->alive);
 }

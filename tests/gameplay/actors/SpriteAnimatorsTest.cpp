@@ -342,9 +342,9 @@ TEST_F(ReactionsTest, SavedValuesReadBackByName)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.find("could not be found"), std::string::npos) << printed;
     ASSERT_EQ(loaded.size(), 1u);
-    auto* readFish = static_cast<FishAnimator*>(loaded[0]->GetScript(FishAnimator::Key));
-    auto* readRainbow = static_cast<RainbowFish*>(loaded[0]->GetScript(RainbowFish::Key));
-    auto* readGrowth = static_cast<ShadowGrowth*>(loaded[0]->GetScript(ShadowGrowth::Key));
+    auto* readFish = loaded[0]->GetScript<FishAnimator>();
+    auto* readRainbow = loaded[0]->GetScript<RainbowFish>();
+    auto* readGrowth = loaded[0]->GetScript<ShadowGrowth>();
     ASSERT_NE(readFish, nullptr);
     ASSERT_NE(readRainbow, nullptr);
     ASSERT_NE(readGrowth, nullptr);

@@ -245,7 +245,7 @@ TEST_F(StageActorsTest, CrateRainBuildsOneBreakableCrateEvery24Frames)
     EXPECT_NE(crate->GetComponent(ComponentType::GivePoints), nullptr);
     EXPECT_EQ(crate->GetComponent<SphereCollider>()->collisionGroup, 0);
     EXPECT_EQ(crate->GetComponent<Sprite>()->texturePath, "ShittyCrate.png");
-    const auto* timer = static_cast<DeathTimer*>(crate->GetScript(DeathTimer::Key));
+    const auto* timer = crate->GetScript<DeathTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_FLOAT_EQ(timer->endTime, 3.0f);
 }
@@ -271,7 +271,7 @@ TEST_F(StageActorsTest, OnlyAFastPlayerHitPuffsSand)
         ASSERT_EQ(puffs.size(), c.puffs) << c.speed;
         for (GameObject* puff : puffs) {
             EXPECT_EQ(puff->GetComponent<Transform>()->position, Vec3(1.0f, 0.25f, 0.0f));
-            const auto* timer = static_cast<DeathTimer*>(puff->GetScript(DeathTimer::Key));
+            const auto* timer = puff->GetScript<DeathTimer>();
             ASSERT_NE(timer, nullptr);
             EXPECT_FLOAT_EQ(timer->endTime, 0.35f);
         }

@@ -13,13 +13,12 @@ namespace {
 
 Dizzy* DizzyOf(const char* name)
 {
-    return static_cast<Dizzy*>(GetObjectManager().FindObjectByName(name)->GetScript(Dizzy::Key));
+    return GetObjectManager().FindObjectByName(name)->GetScript<Dizzy>();
 }
 
 CharacterController* ControllerOf(const char* name)
 {
-    return static_cast<CharacterController*>(
-        GetObjectManager().FindObjectByName(name)->GetScript(CharacterController::Key));
+    return GetObjectManager().FindObjectByName(name)->GetScript<CharacterController>();
 }
 
 TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)
@@ -38,9 +37,9 @@ TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)
     // Stars ride on the player.
     const std::vector<GameObject*> stars = Living("stunstars");
     ASSERT_EQ(stars.size(), 1u);
-    const auto* follow = static_cast<Follow*>(stars[0]->GetScript(Follow::Key));
+    const auto* follow = stars[0]->GetScript<Follow>();
     ASSERT_NE(follow, nullptr);
-    EXPECT_EQ(follow->followedId, player->id);
+    EXPECT_EQ(follow->followed.Id(), player->id);
 
     // Controls come back at the first update more than a second later. The
     // first update after the call runs at the same clock, so that is the
@@ -156,8 +155,8 @@ TEST_F(ArenaTest, APlayerHeldOnAStunningActorWearsOneSetOfStars)
     const auto starsOn = [](const GameObject* rider) {
         std::vector<GameObject*> on;
         for (GameObject* stars : Living("stunstars")) {
-            const auto* follow = static_cast<Follow*>(stars->GetScript(Follow::Key));
-            if (follow != nullptr && follow->followedId == rider->id)
+            const auto* follow = stars->GetScript<Follow>();
+            if (follow != nullptr && follow->followed.Id() == rider->id)
                 on.push_back(stars);
         }
         return on;

@@ -67,7 +67,7 @@ TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpenin
     Frames(2);
     GameObject* player = PlayerObject(0);
     ASSERT_NE(player, nullptr);
-    auto* dizzy = static_cast<Dizzy*>(player->GetScript(Dizzy::Key));
+    auto* dizzy = player->GetScript<Dizzy>();
     ASSERT_NE(dizzy, nullptr);
     EXPECT_TRUE(dizzy->active) << "every player is dizzy in the opening";
 
@@ -88,7 +88,7 @@ TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpenin
         EXPECT_EQ(GetCollider(fish)->collisionGroup, 0);
     }
     Frames(1);
-    EXPECT_FALSE(static_cast<CharacterController*>(player->GetScript(CharacterController::Key))->inputLocked);
+    EXPECT_FALSE(player->GetScript<CharacterController>()->inputLocked);
 
     // In through the chains, then ordinary pieces of the stage.
     Frames(150);

@@ -285,7 +285,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
     }
     ASSERT_NE(clock, nullptr);
     const uint32_t clockId = clock->id;
-    auto* timer = static_cast<GameTimer*>(clock->GetScript(GameTimer::Key));
+    auto* timer = clock->GetScript<GameTimer>();
     EXPECT_FLOAT_EQ(timer->chunkDuration, MatchSeconds / 9.0f);
 
     // Game time 6.5: segment B, turned a quarter, and A's crate is gone.

@@ -234,8 +234,8 @@ bool WhaleLook(std::string& why)
     const std::vector<GameObject*> riders = Living("barnacle");
     int riding = 0;
     for (GameObject* rider : riders) {
-        const auto* logic = static_cast<BarnacleLogic*>(rider->GetScript(BarnacleLogic::Key));
-        if (logic != nullptr && logic->bossId == whale->id && !logic->fallen && PixelsItDraws(rider, 14) >= 100)
+        const auto* logic = rider->GetScript<BarnacleLogic>();
+        if (logic != nullptr && logic->boss.Id() == whale->id && !logic->fallen && PixelsItDraws(rider, 14) >= 100)
             ++riding;
     }
     if (riding != 4) {

@@ -85,7 +85,7 @@ GameObject* Player(int index)
 
 CharacterController* ControllerOf(int index)
 {
-    return static_cast<CharacterController*>(Player(index)->GetScript(CharacterController::Key));
+    return Player(index)->GetScript<CharacterController>();
 }
 
 Vec3 VelocityOf(int index)
@@ -274,9 +274,7 @@ TEST_F(PlayersInTheGame, PadsKeyboardAndComputerPlayTogether)
     Frame();  // 130: released
     EXPECT_EQ(CountSprites("BlueBox.png"), 0);
     EXPECT_EQ(CountSprites("bluetriangle.png"), 0);
-    EXPECT_EQ(
-        static_cast<ForceCurrency*>(GetObjectManager().FindObjectByName("P2Force")->GetScript("ForceCurrency"))->force,
-        0.0f);
+    EXPECT_EQ(GetObjectManager().FindObjectByName("P2Force")->GetScript<ForceCurrency>()->force, 0.0f);
     ExpectNear(VelocityOf(1), Vec3(-10.000325f, 0, 0) * FrameDamping, 2e-3f, "Player2's launch");
     GetAudioState().chargeInstances[1].GetState(&charge);
     EXPECT_NE(charge, sound::PlaybackState::Playing);

@@ -64,7 +64,7 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
         EXPECT_EQ(text->GetComponent<Transform>()->position, row.textAt);
         EXPECT_EQ(text->GetComponent<Transform>()->graphicsScale, Vec3(0.01f, 0.01f, 0));
         EXPECT_EQ(ScriptNames(text), std::vector<std::string>{"ScoreScript"});
-        EXPECT_EQ(static_cast<ScoreScript*>(text->GetScript("ScoreScript"))->label, row.label);
+        EXPECT_EQ(text->GetScript<ScoreScript>()->label, row.label);
         ASSERT_NE(text->GetComponent<SpriteText>(), nullptr);
         EXPECT_EQ(text->GetComponent<SpriteText>()->text, "");
         ASSERT_NE(ScorePuller(i), nullptr);
@@ -90,21 +90,21 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
         EXPECT_FALSE(body->rotationLocked_);
         EXPECT_EQ(ScriptNames(player), (std::vector<std::string>{"CharacterController", "PrisonScript", "dizzy",
                                                                  "VelocityCap", "ppa", "bpe"}));
-        const auto* controller = static_cast<CharacterController*>(player->GetScript("CharacterController"));
+        const auto* controller = player->GetScript<CharacterController>();
         EXPECT_EQ(controller->CurrencyID, row.meter);
         EXPECT_EQ(controller->ScoreID, row.scoreText);
         EXPECT_EQ(controller->Controller, i);
         EXPECT_EQ(controller->scoreObject.Get(), text);
         EXPECT_EQ(PlayerObject(i), player);
-        const auto* prison = static_cast<PrisonScript*>(player->GetScript("PrisonScript"));
+        const auto* prison = player->GetScript<PrisonScript>();
         EXPECT_EQ(prison->corner, Vec3(-16, 11, 1));
         EXPECT_EQ(prison->size, Vec3(32, 22, 1));
-        const auto* dizzy = static_cast<Dizzy*>(player->GetScript("dizzy"));
+        const auto* dizzy = player->GetScript<Dizzy>();
         EXPECT_EQ(dizzy->stunStart, -1337.0f);
         EXPECT_EQ(dizzy->duration, 1.0f);
         EXPECT_EQ(dizzy->spin, 6.0f);
         EXPECT_FALSE(dizzy->active);
-        const auto* trail = static_cast<BasicParticleEmitter*>(player->GetScript("bpe"));
+        const auto* trail = player->GetScript<BasicParticleEmitter>();
         EXPECT_EQ(trail->textureName, "particlebubble.png");
         EXPECT_EQ(trail->minLifespan, 0.3f);
         EXPECT_EQ(trail->maxLifeSpan, 0.3f);
@@ -121,7 +121,7 @@ TEST_F(ArenaTest, RestartBuildsTheArenaTable)
         EXPECT_EQ(meter->GetComponent<Transform>()->graphicsScale, Vec3(0, 0, 0));
         EXPECT_EQ(meter->GetComponent<Sprite>()->texturePath, "RedBox.png");
         EXPECT_FALSE(meter->GetComponent<Sprite>()->visibility);
-        const auto* force = static_cast<ForceCurrency*>(meter->GetScript("ForceCurrency"));
+        const auto* force = meter->GetScript<ForceCurrency>();
         ASSERT_NE(force, nullptr);
         EXPECT_EQ(force->Team, i);
         EXPECT_EQ(force->target, row.name);

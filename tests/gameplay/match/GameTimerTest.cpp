@@ -68,8 +68,7 @@ TEST_F(GameTimerTest, PieHasNineWedgesAroundTheClock)
     EXPECT_TRUE(IsWhite(*Wedge(*clock, 8)));
     EXPECT_EQ(clock->chunkIndex, 8);
     EXPECT_FLOAT_EQ(clock->chunkDuration, 10.0f);
-    auto* segments = static_cast<SegmentManager*>(
-        GetObjectManager().FindObjectByName("segmentmanager")->GetScript(SegmentManager::Key));
+    auto* segments = GetObjectManager().FindObjectByName("segmentmanager")->GetScript<SegmentManager>();
     EXPECT_EQ(segments->episodeLength, 90.0f);
 }
 

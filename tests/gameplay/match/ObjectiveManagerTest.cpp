@@ -400,7 +400,7 @@ TEST_F(ObjectiveManagerTest, SectionListSavesAndLoadsBack)
     ASSERT_EQ(loaded.size(), 1u);
     auto* box = loaded[0]->GetComponent<ScriptBox>();
     ASSERT_EQ(box->ScriptCount(), 2u);  // the read stopped at the manager's own block
-    auto* manager = static_cast<ObjectiveManager*>(box->GetScript(ObjectiveManager::Key));
+    auto* manager = box->GetScript<ObjectiveManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(manager->sections.size(), 2u);
     EXPECT_EQ(manager->sections[0]->Runtime, 15);
@@ -441,7 +441,7 @@ TEST_F(ObjectiveManagerTest, UnknownObjectiveKeyIsReportedAndSkipped)
     ASSERT_EQ(loaded.size(), 1u);
     auto* box = loaded[0]->GetComponent<ScriptBox>();
     ASSERT_EQ(box->ScriptCount(), 2u) << "the probe after the manager was still read";
-    auto* manager = static_cast<ObjectiveManager*>(box->GetScript(ObjectiveManager::Key));
+    auto* manager = box->GetScript<ObjectiveManager>();
     ASSERT_EQ(manager->sections.size(), 2u);
     EXPECT_EQ(manager->sections[0]->Runtime, 7);
     EXPECT_EQ(manager->sections[1]->bannerText, "HIT STUFF, GET POINTS");
@@ -455,6 +455,6 @@ TEST_F(ObjectiveManagerTest, UnknownObjectiveKeyIsReportedAndSkipped)
     ASSERT_EQ(loaded.size(), 1u);
     box = loaded[0]->GetComponent<ScriptBox>();
     EXPECT_EQ(box->ScriptCount(), 2u);
-    manager = static_cast<ObjectiveManager*>(box->GetScript(ObjectiveManager::Key));
+    manager = box->GetScript<ObjectiveManager>();
     EXPECT_EQ(manager->sections.size(), 1u);
 }

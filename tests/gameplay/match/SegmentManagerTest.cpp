@@ -89,7 +89,7 @@ TEST_F(SegmentManagerTest, SegmentObjectsLiveTheSegmentsDuration)
     ASSERT_TRUE(segment.Load());
     GameObject* prop = Find("prop");
     ASSERT_NE(prop, nullptr);
-    auto* timer = static_cast<DeathTimer*>(prop->GetComponent<ScriptBox>()->GetScript("DeathTimer"));
+    auto* timer = prop->GetComponent<ScriptBox>()->GetScript<DeathTimer>();
     EXPECT_EQ(timer->endTime, 10.0f);  // not the file's 3
     const uint32_t id = prop->id;
     int frames = 0;
@@ -204,7 +204,7 @@ TEST_F(SegmentManagerTest, SavedEpisodeReadsBackAndLoadsItsFirstSegment)
     GameObject* first = Find("propA");  // segment 0, loaded while the file was read
     ASSERT_NE(first, nullptr);
     EXPECT_GT(first->id, loaded[0]->id);
-    auto* read = static_cast<SegmentManager*>(loaded[0]->GetScript(SegmentManager::Key));
+    auto* read = loaded[0]->GetScript<SegmentManager>();
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->segments.size(), 2u);
     EXPECT_EQ(read->segments[1].levelName_, b);

@@ -35,7 +35,7 @@ TEST_P(WhirlpoolReturn, EveryPlayerTakenOutIsBackEarlyInTheLastSegment)
     GameFrame();
     GameObject* episode = Named("segmentmanager");
     ASSERT_NE(episode, nullptr);
-    auto* segments = static_cast<SegmentManager*>(episode->GetScript(SegmentManager::Key));
+    auto* segments = episode->GetScript<SegmentManager>();
     ASSERT_NE(segments, nullptr);
     const uint32_t last = static_cast<uint32_t>(segments->segments.size() - 1);
     const float lastLength = segments->segments[last].duration_;

@@ -98,7 +98,7 @@ TEST_F(CannonFallTest, ASeededBallFallsFromTwentyOverItsGrowingShadow)
     EXPECT_EQ(ball->GetComponent<VornPhysics::RigidBody>()->velocity, Vec3(0.0f, 0.0f, -1.5f));
     EXPECT_EQ(shadow->GetComponent<Transform>()->position, Vec3(at.x, at.y, 0.0f));
 
-    auto* growth = static_cast<ShadowGrowth*>(shadow->GetScript(ShadowGrowth::Key));
+    auto* growth = shadow->GetScript<ShadowGrowth>();
     ASSERT_NE(growth, nullptr);
     EXPECT_FLOAT_EQ(growth->ScaleFactor, -0.005f);
     EXPECT_EQ(shadow->GetComponent<Transform>()->graphicsScale, Vec3(0.0f, 0.0f, 0.0f));
@@ -123,7 +123,7 @@ TEST_F(CannonFallTest, TheShadowScaleFactorFollowsTheFallSpeed)
     fall.speedVariation = 0.0f;
     fall.SpawnCannonball();
     ASSERT_EQ(fall.drops.size(), 1u);
-    auto* growth = static_cast<ShadowGrowth*>(fall.drops[0].shadow.Get()->GetScript(ShadowGrowth::Key));
+    auto* growth = fall.drops[0].shadow.Get()->GetScript<ShadowGrowth>();
     EXPECT_EQ(growth->ScaleFactor, 0.0f);
 }
 

@@ -72,7 +72,7 @@ protected:
     {
         int points = 0;
         for (GameObject* object : Living("APoint")) {
-            auto* mover = static_cast<PointMovment*>(object->GetScript(PointMovment::Key));
+            auto* mover = object->GetScript<PointMovment>();
             if (mover != nullptr && mover->player == index)
                 points += mover->points;
         }
@@ -80,7 +80,15 @@ protected:
     }
 
     // A free ring of this objective, by its place in the spawn order.
-    GameObject* Ring(size_t n) const { return GetObjectManager().GetObject(rings.ringIds.at(n)); }
+    GameObject* Ring(size_t n) const { return rings.spawnedRings.at(n).Get(); }
+
+    static std::vector<uint32_t> Ids(const std::vector<ObjectRef>& chain)
+    {
+        std::vector<uint32_t> ids;
+        for (const ObjectRef& ring : chain)
+            ids.push_back(ring.Id());
+        return ids;
+    }
 
     static VornPhysics::Spring* SpringOf(GameObject* ring)
     {
@@ -109,7 +117,7 @@ TEST_F(CollectTheRingsTest, TwentyRingsLieScatteredAfterTheStartAndTwoMoreComeEv
     StartRings();
     const std::vector<GameObject*> free = Living(CollectTheRings::FreeName);
     ASSERT_EQ(free.size(), 20u);
-    ASSERT_EQ(rings.ringIds.size(), 20u);
+    ASSERT_EQ(rings.spawnedRings.size(), 20u);
     const Vec3 first = Ring(0)->GetComponent<Transform>()->position;
     EXPECT_NEAR(first.y, -6.969665f, 1e-5f);
     EXPECT_NEAR(first.x, 0.377575f, 1e-5f);
@@ -127,7 +135,7 @@ TEST_F(CollectTheRingsTest, TwentyRingsLieScatteredAfterTheStartAndTwoMoreComeEv
     Wait(0.01f);
     EXPECT_EQ(Living(CollectTheRings::FreeName).size(), 22u);
     Wait(5.0f);
-    EXPECT_EQ(rings.ringIds.size(), 32u);
+    EXPECT_EQ(rings.spawnedRings.size(), 32u);
 }
 
 TEST_F(CollectTheRingsTest, APickedUpRingTrailsThePlayerOnASpringAtTheEndOfItsChain)
@@ -145,21 +153,21 @@ TEST_F(CollectTheRingsTest, APickedUpRingTrailsThePlayerOnASpringAtTheEndOfItsCh
     EXPECT_FLOAT_EQ(sprite->b, bl);
     VornPhysics::Spring* spring = SpringOf(a);
     ASSERT_NE(spring, nullptr);
-    EXPECT_EQ(spring->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(spring->base.Id(), player[1]->id);
     EXPECT_EQ(spring->springConstant_, 8.0f);
     EXPECT_EQ(spring->restLength_, 0.1f);
-    EXPECT_EQ(rings.chains[1], std::vector<uint32_t>{a->id});
+    EXPECT_EQ(Ids(rings.chains[1]), std::vector<uint32_t>{a->id});
 
     Touch(player[1], b);
     ASSERT_NE(SpringOf(b), nullptr);
-    EXPECT_EQ(SpringOf(b)->baseId, static_cast<int32_t>(a->id)) << "the second ring hangs on the first";
+    EXPECT_EQ(SpringOf(b)->base.Id(), a->id) << "the second ring hangs on the first";
 
     // A chained ring, one's own or another's, changes nothing.
     Touch(player[1], a);
     Touch(player[2], b);
     EXPECT_EQ(rings.chains[1].size(), 2u);
     EXPECT_TRUE(rings.chains[2].empty());
-    EXPECT_EQ(SpringOf(a)->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(SpringOf(a)->base.Id(), player[1]->id);
 }
 
 TEST_F(CollectTheRingsTest, TheSpringsPullTheChainAfterThePlayer)
@@ -192,12 +200,12 @@ TEST_F(CollectTheRingsTest, EachSecondTheNewestRingIsCashedInAtItsPlace)
     StartRings();
     for (size_t n = 0; n < 5; ++n)
         Touch(player[2], Ring(n));
-    const uint32_t newest = rings.chains[2].back();
-    const Vec3 at = GetObjectManager().GetObject(newest)->GetComponent<Transform>()->position;
+    const ObjectRef newest = rings.chains[2].back();
+    const Vec3 at = newest.Get()->GetComponent<Transform>()->position;
     Wait(1.01f);
     EXPECT_EQ(Paid(2), 1);
     EXPECT_EQ(rings.chains[2].size(), 4u);
-    EXPECT_FALSE(GetObjectManager().GetObject(newest)->alive);
+    EXPECT_FALSE(newest.Get()->alive);
     const std::vector<GameObject*> bubbles = Living("APoint");
     ASSERT_EQ(bubbles.size(), 1u);
     EXPECT_NEAR((bubbles[0]->GetComponent<Transform>()->position - at).Length(), 1.0f, 1e-4f);
@@ -272,8 +280,8 @@ TEST_F(CollectTheRingsTest, ADroppedChainLiesFreeAndGreyForAnyoneToPickUp)
         EXPECT_EQ(sprite->b, 0.25f);
     }
     Touch(player[3], b);
-    EXPECT_EQ(rings.chains[3], std::vector<uint32_t>{b->id});
-    EXPECT_EQ(SpringOf(b)->baseId, static_cast<int32_t>(player[3]->id));
+    EXPECT_EQ(Ids(rings.chains[3]), std::vector<uint32_t>{b->id});
+    EXPECT_EQ(SpringOf(b)->base.Id(), player[3]->id);
     // A contact with nothing on the other side is nameless.
     VornPhysics::Contact contact;
     contact.bodyA = player[3]->GetComponent<VornPhysics::RigidBody>();
@@ -305,13 +313,13 @@ TEST_F(CollectTheRingsTest, RingsGoneElsewhereAreNeitherPaidNorTouched)
     StartRings();
     Touch(player[1], Ring(0));
     Touch(player[1], Ring(1));
-    const uint32_t newest = rings.ringIds[1];
+    const ObjectRef newest = rings.spawnedRings[1];
     Ring(1)->alive = false;
     Ring(0)->alive = false;
     GetObjectManager().DestroyDeadObjects();
     rings.DropRings(1);
     Touch(player[1], Ring(2));
-    EXPECT_EQ(SpringOf(Ring(2))->baseId, static_cast<int32_t>(player[1]->id));
+    EXPECT_EQ(SpringOf(Ring(2))->base.Id(), player[1]->id);
     rings.chains[1].push_back(newest);
     Wait(1.01f);
     EXPECT_EQ(Paid(1), 0) << "the newest ring is gone";
@@ -327,7 +335,7 @@ TEST_F(CollectTheRingsTest, AnEmptyRingFileSpawnsNothing)
     testing::internal::CaptureStdout();
     StartRings();
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(rings.ringIds.empty());
+    EXPECT_TRUE(rings.spawnedRings.empty());
     EXPECT_TRUE(Living(CollectTheRings::FreeName).empty());
 }
 

@@ -67,11 +67,8 @@ protected:
         body->velocity = Vec3();
         body->forceTotal = Vec3();
     }
-    static CharacterController* ControllerOf(GameObject* object)
-    {
-        return static_cast<CharacterController*>(object->GetScript(CharacterController::Key));
-    }
-    static Dizzy* DizzyOf(GameObject* object) { return static_cast<Dizzy*>(object->GetScript(Dizzy::Key)); }
+    static CharacterController* ControllerOf(GameObject* object) { return object->GetScript<CharacterController>(); }
+    static Dizzy* DizzyOf(GameObject* object) { return object->GetScript<Dizzy>(); }
 
     // Runs the objective at the given clock.
     void UpdateAt(float clock)
@@ -154,7 +151,7 @@ TEST_F(GoldenFishTest, AfterTheOpeningTheStageIsClearedAndTheGoldenFishComeOnce)
     const std::vector<GameObject*> fish = Living("goldfish");
     ASSERT_EQ(fish.size(), 4u);
     for (GameObject* one : fish) {
-        auto* timer = static_cast<DeathTimer*>(one->GetScript(DeathTimer::Key));
+        auto* timer = one->GetScript<DeathTimer>();
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->endTime, 8.0f);
         EXPECT_NE(one->GetComponent<GivePoints>(), nullptr);
@@ -312,10 +309,10 @@ TEST_F(StageEntryTest, ItSavesOneLineAndReadsItBackWithoutEffect)
     EXPECT_NE(ReadFile(file).find("Component: \"onewayintostage\" {\n\t\t\t\tButts: true\n"), std::string::npos);
     const std::vector<GameObject*> loaded = LoadLevel(file.c_str());
     ASSERT_EQ(loaded.size(), 1u);
-    auto* entry = static_cast<OneWayIntoStage*>(loaded[0]->GetScript(OneWayIntoStage::Key));
+    auto* entry = loaded[0]->GetScript<OneWayIntoStage>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->editorValue, 5.0f);
     EXPECT_TRUE(entry->firstUpdate);
-    EXPECT_EQ(static_cast<DeathTimer*>(loaded[0]->GetScript(DeathTimer::Key))->endTime, 7.0f);
+    EXPECT_EQ(loaded[0]->GetScript<DeathTimer>()->endTime, 7.0f);
     std::filesystem::remove_all(dir);
 }

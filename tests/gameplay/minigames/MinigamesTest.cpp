@@ -46,7 +46,7 @@ protected:
     {
         int points = 0;
         for (GameObject* object : Living("APoint")) {
-            auto* mover = static_cast<PointMovment*>(object->GetScript(PointMovment::Key));
+            auto* mover = object->GetScript<PointMovment>();
             if (mover != nullptr && mover->player == index)
                 points += mover->points;
         }
@@ -56,7 +56,7 @@ protected:
     static void SetScore(int index, int32_t score)
     {
         GameObject* text = Named(ScoreTextNames[index]);
-        static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key))->score = score;
+        text->GetScript<ScoreScript>()->score = score;
     }
 
     // A contact as the first player's controller hands it on.
@@ -175,7 +175,7 @@ TEST_F(HillTest, RammingTheKingHardEnoughStunsIt)
     Touch(0);
     Tick(0.6f);
     ASSERT_EQ(hill.king, 0);
-    auto* dizzy = static_cast<Dizzy*>(player[0]->GetScript(Dizzy::Key));
+    auto* dizzy = player[0]->GetScript<Dizzy>();
     ASSERT_NE(dizzy, nullptr);
 
     struct Case {

@@ -82,7 +82,7 @@ TEST_F(WhaleTest, BuildingTheWhaleGivesItsHullScriptsAndFourRiders)
     for (GameObject* rider : riders) {
         const BarnacleLogic* logic = LogicOf(rider);
         ASSERT_NE(logic, nullptr);
-        EXPECT_EQ(logic->bossId, whale->id);
+        EXPECT_EQ(logic->boss.Id(), whale->id);
         EXPECT_EQ(logic->hitsLeft, 2);
         EXPECT_EQ(rider->GetComponent<Transform>()->position, logic->offset);
         seats.insert({logic->offset.x, logic->offset.y, logic->offset.z});

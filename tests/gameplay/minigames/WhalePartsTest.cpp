@@ -145,7 +145,7 @@ TEST_F(WhaleTest, ABarnacleReadFromAFileRidesNothingAndGoes)
     auto* logic =
         static_cast<BarnacleLogic*>(barnacle->AddComponent(new ScriptBox())->AddScriptByName(BarnacleLogic::Key));
     ASSERT_NE(logic, nullptr);
-    EXPECT_EQ(logic->bossId, NoBoss);
+    EXPECT_FALSE(logic->boss.IsSet());
     EXPECT_EQ(logic->hitsLeft, BarnacleHits);
     Frame();
     // Killed and swept in the same frame.
@@ -155,7 +155,7 @@ TEST_F(WhaleTest, ABarnacleReadFromAFileRidesNothingAndGoes)
     const std::vector<GameObject*> loaded = LoadLevel(BarnacleFile);
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_NE(LogicOf(loaded.front()), nullptr);
-    EXPECT_EQ(LogicOf(loaded.front())->bossId, NoBoss);
+    EXPECT_FALSE(LogicOf(loaded.front())->boss.IsSet());
 }
 
 TEST_F(WhaleTest, ARiderThatFollowsTheWhalePassesItsHitsOn)
@@ -166,10 +166,10 @@ TEST_F(WhaleTest, ARiderThatFollowsTheWhalePassesItsHitsOn)
     AttachPhysics(player, PhysicsDef{});
     GameObject* rider = MakeObject("stars");
     AttachPhysics(rider, PhysicsDef{});
-    auto* follow = new Follow(whale->id, Vec3());
+    auto* follow = new Follow(whale, Vec3());
     rider->AddComponent(new ScriptBox())->AddScript(follow);
     GameObject* plain = MakeObject("plain");
-    auto* followPlain = new Follow(plain->id, Vec3());
+    auto* followPlain = new Follow(plain, Vec3());
     rider->GetComponent<ScriptBox>()->AddScript(followPlain);
 
     VornPhysics::Contact contact = Hit(rider, player, 3.0f);

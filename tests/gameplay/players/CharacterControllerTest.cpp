@@ -490,7 +490,7 @@ TEST_F(PlayersTest, SavedFormRoundTrips)
     const CharacterController* back = nullptr;
     for (const GameObject* object : loaded)
         if (object->name == "Player2")
-            back = static_cast<const CharacterController*>(object->GetScript(CharacterController::Key));
+            back = object->GetScript<CharacterController>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ScoreID, "ScoreText2");
     EXPECT_EQ(back->CurrencyID, "P2Force");

@@ -23,12 +23,13 @@ public:
     void OnMessage(Message& message) override
     {
         Received r{message.Name()};
-        if (message.Name() == ForceMessage::ReturnForce) {
-            const auto* report = static_cast<const ForceReport*>(message.data);
+        if (const ForceReport* report = ReadForceMessage(message, ForceMessage::ReturnForce)) {
             r.team = report->team;
             r.value = report->force;
-        } else if (message.Name() == ForceMessage::CurrForce || message.Name() == ForceMessage::Fire) {
-            r.value = static_cast<const ForceValue*>(message.data)->value;
+        } else if (const ForceValue* value = ReadForceMessage(message, ForceMessage::CurrForce)) {
+            r.value = value->value;
+        } else if (const ForceValue* fired = ReadForceMessage(message, ForceMessage::Fire)) {
+            r.value = fired->value;
         }
         log.push_back(r);
         if (onMessage)
@@ -58,17 +59,29 @@ protected:
         meterObject->AddComponent(new ScriptBox())->AddScript(meter);
     }
 
-    void Send(const char* name, void* payload = nullptr) { SendForceMessage("P2Force", name, payload); }
+    void Send(ForceMessageType<NoPayload> type) { SendForceMessage("P2Force", type); }
+    template <class Payload>
+    void Send(ForceMessageType<Payload> type, std::type_identity_t<Payload> payload)
+    {
+        SendForceMessage("P2Force", type, payload);
+    }
+    // A message of that name without the payload it should carry.
+    template <class Payload>
+    void SendBare(ForceMessageType<Payload> type)
+    {
+        DeliverForceMessage("P2Force", type.name, nullptr);
+    }
     void UpdateMeter(int times = 1)
     {
         for (int i = 0; i < times; ++i)
             meter->Update(NominalTimeStep);
     }
-    int Count(const std::string& name) const
+    template <class Payload>
+    int Count(ForceMessageType<Payload> type) const
     {
         int n = 0;
         for (const Received& r : standIn->log)
-            n += r.name == name ? 1 : 0;
+            n += r.name == type.name ? 1 : 0;
         return n;
     }
 
@@ -92,9 +105,9 @@ TEST_F(MeterTest, AChargeSendsFortyFiveStepsThenTheEnd)
 {
     // The player answers the end by asking for its force, as the controller does.
     standIn->onMessage = [this](Message& message) {
-        if (message.Name() == ForceMessage::FinishedReset) {
+        if (IsForceMessage(message, ForceMessage::FinishedReset)) {
             ForceRequest request{1};
-            Send(ForceMessage::RequestForce, &request);
+            Send(ForceMessage::RequestForce, request);
         }
     };
     Send(ForceMessage::StartCharge);
@@ -108,9 +121,9 @@ TEST_F(MeterTest, AChargeSendsFortyFiveStepsThenTheEnd)
     UpdateMeter();
     EXPECT_EQ(meter->force, 10.0f);
     ASSERT_EQ(standIn->log.size(), 47u);
-    EXPECT_EQ(standIn->log[45].name, ForceMessage::FinishedReset);
+    EXPECT_EQ(standIn->log[45].name, ForceMessage::FinishedReset.name);
     // The nested answer arrived before the meter's update returned.
-    EXPECT_EQ(standIn->log[46].name, ForceMessage::ReturnForce);
+    EXPECT_EQ(standIn->log[46].name, ForceMessage::ReturnForce.name);
     EXPECT_EQ(standIn->log[46].team, 1);
     EXPECT_EQ(standIn->log[46].value, 10.0f);
 }
@@ -130,17 +143,17 @@ TEST_F(MeterTest, LaunchFiresTheChargeReachedThenEmpties)
 TEST_F(MeterTest, OnlyItsOwnTeamIsAnsweredAndBooked)
 {
     ForceRequest other{2};
-    Send(ForceMessage::RequestForce, &other);
+    Send(ForceMessage::RequestForce, other);
     EXPECT_TRUE(standIn->log.empty());
     ForceUse otherUse{2, 3.0f};
-    Send(ForceMessage::UsedForce, &otherUse);
+    Send(ForceMessage::UsedForce, otherUse);
     EXPECT_EQ(meter->force, 10.0f);
     ForceUse use{1, 3.5f};
-    Send(ForceMessage::UsedForce, &use);
+    Send(ForceMessage::UsedForce, use);
     EXPECT_EQ(meter->force, 6.5f);
     // Payloads missing: ignored.
-    Send(ForceMessage::UsedForce);
-    Send(ForceMessage::RequestForce);
+    SendBare(ForceMessage::UsedForce);
+    SendBare(ForceMessage::RequestForce);
     EXPECT_EQ(meter->force, 6.5f);
     EXPECT_TRUE(standIn->log.empty());
 }
@@ -218,7 +231,7 @@ TEST_F(MeterTest, NoMaxOrNoLengthDividesByNothing)
         EXPECT_EQ(meter->force, static_cast<float>(c.max)) << c.max << " " << c.resetSpeed;
         EXPECT_EQ(Count(ForceMessage::FinishedReset), 1) << c.max << " " << c.resetSpeed;
         for (const Received& r : standIn->log) {
-            if (r.name == ForceMessage::CurrForce) {
+            if (r.name == ForceMessage::CurrForce.name) {
                 EXPECT_TRUE(std::isfinite(r.value));
             }
         }
@@ -272,8 +285,8 @@ TEST_F(MeterTest, SavedFormLoadsWithTheCreatorsTargetAndForce)
     const std::vector<GameObject*> loaded = LoadLevel(path.c_str());
     ForceCurrency* back = nullptr;
     for (GameObject* object : loaded)
-        if (Script* script = object->GetScript(ForceCurrency::Key))
-            back = static_cast<ForceCurrency*>(script);
+        if (ForceCurrency* script = object->GetScript<ForceCurrency>())
+            back = script;
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Team, 1);
     EXPECT_EQ(back->Max, 20);

@@ -22,7 +22,7 @@ Vec3 PositionOf(const GameObject* object)
 
 CollisionCheckScript* CheckOf(const ObjectRef& node)
 {
-    return static_cast<CollisionCheckScript*>(node.Get()->GetScript(CollisionCheckScript::Key));
+    return node.Get()->GetScript<CollisionCheckScript>();
 }
 
 class RespawnNodesTest : public ObjectsTest {

@@ -93,7 +93,7 @@ TEST_F(ObjectsTest, DeathTimerReadsItsTimeFromALevelAndStartsFromZero)
 {
     const std::vector<GameObject*> loaded = LoadLevel(Fixture("deathtimer.level").c_str());
     ASSERT_EQ(loaded.size(), 1u);
-    auto* timer = static_cast<DeathTimer*>(loaded[0]->GetScript("DeathTimer"));
+    auto* timer = loaded[0]->GetScript<DeathTimer>();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->endTime, 0.5f);
     EXPECT_EQ(timer->timer, 0.0f);

@@ -17,12 +17,12 @@ namespace {
 CharacterController* ControllerOf(const char* name)
 {
     GameObject* player = GetObjectManager().FindObjectByName(name);
-    return player != nullptr ? static_cast<CharacterController*>(player->GetScript(CharacterController::Key)) : nullptr;
+    return player != nullptr ? player->GetScript<CharacterController>() : nullptr;
 }
 
 int ScoreOf(const char* text)
 {
-    return static_cast<ScoreScript*>(GetObjectManager().FindObjectByName(text)->GetScript(ScoreScript::Key))->score;
+    return GetObjectManager().FindObjectByName(text)->GetScript<ScoreScript>()->score;
 }
 
 struct Bubble {
@@ -35,7 +35,7 @@ std::vector<Bubble> Bubbles()
     std::vector<Bubble> found;
     for (GameObject* object : GetObjectManager().GetObjects())
         if (object->alive && object->name == "APoint") {
-            const auto* mover = static_cast<PointMovment*>(object->GetScript(PointMovment::Key));
+            const auto* mover = object->GetScript<PointMovment>();
             found.push_back({object, mover != nullptr ? mover->points : 0});
         }
     return found;
@@ -68,10 +68,10 @@ TEST_F(ArenaTest, PaymentsMakeBubblesOfOneOrTwo)
             EXPECT_EQ(sprite->g, 0.0f);
             EXPECT_EQ(sprite->b, 0.0f);
             EXPECT_EQ(sprite->a, 1.0f);
-            const auto* mover = static_cast<PointMovment*>(bubble.object->GetScript(PointMovment::Key));
+            const auto* mover = bubble.object->GetScript<PointMovment>();
             ASSERT_NE(mover, nullptr);
             EXPECT_EQ(mover->player, 0);
-            EXPECT_EQ(mover->receiverId, static_cast<int32_t>(Named("ScoreText")->id));
+            EXPECT_EQ(mover->receiver.Id(), Named("ScoreText")->id);
             EXPECT_NE(bubble.object->GetScript(DeathTimer::Key), nullptr);
         }
         EXPECT_EQ(sum, std::max(c.points, 0));
@@ -158,7 +158,7 @@ TEST_F(ArenaTest, RankingGivesMissingTextsTheLowestScore)
     RestartGame();
     Named("ScoreText2")->alive = false;
     Named("ScoreText4")->RemoveComponent(ComponentType::ScriptBox);
-    static_cast<ScoreScript*>(Named("ScoreText3")->GetScript(ScoreScript::Key))->score = 3;
+    Named("ScoreText3")->GetScript<ScoreScript>()->score = 3;
     const std::vector<RankedScore> expected = {{2, 3}, {0, 0}, {1, -1337}, {3, -1337}};
     EXPECT_EQ(GetRankedScores(), expected);
 }

@@ -57,7 +57,7 @@ protected:
         mover->points = points;
         mover->player = player;
         mover->launchAngle = angle;
-        mover->receiverId = receiver != nullptr ? static_cast<int32_t>(receiver->id) : UnresolvedId;
+        mover->receiver.Set(receiver);
         box->AddScript(mover);
         return bubble;
     }
@@ -74,10 +74,7 @@ protected:
         RunPhysicsSubSteps();
     }
 
-    static ScoreScript& ScoreOf(const GameObject* text)
-    {
-        return *static_cast<ScoreScript*>(text->GetScript(ScoreScript::Key));
-    }
+    static ScoreScript& ScoreOf(const GameObject* text) { return *text->GetScript<ScoreScript>(); }
     static const std::string& TextOf(const GameObject* text) { return text->GetComponent<SpriteText>()->text; }
 };
 
@@ -157,7 +154,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
     const float angle = 0.5f;
     GameObject* bubble = MakeBubble(Vec3(0, 0, 0), 1, 0, angle, text);
     auto* body = bubble->GetComponent<VornPhysics::RigidBody>();
-    auto* mover = static_cast<PointMovment*>(bubble->GetScript(PointMovment::Key));
+    auto* mover = bubble->GetScript<PointMovment>();
 
     // Count the updates spent in each state, with the clock as the frame
     // advances it: the first update runs at the creation time, so the state
@@ -177,7 +174,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
         }
     }
     EXPECT_TRUE(mover->targetResolved);
-    EXPECT_EQ(mover->targetId, static_cast<int32_t>(text->id));
+    EXPECT_EQ(mover->target.Id(), text->id);
     EXPECT_EQ(perState[0], 25);
     EXPECT_EQ(perState[1], 36);
     EXPECT_EQ(perState[2], 1);
@@ -248,7 +245,7 @@ TEST_F(Scoring, BubbleWithoutABodyOnlyWaits)
     GameObject* bubble = MakeObject("APoint");
     auto* mover = new PointMovment();
     mover->points = 1;
-    mover->receiverId = static_cast<int32_t>(text->id);
+    mover->receiver.Set(text);
     bubble->AddComponent(new ScriptBox())->AddScript(mover);
     for (int i = 0; i < 100; ++i)
         Frame();

@@ -108,7 +108,7 @@ protected:
         camera = cameraObject->GetComponent<Camera>();
         ASSERT_NE(camera, nullptr);
         // The view as at start-up, not eased or shaken by an earlier test.
-        if (auto* centerer = static_cast<CameraCenterer*>(cameraObject->GetScript(CameraCenterer::Key)))
+        if (auto* centerer = cameraObject->GetScript<CameraCenterer>())
             centerer->smoothedOffset = Vec3();
         ScreenShake::ResetShake();
         Graphics::camera = camera;

@@ -38,8 +38,8 @@ void Hold(std::initializer_list<int32_t> keys)
 WinScreenLogic* FindWinScreen()
 {
     for (GameObject* object : GetObjectManager().GetObjects()) {
-        if (Script* script = object->alive ? object->GetScript(WinScreenLogic::Key) : nullptr)
-            return static_cast<WinScreenLogic*>(script);
+        if (WinScreenLogic* script = object->alive ? object->GetScript<WinScreenLogic>() : nullptr)
+            return script;
     }
     return nullptr;
 }
