@@ -65,7 +65,7 @@ bool GameRunning()
         std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
         if (!StartUp())
             return false;
-        System::fpsCap = 0;
+        System::SetFpsCap(0);
         PlayThroughTheTitle();
         if (!GameStarted)
             return false;
@@ -96,7 +96,7 @@ void DrawParticleFrame()
     Graphics::BeginFrame();
     Graphics::DrawParticles();
     Graphics::DrawScreen();
-    SDL_GL_SwapWindow(System::window);
+    SDL_GL_SwapWindow(System::Window());
     Finish();
 }
 

@@ -48,7 +48,7 @@ bool StartUp()
     // Saves that a kill cut short leave their temporary files behind.
     RemoveUnfinishedSaves(".");
     RemoveUnfinishedSaves("autosaves");
-    System::fpsCap = 60;
+    System::SetFpsCap(60);
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
@@ -164,7 +164,7 @@ void DrawSprites()
 void RunFrame()
 {
     Gamepad::OpenAll();
-    System::frameStartTicks = SDL_GetTicks();
+    System::MarkFrameStart();
     UpdateAudio();
     System::PollEvents();
     UpdateMenuInput();
@@ -189,8 +189,8 @@ void RunFrame()
     Graphics::DrawScreen();
     GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep);
 
-    if (System::window)
-        SDL_GL_SwapWindow(System::window);
+    if (System::Window())
+        SDL_GL_SwapWindow(System::Window());
     System::LimitFrameRate();
     ++LoopStats.frames;
     // The GL driver frees the buffers of a busy frame a few frames later; the

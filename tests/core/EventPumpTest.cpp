@@ -23,8 +23,8 @@ struct EventPump : ::testing::Test {
     {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ClearPauseReasons();
-        System::running = 1;
-        System::fullscreen = 1;
+        System::ResetForTests();
+        System::SetFullscreen(true);
         System::PollEvents();
         System::PollEvents();
     }
@@ -170,16 +170,16 @@ TEST_F(EventPump, MotionStoresThePosition)
     System::PollEvents();
     EXPECT_EQ(MouseState::mouseX, 300);
     EXPECT_EQ(MouseState::mouseY, 200);
-    EXPECT_EQ(MouseState::windowWidth, System::width);
-    EXPECT_EQ(MouseState::windowHeight, System::height);
+    EXPECT_EQ(MouseState::windowWidth, System::LastWindowWidth());
+    EXPECT_EQ(MouseState::windowHeight, System::LastWindowHeight());
 }
 
 TEST_F(EventPump, QuitClearsRunning)
 {
     PushQuit();
     System::PollEvents();
-    EXPECT_EQ(System::running, 0);
-    System::running = 1;
+    EXPECT_FALSE(System::IsRunning());
+    System::SetRunning(true);
 }
 
 // The editor's filter sees each event first; what it takes reaches nothing else.
@@ -247,8 +247,7 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
     System::SetResizeHandler(RecordResize);
     for (const Case& c : cases) {
         // No window: the pump reads the size it last stored.
-        System::width = c.width;
-        System::height = c.height;
+        System::RecordWindowSize(c.width, c.height);
         resizeCalls = 0;
         PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
         System::PollEvents();
@@ -267,8 +266,7 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
     PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
     System::PollEvents();
     EXPECT_EQ(resizeCalls, 0);
-    System::width = 1280;
-    System::height = 720;
+    System::RecordWindowSize(1280, 720);
 }
 
 }  // namespace

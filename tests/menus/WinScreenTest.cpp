@@ -263,8 +263,8 @@ TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
     FrameWithKeys({SDLK_RIGHT});
     EXPECT_EQ(SelectedImage(), "QuitGame.png");
     FrameWithKeys({SDLK_RETURN});
-    EXPECT_EQ(System::running, 0);
-    System::running = 1;
+    EXPECT_FALSE(System::IsRunning());
+    System::SetRunning(true);
 }
 
 TEST_F(WinScreen, EscWithTheEndMenuClosedOpensThePauseMenu)

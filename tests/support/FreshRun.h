@@ -1,6 +1,6 @@
 // The real game started in a test as if in a program of its own: whatever an
 // earlier start and shutdown in this process left behind (listed objects, the
-// sound system, menus, the screens before the game, options, pauses, the clock,
+// sound system, the window object's flags, menus, the screens before the game, options, pauses, the clock,
 // demo mode, slow motion, cached level texts) is gone first. Call it before StartUp.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "core/Serializer.h"
+#include "core/System.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/DemoMode.h"
 #include "gameplay/match/SlowMotion.h"
@@ -30,6 +31,7 @@ inline void ForgetEarlierRuns()
     JoinSoundLoader();
     CloseAllMenus();
     ClearListedObjects();
+    System::ResetForTests();
     AudioState& audio = GetAudioState();
     audio.system.Release();
     audio = AudioState{};

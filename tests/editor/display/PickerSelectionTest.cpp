@@ -26,7 +26,7 @@ struct PickerSelection : ::testing::Test {
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 

@@ -31,13 +31,13 @@ struct FrameLoop : ::testing::Test {
         TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         // Tests need not wait for the 60-per-second cap.
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 
     void SetUp() override
     {
-        ASSERT_NE(System::window, nullptr);
+        ASSERT_NE(System::Window(), nullptr);
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
         ClearPauseReasons();
@@ -50,7 +50,7 @@ struct FrameLoop : ::testing::Test {
 
     void TearDown() override
     {
-        System::running = 1;
+        System::SetRunning(true);
         TimeStep = NominalTimeStep;
         ClearPauseReasons();
     }
@@ -167,7 +167,7 @@ TEST_F(FrameLoop, PausedFrameLiftsTheUnpluggedPauseWhenThePadsAreBack)
 
 TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
 {
-    const uint32_t windowId = SDL_GetWindowID(System::window);
+    const uint32_t windowId = SDL_GetWindowID(System::Window());
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, windowId);
     testing::internal::CaptureStdout();
     RunFrame();
@@ -188,7 +188,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
 
 TEST_F(FrameLoop, FocusNewsOfAnotherWindowIsIgnored)
 {
-    const uint32_t otherWindow = SDL_GetWindowID(System::window) + 1;
+    const uint32_t otherWindow = SDL_GetWindowID(System::Window()) + 1;
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, otherWindow);
     testing::internal::CaptureStdout();
     RunFrame();
@@ -216,26 +216,26 @@ TEST_F(FrameLoop, QuitLetsTheFrameFinish)
 {
     PushQuit();
     RunFrame();
-    EXPECT_EQ(System::running, 0);
+    EXPECT_FALSE(System::IsRunning());
     EXPECT_EQ(LoopStats.frames, 1u);
     EXPECT_EQ(LoopStats.physicsSteps, 15u);
 }
 
 TEST_F(FrameLoop, FrameCapStretchesShortFrames)
 {
-    System::fpsCap = 60;
+    System::SetFpsCap(60);
     const uint32_t start = SDL_GetTicks();
     RunFrames(3);
-    System::fpsCap = 1000;
+    System::SetFpsCap(1000);
     EXPECT_GE(SDL_GetTicks() - start, 48u);
-    EXPECT_GE(System::frameMs, 16u);
+    EXPECT_GE(System::FrameMs(), 16u);
 }
 
 TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
 {
-    SDL_SetWindowFullscreen(System::window, 0);
-    System::fullscreen = 0;
-    SDL_SetWindowSize(System::window, 1920, 1200);
+    SDL_SetWindowFullscreen(System::Window(), 0);
+    System::SetFullscreen(false);
+    SDL_SetWindowSize(System::Window(), 1920, 1200);
     GLint viewport[4] = {};
     for (int i = 0; i < 200; ++i) {
         RunFrame();
@@ -244,8 +244,8 @@ TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
             break;
         SDL_Delay(5);
     }
-    EXPECT_EQ(System::width, 1920);
-    EXPECT_EQ(System::height, 1200);
+    EXPECT_EQ(System::LastWindowWidth(), 1920);
+    EXPECT_EQ(System::LastWindowHeight(), 1200);
     EXPECT_EQ(viewport[0], 0);
     EXPECT_EQ(viewport[1], 60);
     EXPECT_EQ(viewport[2], 1920);
@@ -253,8 +253,8 @@ TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
     EXPECT_EQ(MouseState::windowWidth, 1920);
     EXPECT_EQ(MouseState::windowHeight, 1200);
 
-    SDL_SetWindowFullscreen(System::window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    System::fullscreen = 1;
+    SDL_SetWindowFullscreen(System::Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    System::SetFullscreen(true);
     RunFrames(3);
 }
 

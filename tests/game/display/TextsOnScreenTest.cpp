@@ -108,9 +108,9 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // A 1280x720 window, whatever full-screen state a test before left.
-        System::fullscreen = 0;
+        System::SetFullscreen(false);
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         RemoveStartScreens();
         // The preload runs once a process: a later start-up in the same run finds it done.
         if (Graphics::FindFont(SpriteText().font) == nullptr)

@@ -195,7 +195,7 @@ protected:
         ASSERT_FALSE(EnterTestData().empty());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         // What the logo screen does while it shows (pictures and sounds), without the screens.
         RemoveStartScreens();
         WriteTestEpisode();

@@ -34,7 +34,7 @@ struct ClickableFrames : ::testing::Test {
     {
         TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 
