@@ -34,7 +34,7 @@ struct SystemState {
     System::InputFilters inputFilters;
 };
 
-SystemState state;
+constinit SystemState state;
 
 void PrintDesktopMode()
 {
@@ -135,7 +135,7 @@ void System::PollEvents()
 {
     Input::Update();
     SampleGamepads();
-    PickerButtons::previous = PickerButtons::current;
+    RollPickerButtons();
     while (SDL_PollEvent(&state.event))
         HandleEvent(state.event);
     UpdateMouseState();
@@ -171,8 +171,8 @@ void System::HandleEvent(const SDL_Event& e)
     case SDL_MOUSEMOTION: {
         if (state.inputFilters.mouseMotion != nullptr)
             state.inputFilters.mouseMotion(e.motion.x, e.motion.y);
-        int windowX = MouseState::windowX;
-        int windowY = MouseState::windowY;
+        int windowX = MouseState().windowX;
+        int windowY = MouseState().windowY;
         if (state.window)
             SDL_GetWindowPosition(state.window, &windowX, &windowY);
         SetMouseX(GetWindowWidth(), windowX, e.motion.x);
@@ -224,12 +224,12 @@ void System::Letterbox()
 {
     const int32_t windowWidth = GetWindowWidth();
     const int32_t windowHeight = GetWindowHeight();
-    int windowX = MouseState::windowX;
-    int windowY = MouseState::windowY;
+    int windowX = MouseState().windowX;
+    int windowY = MouseState().windowY;
     if (state.window)
         SDL_GetWindowPosition(state.window, &windowX, &windowY);
-    SetMouseX(windowWidth, windowX, MouseState::mouseX);
-    SetMouseY(windowHeight, windowY, MouseState::mouseY);
+    SetMouseX(windowWidth, windowX, MouseState().mouseX);
+    SetMouseY(windowHeight, windowY, MouseState().mouseY);
 
     const Viewport viewport = ComputeLetterboxViewport(windowWidth, windowHeight);
     if (state.glContext)

@@ -146,8 +146,7 @@ void UpdateMouseWorldPosition()
     const GameObject* cameraObject = GetObjectManager().GetCameraObject();
     if (const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
         const Vec3 point = camera->ScreenToWorld(0.0f);
-        MouseWorldPosition.x = point.x;
-        MouseWorldPosition.y = point.y;
+        SetMouseWorldPosition(WorldPoint{point.x, point.y});
     }
 }
 

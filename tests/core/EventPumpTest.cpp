@@ -121,15 +121,15 @@ TEST_F(EventPump, LeftAndRightClickInOneFrameBothTrigger)
 
     // Held with no new events: the roll-over ends the trigger.
     System::PollEvents();
-    EXPECT_TRUE(MouseButtons::left);
+    EXPECT_TRUE(MouseButtons().left);
     EXPECT_FALSE(IsLeftMouseTriggered());
     EXPECT_FALSE(IsRightMouseTriggered());
 
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_RIGHT, false);
     System::PollEvents();
-    EXPECT_FALSE(MouseButtons::left);
-    EXPECT_FALSE(MouseButtons::right);
+    EXPECT_FALSE(MouseButtons().left);
+    EXPECT_FALSE(MouseButtons().right);
 }
 
 TEST_F(EventPump, ButtonEventNextFrameKeepsPreviousStatesLonger)
@@ -142,7 +142,7 @@ TEST_F(EventPump, ButtonEventNextFrameKeepsPreviousStatesLonger)
     // press still reads as triggered one frame longer.
     PushMouseButton(SDL_BUTTON_MIDDLE, true);
     System::PollEvents();
-    EXPECT_TRUE(MouseButtons::middle);
+    EXPECT_TRUE(MouseButtons().middle);
     EXPECT_TRUE(IsLeftMouseTriggered());
 
     System::PollEvents();
@@ -158,20 +158,20 @@ TEST_F(EventPump, OtherButtonsAreIgnored)
 {
     PushMouseButton(SDL_BUTTON_X1, true);
     System::PollEvents();
-    EXPECT_FALSE(MouseButtons::left);
-    EXPECT_FALSE(MouseButtons::right);
-    EXPECT_FALSE(MouseButtons::middle);
-    EXPECT_FALSE(MouseButtons::changed);
+    EXPECT_FALSE(MouseButtons().left);
+    EXPECT_FALSE(MouseButtons().right);
+    EXPECT_FALSE(MouseButtons().middle);
+    EXPECT_FALSE(MouseButtons().changed);
 }
 
 TEST_F(EventPump, MotionStoresThePosition)
 {
     PushMouseMotion(300, 200);
     System::PollEvents();
-    EXPECT_EQ(MouseState::mouseX, 300);
-    EXPECT_EQ(MouseState::mouseY, 200);
-    EXPECT_EQ(MouseState::windowWidth, System::LastWindowWidth());
-    EXPECT_EQ(MouseState::windowHeight, System::LastWindowHeight());
+    EXPECT_EQ(MouseState().mouseX, 300);
+    EXPECT_EQ(MouseState().mouseY, 200);
+    EXPECT_EQ(MouseState().windowWidth, System::LastWindowWidth());
+    EXPECT_EQ(MouseState().windowHeight, System::LastWindowHeight());
 }
 
 TEST_F(EventPump, QuitClearsRunning)
@@ -256,8 +256,8 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
         EXPECT_EQ(resizedTo.y, c.expected.y);
         EXPECT_EQ(resizedTo.width, c.expected.width);
         EXPECT_EQ(resizedTo.height, c.expected.height);
-        EXPECT_EQ(MouseState::windowWidth, c.width);
-        EXPECT_EQ(MouseState::windowHeight, c.height);
+        EXPECT_EQ(MouseState().windowWidth, c.width);
+        EXPECT_EQ(MouseState().windowHeight, c.height);
     }
 
     // Without a handler a size change still letterboxes the mouse's window size.
@@ -311,7 +311,7 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     takenKeys = 0;
     leftOffers = 0;
     takeLeft = true;
-    PickerButtons::current = 0;
+    SetPickerButtons(0, PickerState().previous);
 
     PushKey(SDLK_j, true);
     PushKey(SDLK_k, true);
@@ -324,18 +324,18 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     EXPECT_TRUE(Input::IsLetterDown("k"));
     EXPECT_EQ(motionX, 12);
     EXPECT_EQ(motionY, 34);
-    EXPECT_EQ(MouseState::mouseX, 12) << "motion is only told, never taken";
+    EXPECT_EQ(MouseState().mouseX, 12) << "motion is only told, never taken";
     EXPECT_EQ(leftOffers, 1) << "only the left button is offered";
     // The pump's own button states see the press; the picker's do not.
-    EXPECT_EQ(MouseButtons::left, 1);
-    EXPECT_EQ(PickerButtons::current, PickerButtons::Right);
+    EXPECT_EQ(MouseButtons().left, 1);
+    EXPECT_EQ(PickerState().current, PickerButtons::Right);
 
     takeLeft = false;
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_LEFT, true);
     System::PollEvents();
-    EXPECT_EQ(PickerButtons::previous, PickerButtons::Right);
-    EXPECT_EQ(PickerButtons::current, PickerButtons::Right | PickerButtons::Left);
+    EXPECT_EQ(PickerState().previous, PickerButtons::Right);
+    EXPECT_EQ(PickerState().current, PickerButtons::Right | PickerButtons::Left);
     EXPECT_TRUE(IsPickerLeftTriggered());
     System::PollEvents();
     EXPECT_FALSE(IsPickerLeftTriggered()) << "previous follows current at the next pump";
@@ -346,7 +346,7 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_RIGHT, false);
     System::PollEvents();
-    EXPECT_EQ(PickerButtons::current, 0);
+    EXPECT_EQ(PickerState().current, 0);
 }
 
 }  // namespace

@@ -69,9 +69,7 @@ inline void ForgetEarlierRuns()
     // The pause key is bound by the first title of a run.
     if (KeyBinding* esc = Input::FindKeyDownBinding(SDLK_ESCAPE))
         std::erase_if(esc->callbacks, [](const auto& bound) { return bound.first == TogglePauseMenu; });
-    MouseButtons::changed = MouseButtons::left = MouseButtons::right = MouseButtons::middle = 0;
-    MouseButtons::previousLeft = MouseButtons::previousRight = MouseButtons::previousMiddle = 0;
-    PickerButtons::current = PickerButtons::previous = 0;
+    ResetMouseForTests();
 }
 
 }  // namespace TestObjects

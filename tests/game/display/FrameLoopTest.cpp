@@ -250,8 +250,8 @@ TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
     EXPECT_EQ(viewport[1], 60);
     EXPECT_EQ(viewport[2], 1920);
     EXPECT_EQ(viewport[3], 1080);
-    EXPECT_EQ(MouseState::windowWidth, 1920);
-    EXPECT_EQ(MouseState::windowHeight, 1200);
+    EXPECT_EQ(MouseState().windowWidth, 1920);
+    EXPECT_EQ(MouseState().windowHeight, 1200);
 
     SDL_SetWindowFullscreen(System::Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     System::SetFullscreen(true);
