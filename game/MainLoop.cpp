@@ -27,8 +27,32 @@
 
 #include <SDL.h>
 
-FrameStats LoopStats;
-bool ScoreBoardsShown = true;
+namespace {
+
+// What the loop keeps from one frame to the next.
+struct MainLoopState {
+    FrameStats stats;
+    bool scoreBoardsShown = true;
+};
+
+constinit MainLoopState loop;
+
+}  // namespace
+
+const FrameStats& LoopStats()
+{
+    return loop.stats;
+}
+
+bool ScoreBoardsShown()
+{
+    return loop.scoreBoardsShown;
+}
+
+void ResetMainLoopForTests()
+{
+    loop = MainLoopState{};
+}
 
 void StartEditor()
 {
@@ -85,7 +109,7 @@ void OnWindowResized(const Viewport& viewport)
 void RunPhysicsSubSteps()
 {
     PhysicsSteps(PhysicsSubStepsPerFrame);
-    LoopStats.physicsSteps += PhysicsSubStepsPerFrame;
+    loop.stats.physicsSteps += PhysicsSubStepsPerFrame;
 }
 
 namespace {
@@ -112,7 +136,7 @@ void RunUnpausedStages()
 
 void RunPausedStages()
 {
-    ++LoopStats.pausedFrames;
+    ++loop.stats.pausedFrames;
     SetBusPaused("Music", true);
     ObjectManager& objects = GetObjectManager();
     objects.RebuildTransforms();
@@ -127,16 +151,16 @@ void RunPausedStages()
 void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
-        if (!ScoreBoardsShown) {
+        if (!loop.scoreBoardsShown) {
             SetScoreBoardsVisible(true);
-            ScoreBoardsShown = true;
+            loop.scoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
-    } else if (ScoreBoardsShown) {
+    } else if (loop.scoreBoardsShown) {
         SetScoreBoardsVisible(false);
-        ScoreBoardsShown = false;
+        loop.scoreBoardsShown = false;
     }
 }
 
@@ -191,10 +215,10 @@ void RunFrame()
     if (System::Window())
         SDL_GL_SwapWindow(System::Window());
     System::LimitFrameRate();
-    ++LoopStats.frames;
+    ++loop.stats.frames;
     // The GL driver frees the buffers of a busy frame a few frames later; the
     // allocator would keep those pages for good.
-    if (LoopStats.frames % FramesBetweenMemoryReturns == 0)
+    if (loop.stats.frames % FramesBetweenMemoryReturns == 0)
         ReturnFreedMemory();
 }
 

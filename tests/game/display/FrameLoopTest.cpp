@@ -45,7 +45,7 @@ struct FrameLoop : ::testing::Test {
         TimeStep = NominalTimeStep;
         GameClock = 0.0f;
         PhysicsSubStepTime = 0.0f;
-        LoopStats = FrameStats{};
+        ResetMainLoopForTests();
     }
 
     void TearDown() override
@@ -89,8 +89,8 @@ TEST_F(FrameLoop, SubStepTimeIsOneThirdOfTheStep)
 TEST_F(FrameLoop, FifteenPhysicsStepsPerUnpausedFrame)
 {
     RunFrames(4);
-    EXPECT_EQ(LoopStats.frames, 4u);
-    EXPECT_EQ(LoopStats.physicsSteps, 60u);
+    EXPECT_EQ(LoopStats().frames, 4u);
+    EXPECT_EQ(LoopStats().physicsSteps, 60u);
 }
 
 TEST_F(FrameLoop, ZeroStepRunsNoPhysicsAndKeepsTheClock)
@@ -99,10 +99,10 @@ TEST_F(FrameLoop, ZeroStepRunsNoPhysicsAndKeepsTheClock)
     const float clock = GameClock;
     TimeStep = 0.0f;
     RunFrames(3);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
     EXPECT_EQ(GameClock, clock);
     EXPECT_EQ(PhysicsSubStepTime, 0.0f);
-    EXPECT_EQ(LoopStats.pausedFrames, 0u);
+    EXPECT_EQ(LoopStats().pausedFrames, 0u);
 }
 
 TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
@@ -115,15 +115,15 @@ TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
     RunFrames(5);
     EXPECT_EQ(GameClock, clock);
     EXPECT_EQ(PhysicsSubStepTime, subStep);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
-    EXPECT_EQ(LoopStats.pausedFrames, 5u);
-    EXPECT_FALSE(ScoreBoardsShown);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
+    EXPECT_EQ(LoopStats().pausedFrames, 5u);
+    EXPECT_FALSE(ScoreBoardsShown());
 
     PopPause("PauseMenu");
     RunFrame();
-    EXPECT_TRUE(ScoreBoardsShown);
+    EXPECT_TRUE(ScoreBoardsShown());
     EXPECT_EQ(GameClock, clock + 0.004f);
-    EXPECT_EQ(LoopStats.physicsSteps, 30u);
+    EXPECT_EQ(LoopStats().physicsSteps, 30u);
 }
 
 TEST_F(FrameLoop, SlowMotionShapesTheStepBeforeTheObjectsRun)
@@ -174,7 +174,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     const std::string lost = testing::internal::GetCapturedStdout();
     EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
     EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(LoopStats.pausedFrames, 1u);
+    EXPECT_EQ(LoopStats().pausedFrames, 1u);
     EXPECT_EQ(GameClock, 0.0f);
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, windowId);
@@ -206,7 +206,7 @@ TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
     (void)bound;
     PushKey(SDLK_F9, true);
     RunFrame();
-    EXPECT_EQ(LoopStats.pausedFrames, 1u);
+    EXPECT_EQ(LoopStats().pausedFrames, 1u);
     EXPECT_EQ(GameClock, 0.0f);
     PushKey(SDLK_F9, false);
     RunFrame();
@@ -217,8 +217,8 @@ TEST_F(FrameLoop, QuitLetsTheFrameFinish)
     PushQuit();
     RunFrame();
     EXPECT_FALSE(System::IsRunning());
-    EXPECT_EQ(LoopStats.frames, 1u);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+    EXPECT_EQ(LoopStats().frames, 1u);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
 }
 
 TEST_F(FrameLoop, FrameCapStretchesShortFrames)
