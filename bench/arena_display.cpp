@@ -164,11 +164,11 @@ void BM_ArenaSimulation(benchmark::State& state)
     }
     ObjectManager& objects = GetObjectManager();
     for (auto _ : state) {
-        const float step = TimeStep;
-        PhysicsSubStepTime = step * OneThird;
+        const float step = TimeStep();
+        SetPhysicsSubStepTime(step * OneThird);
         objects.UpdateObjects(step);
         objects.DestroyDeadObjects();
-        GameClock += step;
+        SetGameClock(GameClock() + step);
         RunPhysicsSubSteps();
     }
     state.counters["objects"] = static_cast<double>(objects.ObjectCount());

@@ -123,14 +123,14 @@ void RunUnpausedStages()
     SetBusPaused("SFX", false);
 
     // Every object gets the same step even if a script changes TimeStep meanwhile.
-    const float step = TimeStep;
-    PhysicsSubStepTime = step * OneThird;
+    const float step = TimeStep();
+    SetPhysicsSubStepTime(step * OneThird);
     ObjectManager& objects = GetObjectManager();
     objects.UpdateObjects(step);
     objects.DestroyDeadObjects();
 
-    GameClock += TimeStep;
-    if (TimeStep != 0.0f)
+    SetGameClock(GameClock() + TimeStep());
+    if (TimeStep() != 0.0f)
         RunPhysicsSubSteps();
 }
 
@@ -200,7 +200,7 @@ void RunFrame()
     else
         RunPausedStages();
 
-    GetObjectManager().UpdatePermanentObjects(TimeStep);
+    GetObjectManager().UpdatePermanentObjects(TimeStep());
     UpdateMouseWorldPosition();
 
     Graphics::BeginFrame();
@@ -210,7 +210,7 @@ void RunFrame()
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();
-    GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep);
+    GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep());
 
     if (System::Window())
         SDL_GL_SwapWindow(System::Window());

@@ -25,7 +25,7 @@ constexpr const char* BallTextures[4] = {"redball.png", "whiteball.png", "blueba
 
 }  // namespace
 
-LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock)
+LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock())
 {}
 
 void LordOfTheBeachBall::SetBallColour(int32_t index)
@@ -58,7 +58,7 @@ void LordOfTheBeachBall::Update(float dt)
             SetBallColour(ranking.back().first);
         coloured = true;
     }
-    if (GameClock < lastAward + 1.0f || owner < 0 || owner >= 4)
+    if (GameClock() < lastAward + 1.0f || owner < 0 || owner >= 4)
         return;
     GameObject* player = PlayerObjects[owner].Get();
     auto* controller =
@@ -66,7 +66,7 @@ void LordOfTheBeachBall::Update(float dt)
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
         controller->SpawnPointBubbles(3, *ballObject->GetComponent<Transform>()->GetPosition());
-    lastAward = GameClock;
+    lastAward = GameClock();
 }
 
 void LordOfTheBeachBall::OnCollision(VornPhysics::Contact& contact)

@@ -34,7 +34,7 @@ GameObject* FindById(int32_t id)
 
 }  // namespace
 
-PointMovment::PointMovment() : stateStart(GameClock)
+PointMovment::PointMovment() : stateStart(GameClock())
 {}
 
 PointMovment::~PointMovment()
@@ -92,8 +92,8 @@ void PointMovment::Update(float dt)
         }
     }
 
-    if (GameClock >= stateStart + stateDuration) {
-        stateStart = GameClock;
+    if (GameClock() >= stateStart + stateDuration) {
+        stateStart = GameClock();
         switch (state) {
         case FlyOut:
             state = Pause;

@@ -67,7 +67,7 @@ void CharacterController::SpawnPointBubbles(int32_t points, Vec3 position)
         auto* mover = new PointMovment();
         mover->points = value;
         mover->player = Controller;
-        mover->stateStart = GameClock;
+        mover->stateStart = GameClock();
         mover->stateDuration = 0.2f;
         mover->launchAngle = angle;
         mover->state = 0;

@@ -35,10 +35,8 @@ inline void ForgetEarlierRuns()
     AudioState& audio = GetAudioState();
     audio.system.Release();
     audio = AudioState{};
-    ClearPauseReasons();
     StopSlowMotion();
-    GameClock = 0.0f;
-    TimeStep = NominalTimeStep;
+    ResetGameTimeForTests();
     ScreenShake::ResetShake();
     DemoMode = false;
     GameStarted = false;

@@ -40,18 +40,15 @@ struct FrameLoop : ::testing::Test {
         ASSERT_NE(System::Window(), nullptr);
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
-        ClearPauseReasons();
         StopSlowMotion();
-        TimeStep = NominalTimeStep;
-        GameClock = 0.0f;
-        PhysicsSubStepTime = 0.0f;
+        ResetGameTimeForTests();
         ResetMainLoopForTests();
     }
 
     void TearDown() override
     {
         System::SetRunning(true);
-        TimeStep = NominalTimeStep;
+        SetTimeStep(NominalTimeStep);
         ClearPauseReasons();
     }
 
@@ -68,22 +65,22 @@ TEST_F(FrameLoop, GameClockAddsTheStepInSinglePrecision)
     for (int n = 1; n <= 177; ++n) {
         RunFrame();
         expected += 0.0085f;
-        ASSERT_EQ(GameClock, expected) << "after " << n << " frames";
+        ASSERT_EQ(GameClock(), expected) << "after " << n << " frames";
     }
     // 1.5 game seconds are reached on frame 177.
-    EXPECT_GE(GameClock, 1.5f);
-    EXPECT_LT(GameClock - 0.0085f, 1.5f);
+    EXPECT_GE(GameClock(), 1.5f);
+    EXPECT_LT(GameClock() - 0.0085f, 1.5f);
 }
 
 TEST_F(FrameLoop, SubStepTimeIsOneThirdOfTheStep)
 {
     RunFrame();
-    EXPECT_EQ(PhysicsSubStepTime, 0.0085f * 0.33333334f);
-    EXPECT_FLOAT_EQ(PhysicsSubStepTime, 0.0028333334f);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.0085f * 0.33333334f);
+    EXPECT_FLOAT_EQ(PhysicsSubStepTime(), 0.0028333334f);
 
-    TimeStep = 0.004f;
+    SetTimeStep(0.004f);
     RunFrame();
-    EXPECT_EQ(PhysicsSubStepTime, 0.004f * 0.33333334f);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.004f * 0.33333334f);
 }
 
 TEST_F(FrameLoop, FifteenPhysicsStepsPerUnpausedFrame)
@@ -96,25 +93,25 @@ TEST_F(FrameLoop, FifteenPhysicsStepsPerUnpausedFrame)
 TEST_F(FrameLoop, ZeroStepRunsNoPhysicsAndKeepsTheClock)
 {
     RunFrame();
-    const float clock = GameClock;
-    TimeStep = 0.0f;
+    const float clock = GameClock();
+    SetTimeStep(0.0f);
     RunFrames(3);
     EXPECT_EQ(LoopStats().physicsSteps, 15u);
-    EXPECT_EQ(GameClock, clock);
-    EXPECT_EQ(PhysicsSubStepTime, 0.0f);
+    EXPECT_EQ(GameClock(), clock);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.0f);
     EXPECT_EQ(LoopStats().pausedFrames, 0u);
 }
 
 TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
 {
     RunFrame();
-    const float clock = GameClock;
-    const float subStep = PhysicsSubStepTime;
+    const float clock = GameClock();
+    const float subStep = PhysicsSubStepTime();
     PushPause("PauseMenu");
-    TimeStep = 0.004f;  // not read while paused
+    SetTimeStep(0.004f);  // not read while paused
     RunFrames(5);
-    EXPECT_EQ(GameClock, clock);
-    EXPECT_EQ(PhysicsSubStepTime, subStep);
+    EXPECT_EQ(GameClock(), clock);
+    EXPECT_EQ(PhysicsSubStepTime(), subStep);
     EXPECT_EQ(LoopStats().physicsSteps, 15u);
     EXPECT_EQ(LoopStats().pausedFrames, 5u);
     EXPECT_FALSE(ScoreBoardsShown());
@@ -122,7 +119,7 @@ TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
     PopPause("PauseMenu");
     RunFrame();
     EXPECT_TRUE(ScoreBoardsShown());
-    EXPECT_EQ(GameClock, clock + 0.004f);
+    EXPECT_EQ(GameClock(), clock + 0.004f);
     EXPECT_EQ(LoopStats().physicsSteps, 30u);
 }
 
@@ -130,13 +127,13 @@ TEST_F(FrameLoop, SlowMotionShapesTheStepBeforeTheObjectsRun)
 {
     StartSlowMotion(2.5f, 0.5f, 0.5f);
     RunFrame();
-    EXPECT_NEAR(GameClock, 0.008211f, 1e-6f);  // this frame's step, already shaped
+    EXPECT_NEAR(GameClock(), 0.008211f, 1e-6f);  // this frame's step, already shaped
 
     // Paused frames still run the phases, and the effect can end meanwhile.
     PushPause("PauseMenu");
     RunFrames(205);
     EXPECT_FALSE(SlowMotion.active);
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     PopPause("PauseMenu");
 }
 
@@ -175,7 +172,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(LoopStats().pausedFrames, 1u);
-    EXPECT_EQ(GameClock, 0.0f);
+    EXPECT_EQ(GameClock(), 0.0f);
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, windowId);
     testing::internal::CaptureStdout();
@@ -183,7 +180,7 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     const std::string gained = testing::internal::GetCapturedStdout();
     EXPECT_NE(gained.find("Focus GAINED\n"), std::string::npos);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(GameClock, 0.0085f);
+    EXPECT_EQ(GameClock(), 0.0085f);
 }
 
 TEST_F(FrameLoop, FocusNewsOfAnotherWindowIsIgnored)
@@ -195,7 +192,7 @@ TEST_F(FrameLoop, FocusNewsOfAnotherWindowIsIgnored)
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Focus Lost"), std::string::npos);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(GameClock, 0.0085f);
+    EXPECT_EQ(GameClock(), 0.0085f);
 }
 
 TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
@@ -207,7 +204,7 @@ TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
     PushKey(SDLK_F9, true);
     RunFrame();
     EXPECT_EQ(LoopStats().pausedFrames, 1u);
-    EXPECT_EQ(GameClock, 0.0f);
+    EXPECT_EQ(GameClock(), 0.0f);
     PushKey(SDLK_F9, false);
     RunFrame();
 }

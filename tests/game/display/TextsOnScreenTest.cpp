@@ -203,7 +203,7 @@ TEST_F(TextsOnScreen, EveryBannerFitsThroughItsWholeAnimation)
         float largest = 0.0f;
         // Past the growth, the shrink and the slide into its resting place.
         for (int step = 0; step < 400; ++step) {
-            banner->GetComponent<ScriptBox>()->Update(TimeStep);
+            banner->GetComponent<ScriptBox>()->Update(TimeStep());
             transform->Update(0.0f);
             largest = std::max(largest, transform->graphicsScale.x);
             const Box box = WorldBox(*banner);

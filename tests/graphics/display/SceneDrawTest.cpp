@@ -115,7 +115,7 @@ protected:
         const Viewport viewport = Graphics::viewport;
         const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         camera->SetProjection(camera->fov, aspect, camera->nearPlane, camera->farPlane);
-        GetObjectManager().UpdatePermanentObjects(TimeStep);
+        GetObjectManager().UpdatePermanentObjects(TimeStep());
     }
     void TearDown() override
     {

@@ -163,13 +163,13 @@ TEST_F(MenuDraw, FocusLossPausesAndHidesTextAndAMenuKeepsThePause)
     };
     ASSERT_GT(brightPixels(), 5);
 
-    const float clock = GameClock;
+    const float clock = GameClock();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, SDL_GetWindowID(System::Window()));
     RunFrame();
     RunFrame();
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(brightPixels(), 0);
-    EXPECT_FLOAT_EQ(GameClock, clock);
+    EXPECT_FLOAT_EQ(GameClock(), clock);
 
     // Menus still take input while the focus is away.
     Hold(SDLK_ESCAPE);
