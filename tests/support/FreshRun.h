@@ -32,9 +32,7 @@ inline void ForgetEarlierRuns()
     CloseAllMenus();
     ClearListedObjects();
     System::ResetForTests();
-    AudioState& audio = GetAudioState();
-    audio.system.Release();
-    audio = AudioState{};
+    ResetAudioForTests();
     StopSlowMotion();
     ResetGameTimeForTests();
     ScreenShake::ResetShake();
