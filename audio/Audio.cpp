@@ -51,6 +51,13 @@ AudioState& GetAudioState()
     return state;
 }
 
+void ResetAudioForTests()
+{
+    AudioState& audio = GetAudioState();
+    audio.system.Release();
+    audio = AudioState{};
+}
+
 std::recursive_mutex& AudioLock()
 {
     static std::recursive_mutex lock;

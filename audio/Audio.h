@@ -46,6 +46,8 @@ struct SoundEventEntry {
 
 // The one audio state; built on first use.
 AudioState& GetAudioState();
+// Gives the sound system back and starts the state afresh, as before AudioInit.
+void ResetAudioForTests();
 
 // The audio module's lock. Recursive, so an operation that calls another
 // (start-up loading its banks and events) cannot block on itself.

@@ -65,7 +65,7 @@ bool GameRunning()
         std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
         if (!StartUp())
             return false;
-        System::fpsCap = 0;
+        System::SetFpsCap(0);
         PlayThroughTheTitle();
         if (!GameStarted())
             return false;
@@ -96,7 +96,7 @@ void DrawParticleFrame()
     Graphics::BeginFrame();
     Graphics::DrawParticles();
     Graphics::DrawScreen();
-    SDL_GL_SwapWindow(System::window);
+    SDL_GL_SwapWindow(System::Window());
     Finish();
 }
 
@@ -164,11 +164,11 @@ void BM_ArenaSimulation(benchmark::State& state)
     }
     ObjectManager& objects = GetObjectManager();
     for (auto _ : state) {
-        const float step = TimeStep;
-        PhysicsSubStepTime = step * OneThird;
+        const float step = TimeStep();
+        SetPhysicsSubStepTime(step * OneThird);
         objects.UpdateObjects(step);
         objects.DestroyDeadObjects();
-        GameClock += step;
+        SetGameClock(GameClock() + step);
         RunPhysicsSubSteps();
     }
     state.counters["objects"] = static_cast<double>(objects.ObjectCount());

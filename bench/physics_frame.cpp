@@ -151,8 +151,8 @@ void BuildOurScene(int circles, Layout layout)
         }
     }
     GetObjectManager().RebuildTransforms();
-    TimeStep = NominalTimeStep;
-    PhysicsSubStepTime = NominalTimeStep * OneThird;
+    SetTimeStep(NominalTimeStep);
+    SetPhysicsSubStepTime(NominalTimeStep * OneThird);
 }
 
 struct FrameCounts {

@@ -28,11 +28,11 @@ bool TryOpenWindow()
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return false;
-    System::window = SDL_CreateWindow("bench", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    if (System::window == nullptr)
+    System::SetWindow(SDL_CreateWindow("bench", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN));
+    if (System::Window() == nullptr)
         return false;
-    System::glContext = SDL_GL_CreateContext(System::window);
-    if (System::glContext == nullptr)
+    System::SetGlContext(SDL_GL_CreateContext(System::Window()));
+    if (System::GlContext() == nullptr)
         return false;
     SDL_GL_SetSwapInterval(0);
     glewExperimental = GL_TRUE;
@@ -46,12 +46,12 @@ bool OpenWindow()
         if (TryOpenWindow())
             return true;
         std::fprintf(stderr, "window attempt %d failed: %s\n", attempt, SDL_GetError());
-        if (System::glContext != nullptr)
-            SDL_GL_DeleteContext(System::glContext);
-        if (System::window != nullptr)
-            SDL_DestroyWindow(System::window);
-        System::glContext = nullptr;
-        System::window = nullptr;
+        if (System::GlContext() != nullptr)
+            SDL_GL_DeleteContext(System::GlContext());
+        if (System::Window() != nullptr)
+            SDL_DestroyWindow(System::Window());
+        System::SetGlContext(nullptr);
+        System::SetWindow(nullptr);
         SDL_Quit();
         SDL_Delay(500);
     }
@@ -130,14 +130,14 @@ void BM_RenderFrame(benchmark::State& state)
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
         Graphics::DrawScreen();
-        SDL_GL_SwapWindow(System::window);
+        SDL_GL_SwapWindow(System::Window());
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 
     Graphics::Shutdown();
-    SDL_GL_DeleteContext(System::glContext);
-    SDL_DestroyWindow(System::window);
+    SDL_GL_DeleteContext(System::GlContext());
+    SDL_DestroyWindow(System::Window());
     SDL_Quit();
 }
 

@@ -3,19 +3,54 @@
 
 #include <algorithm>
 
-float TimeStep = NominalTimeStep;
-float GameClock = 0.0f;
-float PhysicsSubStepTime = 0.0f;
-
 namespace {
+
+// Everything game time keeps; constant-initialised, so usable from any start-up code.
+struct GameTimeState {
+    float timeStep = NominalTimeStep;
+    float gameClock = 0.0f;
+    float physicsSubStepTime = 0.0f;
+    std::vector<std::string> pauseReasons;
+};
+
+constinit GameTimeState state;
 
 std::vector<std::string>& Reasons()
 {
-    static std::vector<std::string> reasons;
-    return reasons;
+    return state.pauseReasons;
 }
 
 }  // namespace
+
+float TimeStep()
+{
+    return state.timeStep;
+}
+
+void SetTimeStep(float seconds)
+{
+    state.timeStep = seconds;
+}
+
+float GameClock()
+{
+    return state.gameClock;
+}
+
+void SetGameClock(float seconds)
+{
+    state.gameClock = seconds;
+}
+
+float PhysicsSubStepTime()
+{
+    return state.physicsSubStepTime;
+}
+
+void SetPhysicsSubStepTime(float seconds)
+{
+    state.physicsSubStepTime = seconds;
+}
 
 const std::vector<std::string>& GetPauseReasons()
 {
@@ -43,4 +78,9 @@ void PopPause(const std::string& reason)
 void ClearPauseReasons()
 {
     Reasons().clear();
+}
+
+void ResetGameTimeForTests()
+{
+    state = GameTimeState{};
 }

@@ -5,13 +5,16 @@
 #include <vector>
 
 // Seconds of game time the current frame advances; only slow motion changes it.
-extern float TimeStep;
+float TimeStep();
+void SetTimeStep(float seconds);
 // The step slow motion restores.
 constexpr float NominalTimeStep = 0.0085f;
 // Game seconds since start; stands still while paused.
-extern float GameClock;
-// One physics sub-step: TimeStep times one third, set every unpaused frame.
-extern float PhysicsSubStepTime;
+float GameClock();
+void SetGameClock(float seconds);
+// One physics sub-step: the time step times one third, set every unpaused frame.
+float PhysicsSubStepTime();
+void SetPhysicsSubStepTime(float seconds);
 constexpr float OneThird = 0.33333334f;
 constexpr int PhysicsSubStepsPerFrame = 15;
 
@@ -27,3 +30,6 @@ void PushPause(const std::string& reason);
 void PopPause(const std::string& reason);
 // Empties the list (tests, and a fresh start).
 void ClearPauseReasons();
+
+// The step, the clock, the sub-step and the pause reasons as at the start of a run.
+void ResetGameTimeForTests();

@@ -73,6 +73,20 @@ std::array<Gamepad, MaxPlayers>& Gamepads()
     return pads;
 }
 
+void ResetGamepadsForTests()
+{
+    for (Gamepad& pad : Gamepads()) {
+        pad.simulated = false;
+        pad.joystick = nullptr;
+        pad.controller = nullptr;
+        pad.simulatedInput = SimulatedInput{};
+        for (int a = 0; a < Gamepad::AxisCount; ++a)
+            pad.axes[a] = 0;
+        for (int b = 0; b < Gamepad::ButtonCount; ++b)
+            pad.buttons[b] = pad.previousButtons[b] = false;
+    }
+}
+
 float MapStickAxis(int32_t raw)
 {
     if (raw > DeadZone)

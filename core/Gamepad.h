@@ -21,6 +21,8 @@
 //     static void CloseAll()      gives every handle back; call before SDL's joysticks shut down
 //   float MapStickAxis(int32_t raw)   ±2000 dead zone, then / 30767
 //   void SampleGamepads()             SDL's update, then each pad's buttons and axes in index order
+//   void ResetGamepadsForTests()      every pad as built: no device (handles forgotten, not
+//                                     closed), not simulated, centred and released
 #pragma once
 
 #include "core/PlayerCount.h"
@@ -94,3 +96,4 @@ std::array<Gamepad, MaxPlayers>& Gamepads();
 
 float MapStickAxis(int32_t raw);
 void SampleGamepads();
+void ResetGamepadsForTests();

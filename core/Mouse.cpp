@@ -1,38 +1,79 @@
 // Mouse position and button states.
 #include "core/Mouse.h"
 
-int32_t MouseState::mouseX = 0;
-int32_t MouseState::mouseY = 0;
-int32_t MouseState::windowX = 0;
-int32_t MouseState::windowY = 0;
-int32_t MouseState::windowWidth = 1280;
-int32_t MouseState::windowHeight = 720;
+namespace {
 
-uint8_t MouseButtons::changed = 0;
-uint8_t MouseButtons::left = 0;
-uint8_t MouseButtons::right = 0;
-uint8_t MouseButtons::middle = 0;
-uint8_t MouseButtons::previousLeft = 0;
-uint8_t MouseButtons::previousRight = 0;
-uint8_t MouseButtons::previousMiddle = 0;
+// Everything the pump keeps about the mouse.
+struct KeptMouse {
+    MouseWindowState window;
+    MouseButtonState buttons;
+    PickerButtonState picker;
+    WorldPoint world;
+};
 
-uint8_t PickerButtons::current = 0;
-uint8_t PickerButtons::previous = 0;
+constinit KeptMouse mouse;
 
-WorldPoint MouseWorldPosition;
+}  // namespace
+
+const MouseWindowState& MouseState()
+{
+    return mouse.window;
+}
+
+const MouseButtonState& MouseButtons()
+{
+    return mouse.buttons;
+}
+
+void SetLeftMouseButton(uint8_t left, uint8_t previousLeft)
+{
+    mouse.buttons.left = left;
+    mouse.buttons.previousLeft = previousLeft;
+}
+
+const PickerButtonState& PickerState()
+{
+    return mouse.picker;
+}
+
+void SetPickerButtons(uint8_t current, uint8_t previous)
+{
+    mouse.picker.current = current;
+    mouse.picker.previous = previous;
+}
+
+void RollPickerButtons()
+{
+    mouse.picker.previous = mouse.picker.current;
+}
+
+const WorldPoint& MouseWorldPosition()
+{
+    return mouse.world;
+}
+
+void SetMouseWorldPosition(const WorldPoint& point)
+{
+    mouse.world = point;
+}
+
+void ResetMouseForTests()
+{
+    mouse = KeptMouse{};
+}
 
 void SetMouseX(int32_t windowWidth, int32_t windowX, int32_t mouseX)
 {
-    MouseState::windowWidth = windowWidth;
-    MouseState::windowX = windowX;
-    MouseState::mouseX = mouseX;
+    mouse.window.windowWidth = windowWidth;
+    mouse.window.windowX = windowX;
+    mouse.window.mouseX = mouseX;
 }
 
 void SetMouseY(int32_t windowHeight, int32_t windowY, int32_t mouseY)
 {
-    MouseState::windowHeight = windowHeight;
-    MouseState::windowY = windowY;
-    MouseState::mouseY = mouseY;
+    mouse.window.windowHeight = windowHeight;
+    mouse.window.windowY = windowY;
+    mouse.window.mouseY = mouseY;
 }
 
 namespace {
@@ -41,7 +82,7 @@ void SetButton(uint8_t& current, uint8_t& previous, bool down)
 {
     previous = current;
     current = down ? 1 : 0;
-    MouseButtons::changed = 1;
+    mouse.buttons.changed = 1;
 }
 
 }  // namespace
@@ -53,13 +94,13 @@ void OnMouseButtonEvent(const SDL_Event& event)
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     switch (event.button.button) {
     case SDL_BUTTON_LEFT:
-        SetButton(MouseButtons::left, MouseButtons::previousLeft, down);
+        SetButton(mouse.buttons.left, mouse.buttons.previousLeft, down);
         break;
     case SDL_BUTTON_MIDDLE:
-        SetButton(MouseButtons::middle, MouseButtons::previousMiddle, down);
+        SetButton(mouse.buttons.middle, mouse.buttons.previousMiddle, down);
         break;
     case SDL_BUTTON_RIGHT:
-        SetButton(MouseButtons::right, MouseButtons::previousRight, down);
+        SetButton(mouse.buttons.right, mouse.buttons.previousRight, down);
         break;
     default:
         break;
@@ -68,23 +109,23 @@ void OnMouseButtonEvent(const SDL_Event& event)
 
 bool IsLeftMouseTriggered()
 {
-    return MouseButtons::left && !MouseButtons::previousLeft;
+    return mouse.buttons.left && !mouse.buttons.previousLeft;
 }
 
 bool IsRightMouseTriggered()
 {
-    return MouseButtons::right && !MouseButtons::previousRight;
+    return mouse.buttons.right && !mouse.buttons.previousRight;
 }
 
 void UpdateMouseState()
 {
-    if (MouseButtons::changed) {
-        MouseButtons::changed = 0;
+    if (mouse.buttons.changed) {
+        mouse.buttons.changed = 0;
         return;
     }
-    MouseButtons::previousLeft = MouseButtons::left;
-    MouseButtons::previousRight = MouseButtons::right;
-    MouseButtons::previousMiddle = MouseButtons::middle;
+    mouse.buttons.previousLeft = mouse.buttons.left;
+    mouse.buttons.previousRight = mouse.buttons.right;
+    mouse.buttons.previousMiddle = mouse.buttons.middle;
 }
 
 void HandleMouseEvent(int32_t kind)
@@ -101,9 +142,9 @@ void HandleMouseEvent(int32_t kind)
     const uint8_t bit = bits[kind];
     const bool pressed = kind % 2 == 0;
     if (pressed)
-        PickerButtons::current |= bit;
+        mouse.picker.current |= bit;
     else
-        PickerButtons::current &= static_cast<uint8_t>(~bit);
+        mouse.picker.current &= static_cast<uint8_t>(~bit);
 }
 
 int32_t PickerEventKind(const SDL_Event& event)
@@ -125,5 +166,5 @@ int32_t PickerEventKind(const SDL_Event& event)
 
 bool IsPickerLeftTriggered()
 {
-    return (PickerButtons::current & PickerButtons::Left) != 0 && (PickerButtons::previous & PickerButtons::Left) == 0;
+    return (mouse.picker.current & PickerButtons::Left) != 0 && (mouse.picker.previous & PickerButtons::Left) == 0;
 }

@@ -12,24 +12,29 @@
 
 #include <iostream>
 
-uint8_t System::running = 1;
-SDL_Window* System::window = nullptr;
-SDL_GLContext System::glContext = nullptr;
-SDL_Event System::event;
-int32_t System::width = 1280;
-int32_t System::height = 720;
-uint8_t System::fullscreen = 0;
-uint8_t System::vsync = 0;
-uint32_t System::frameStartTicks = 0;
-uint32_t System::frameEndTicks = 0;
-uint32_t System::frameMs = 0;
-uint32_t System::fpsCap = 60;
-uint32_t System::fps = 0;
-System::ResizeHandler System::resizeHandler = nullptr;
-System::EventFilter System::eventFilter = nullptr;
-System::InputFilters System::inputFilters;
-
 namespace {
+
+// Everything the window object keeps between calls.
+struct SystemState {
+    uint8_t running = 1;
+    SDL_Window* window = nullptr;
+    SDL_GLContext glContext = nullptr;
+    SDL_Event event{};
+    int32_t width = 1280;
+    int32_t height = 720;
+    uint8_t fullscreen = 0;
+    uint8_t vsync = 0;
+    uint32_t frameStartTicks = 0;
+    uint32_t frameEndTicks = 0;
+    uint32_t frameMs = 0;
+    uint32_t fpsCap = 60;
+    uint32_t fps = 0;
+    System::ResizeHandler resizeHandler = nullptr;
+    System::EventFilter eventFilter = nullptr;
+    System::InputFilters inputFilters;
+};
+
+constinit SystemState state;
 
 void PrintDesktopMode()
 {
@@ -48,8 +53,8 @@ void PrintDesktopMode()
 
 bool System::Init()
 {
-    width = 1280;
-    height = 720;
+    state.width = 1280;
+    state.height = 720;
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cout << "SDL could not initialize! SDL Error: " << SDL_GetError() << std::endl;
@@ -62,23 +67,23 @@ bool System::Init()
 
     PrintDesktopMode();
 
-    window = SDL_CreateWindow("Brinewhirl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (!window) {
+    state.window = SDL_CreateWindow("Brinewhirl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state.width,
+                                    state.height, SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!state.window) {
         std::cout << "Window could not be created SDL Error: " << SDL_GetError() << std::endl;
         return false;
     }
-    fullscreen = 1;
+    state.fullscreen = 1;
 
     // SDL's default context: no profile or version requested, so alpha-only
     // textures and drawing without a vertex array object stay available.
-    glContext = SDL_GL_CreateContext(window);
-    if (!glContext) {
+    state.glContext = SDL_GL_CreateContext(state.window);
+    if (!state.glContext) {
         std::cout << "OpenGL context could not be created SDL Error: " << SDL_GetError() << std::endl;
         return false;
     }
 
-    vsync = 0;
+    state.vsync = 0;
     ToggleVSync();
 
     glewExperimental = GL_TRUE;
@@ -102,58 +107,58 @@ bool System::Init()
 
 uint8_t System::ToggleVSync()
 {
-    vsync = vsync ? 0 : 1;
-    if (vsync && SDL_GL_SetSwapInterval(1) != 0)
+    state.vsync = state.vsync ? 0 : 1;
+    if (state.vsync && SDL_GL_SetSwapInterval(1) != 0)
         std::cout << "Unable to set VSync, SDL:ERROR:" << SDL_GetError() << std::endl;
-    return vsync;
+    return state.vsync;
 }
 
 int32_t System::GetWindowWidth()
 {
-    int w = width;
-    if (window)
-        SDL_GetWindowSize(window, &w, nullptr);
-    width = w;
-    return width;
+    int w = state.width;
+    if (state.window)
+        SDL_GetWindowSize(state.window, &w, nullptr);
+    state.width = w;
+    return state.width;
 }
 
 int32_t System::GetWindowHeight()
 {
-    int h = height;
-    if (window)
-        SDL_GetWindowSize(window, nullptr, &h);
-    height = h;
-    return height;
+    int h = state.height;
+    if (state.window)
+        SDL_GetWindowSize(state.window, nullptr, &h);
+    state.height = h;
+    return state.height;
 }
 
 void System::PollEvents()
 {
     Input::Update();
     SampleGamepads();
-    PickerButtons::previous = PickerButtons::current;
-    while (SDL_PollEvent(&event))
-        HandleEvent(event);
+    RollPickerButtons();
+    while (SDL_PollEvent(&state.event))
+        HandleEvent(state.event);
     UpdateMouseState();
 }
 
 void System::HandleEvent(const SDL_Event& e)
 {
     // Editor: its filter gets the event first (TwEventSDL); a taken event goes no further.
-    if (eventFilter != nullptr && eventFilter(e))
+    if (state.eventFilter != nullptr && state.eventFilter(e))
         return;
     OnMouseButtonEvent(e);
 
     switch (e.type) {
     case SDL_QUIT:
         // The rest of the frame still runs; the loop ends after it.
-        running = 0;
+        state.running = 0;
         break;
     case SDL_WINDOWEVENT:
         OnWindowEvent(e.window);
         break;
     case SDL_KEYDOWN: {
         const int32_t key = e.key.keysym.sym;
-        if (inputFilters.keyPressed != nullptr && inputFilters.keyPressed(key, e.key.keysym.mod))
+        if (state.inputFilters.keyPressed != nullptr && state.inputFilters.keyPressed(key, e.key.keysym.mod))
             return;
         if (KeyBinding* binding = Input::FindKeyDownBinding(key))
             binding->Dispatch();
@@ -164,20 +169,20 @@ void System::HandleEvent(const SDL_Event& e)
         Input::SetKeyState(e.key.keysym.sym, false);
         break;
     case SDL_MOUSEMOTION: {
-        if (inputFilters.mouseMotion != nullptr)
-            inputFilters.mouseMotion(e.motion.x, e.motion.y);
-        int windowX = MouseState::windowX;
-        int windowY = MouseState::windowY;
-        if (window)
-            SDL_GetWindowPosition(window, &windowX, &windowY);
+        if (state.inputFilters.mouseMotion != nullptr)
+            state.inputFilters.mouseMotion(e.motion.x, e.motion.y);
+        int windowX = MouseState().windowX;
+        int windowY = MouseState().windowY;
+        if (state.window)
+            SDL_GetWindowPosition(state.window, &windowX, &windowY);
         SetMouseX(GetWindowWidth(), windowX, e.motion.x);
         SetMouseY(GetWindowHeight(), windowY, e.motion.y);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && inputFilters.leftButton != nullptr &&
-            inputFilters.leftButton(e.type == SDL_MOUSEBUTTONDOWN))
+        if (e.button.button == SDL_BUTTON_LEFT && state.inputFilters.leftButton != nullptr &&
+            state.inputFilters.leftButton(e.type == SDL_MOUSEBUTTONDOWN))
             return;
         HandleMouseEvent(PickerEventKind(e));
         break;
@@ -194,12 +199,12 @@ void System::OnWindowEvent(const SDL_WindowEvent& windowEvent)
 {
     // Late news of a window already closed (a game started again in the same
     // process) is not about this one.
-    if (window && windowEvent.windowID != 0 && windowEvent.windowID != SDL_GetWindowID(window))
+    if (state.window && windowEvent.windowID != 0 && windowEvent.windowID != SDL_GetWindowID(state.window))
         return;
     switch (windowEvent.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (fullscreen == 1 && window)
-            SDL_MinimizeWindow(window);
+        if (state.fullscreen == 1 && state.window)
+            SDL_MinimizeWindow(state.window);
         std::cout << "Focus Lost" << std::endl;
         PushPause("FocusLost");
         break;
@@ -219,43 +224,43 @@ void System::Letterbox()
 {
     const int32_t windowWidth = GetWindowWidth();
     const int32_t windowHeight = GetWindowHeight();
-    int windowX = MouseState::windowX;
-    int windowY = MouseState::windowY;
-    if (window)
-        SDL_GetWindowPosition(window, &windowX, &windowY);
-    SetMouseX(windowWidth, windowX, MouseState::mouseX);
-    SetMouseY(windowHeight, windowY, MouseState::mouseY);
+    int windowX = MouseState().windowX;
+    int windowY = MouseState().windowY;
+    if (state.window)
+        SDL_GetWindowPosition(state.window, &windowX, &windowY);
+    SetMouseX(windowWidth, windowX, MouseState().mouseX);
+    SetMouseY(windowHeight, windowY, MouseState().mouseY);
 
     const Viewport viewport = ComputeLetterboxViewport(windowWidth, windowHeight);
-    if (glContext)
+    if (state.glContext)
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     // The framebuffer and the camera's projection follow in the handler.
-    if (resizeHandler != nullptr)
-        resizeHandler(viewport);
+    if (state.resizeHandler != nullptr)
+        state.resizeHandler(viewport);
 }
 
 void System::LimitFrameRate()
 {
-    frameEndTicks = SDL_GetTicks();
-    frameMs = frameEndTicks - frameStartTicks;
-    if (frameMs != 0)
-        fps = 1000 / frameMs;
+    state.frameEndTicks = SDL_GetTicks();
+    state.frameMs = state.frameEndTicks - state.frameStartTicks;
+    if (state.frameMs != 0)
+        state.fps = 1000 / state.frameMs;
 
-    const float target = fpsCap ? 1000.0f / static_cast<float>(fpsCap) : 0.0f;
-    if (target > static_cast<float>(frameMs))
-        SDL_Delay(static_cast<uint32_t>(target) - frameMs);
+    const float target = state.fpsCap ? 1000.0f / static_cast<float>(state.fpsCap) : 0.0f;
+    if (target > static_cast<float>(state.frameMs))
+        SDL_Delay(static_cast<uint32_t>(target) - state.frameMs);
 
-    frameEndTicks = SDL_GetTicks();
-    frameMs = frameEndTicks - frameStartTicks;
+    state.frameEndTicks = SDL_GetTicks();
+    state.frameMs = state.frameEndTicks - state.frameStartTicks;
 }
 
 void System::ShutDown()
 {
-    if (glContext) {
-        SDL_GL_DeleteContext(glContext);
-        glContext = nullptr;
+    if (state.glContext) {
+        SDL_GL_DeleteContext(state.glContext);
+        state.glContext = nullptr;
     }
-    window = nullptr;
+    state.window = nullptr;
     // Handles die with SDL; none may be used after it.
     Gamepad::CloseAll();
     SDL_Quit();
@@ -263,15 +268,96 @@ void System::ShutDown()
 
 void System::SetResizeHandler(ResizeHandler handler)
 {
-    resizeHandler = handler;
+    state.resizeHandler = handler;
 }
 
 void System::SetEventFilter(EventFilter filter)
 {
-    eventFilter = filter;
+    state.eventFilter = filter;
 }
 
 void System::SetInputFilters(const InputFilters& filters)
 {
-    inputFilters = filters;
+    state.inputFilters = filters;
+}
+
+bool System::IsRunning()
+{
+    return state.running != 0;
+}
+
+void System::SetRunning(bool running)
+{
+    state.running = running ? 1 : 0;
+}
+
+SDL_Window* System::Window()
+{
+    return state.window;
+}
+
+void System::SetWindow(SDL_Window* window)
+{
+    state.window = window;
+}
+
+SDL_GLContext System::GlContext()
+{
+    return state.glContext;
+}
+
+void System::SetGlContext(SDL_GLContext context)
+{
+    state.glContext = context;
+}
+
+int32_t System::LastWindowWidth()
+{
+    return state.width;
+}
+
+int32_t System::LastWindowHeight()
+{
+    return state.height;
+}
+
+void System::RecordWindowSize(int32_t width, int32_t height)
+{
+    state.width = width;
+    state.height = height;
+}
+
+bool System::IsFullscreen()
+{
+    return state.fullscreen != 0;
+}
+
+void System::SetFullscreen(bool fullscreen)
+{
+    state.fullscreen = fullscreen ? 1 : 0;
+}
+
+uint32_t System::FpsCap()
+{
+    return state.fpsCap;
+}
+
+void System::SetFpsCap(uint32_t fpsCap)
+{
+    state.fpsCap = fpsCap;
+}
+
+void System::MarkFrameStart()
+{
+    state.frameStartTicks = SDL_GetTicks();
+}
+
+uint32_t System::FrameMs()
+{
+    return state.frameMs;
+}
+
+void System::ResetForTests()
+{
+    state = SystemState{};
 }

@@ -26,20 +26,6 @@ public:
         bool (*leftButton)(bool pressed) = nullptr;
     };
 
-    static uint8_t running;
-    static SDL_Window* window;
-    static SDL_GLContext glContext;
-    static SDL_Event event;
-    static int32_t width;
-    static int32_t height;
-    static uint8_t fullscreen;
-    static uint8_t vsync;
-    static uint32_t frameStartTicks;
-    static uint32_t frameEndTicks;
-    static uint32_t frameMs;
-    static uint32_t fpsCap;
-    static uint32_t fps;
-
     // Starts SDL and opens the window with its context. Prints what failed and
     // returns false when SDL, the window, the context or GLEW cannot be had.
     static bool Init();
@@ -51,6 +37,7 @@ public:
     static void LimitFrameRate();
     // Flips vsync; turning it on requests a swap interval of 1. Returns the new flag.
     static uint8_t ToggleVSync();
+    // The window's size read from SDL (the last size known without a window).
     static int32_t GetWindowWidth();
     static int32_t GetWindowHeight();
     // Deletes the OpenGL context and shuts SDL down.
@@ -60,11 +47,33 @@ public:
     static void SetEventFilter(EventFilter filter);
     static void SetInputFilters(const InputFilters& filters);
 
+    // False once a quit event arrived or the game asked to quit.
+    static bool IsRunning();
+    static void SetRunning(bool running);
+    // The window and its context; null before Init and after ShutDown. A
+    // window made elsewhere (tests, benchmarks) is recorded with the setters.
+    static SDL_Window* Window();
+    static void SetWindow(SDL_Window* window);
+    static SDL_GLContext GlContext();
+    static void SetGlContext(SDL_GLContext context);
+    // The window size last read from SDL (1280 x 720 at the start).
+    static int32_t LastWindowWidth();
+    static int32_t LastWindowHeight();
+    static void RecordWindowSize(int32_t width, int32_t height);
+    // Whether the window is a desktop full-screen one.
+    static bool IsFullscreen();
+    static void SetFullscreen(bool fullscreen);
+    // Frames per second the frame cap allows; 0 for no cap.
+    static uint32_t FpsCap();
+    static void SetFpsCap(uint32_t fpsCap);
+    // The frame starts now, for LimitFrameRate.
+    static void MarkFrameStart();
+    // Milliseconds the last frame lasted, cap included.
+    static uint32_t FrameMs();
+    // Back to the state before Init: no window, no handlers, running, 60 fps cap.
+    static void ResetForTests();
+
 private:
     static void OnWindowEvent(const SDL_WindowEvent& windowEvent);
     static void Letterbox();
-
-    static ResizeHandler resizeHandler;
-    static EventFilter eventFilter;
-    static InputFilters inputFilters;
 };

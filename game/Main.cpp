@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
         ShutDown();
         return 1;
     }
-    while (System::running)
+    while (System::IsRunning())
         RunFrame();
     ShutDown();
     return 0;

@@ -27,8 +27,32 @@
 
 #include <SDL.h>
 
-FrameStats LoopStats;
-bool ScoreBoardsShown = true;
+namespace {
+
+// What the loop keeps from one frame to the next.
+struct MainLoopState {
+    FrameStats stats;
+    bool scoreBoardsShown = true;
+};
+
+constinit MainLoopState loop;
+
+}  // namespace
+
+const FrameStats& LoopStats()
+{
+    return loop.stats;
+}
+
+bool ScoreBoardsShown()
+{
+    return loop.scoreBoardsShown;
+}
+
+void ResetMainLoopForTests()
+{
+    loop = MainLoopState{};
+}
 
 void StartEditor()
 {
@@ -48,7 +72,7 @@ bool StartUp()
     // Saves that a kill cut short leave their temporary files behind.
     RemoveUnfinishedSaves(".");
     RemoveUnfinishedSaves("autosaves");
-    System::fpsCap = 60;
+    System::SetFpsCap(60);
     System::SetResizeHandler(OnWindowResized);
     if (!System::Init())
         return false;
@@ -85,7 +109,7 @@ void OnWindowResized(const Viewport& viewport)
 void RunPhysicsSubSteps()
 {
     PhysicsSteps(PhysicsSubStepsPerFrame);
-    LoopStats.physicsSteps += PhysicsSubStepsPerFrame;
+    loop.stats.physicsSteps += PhysicsSubStepsPerFrame;
 }
 
 namespace {
@@ -99,20 +123,20 @@ void RunUnpausedStages()
     SetBusPaused("SFX", false);
 
     // Every object gets the same step even if a script changes TimeStep meanwhile.
-    const float step = TimeStep;
-    PhysicsSubStepTime = step * OneThird;
+    const float step = TimeStep();
+    SetPhysicsSubStepTime(step * OneThird);
     ObjectManager& objects = GetObjectManager();
     objects.UpdateObjects(step);
     objects.DestroyDeadObjects();
 
-    GameClock += TimeStep;
-    if (TimeStep != 0.0f)
+    SetGameClock(GameClock() + TimeStep());
+    if (TimeStep() != 0.0f)
         RunPhysicsSubSteps();
 }
 
 void RunPausedStages()
 {
-    ++LoopStats.pausedFrames;
+    ++loop.stats.pausedFrames;
     SetBusPaused("Music", true);
     ObjectManager& objects = GetObjectManager();
     objects.RebuildTransforms();
@@ -127,16 +151,16 @@ void RunPausedStages()
 void UpdateScoreBoards(bool paused)
 {
     if (!paused) {
-        if (!ScoreBoardsShown) {
+        if (!loop.scoreBoardsShown) {
             SetScoreBoardsVisible(true);
-            ScoreBoardsShown = true;
+            loop.scoreBoardsShown = true;
         }
         ObjectManager& objects = GetObjectManager();
         for (size_t i = 0; i < objects.ObjectCount(); ++i)
             Graphics::DrawText(objects.ObjectAt(i));
-    } else if (ScoreBoardsShown) {
+    } else if (loop.scoreBoardsShown) {
         SetScoreBoardsVisible(false);
-        ScoreBoardsShown = false;
+        loop.scoreBoardsShown = false;
     }
 }
 
@@ -146,8 +170,7 @@ void UpdateMouseWorldPosition()
     const GameObject* cameraObject = GetObjectManager().GetCameraObject();
     if (const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr) {
         const Vec3 point = camera->ScreenToWorld(0.0f);
-        MouseWorldPosition.x = point.x;
-        MouseWorldPosition.y = point.y;
+        SetMouseWorldPosition(WorldPoint{point.x, point.y});
     }
 }
 
@@ -164,7 +187,7 @@ void DrawSprites()
 void RunFrame()
 {
     Gamepad::OpenAll();
-    System::frameStartTicks = SDL_GetTicks();
+    System::MarkFrameStart();
     UpdateAudio();
     System::PollEvents();
     UpdateMenuInput();
@@ -177,7 +200,7 @@ void RunFrame()
     else
         RunPausedStages();
 
-    GetObjectManager().UpdatePermanentObjects(TimeStep);
+    GetObjectManager().UpdatePermanentObjects(TimeStep());
     UpdateMouseWorldPosition();
 
     Graphics::BeginFrame();
@@ -187,15 +210,15 @@ void RunFrame()
     DrawSprites();
     UpdateScoreBoards(paused);
     Graphics::DrawScreen();
-    GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep);
+    GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(TimeStep());
 
-    if (System::window)
-        SDL_GL_SwapWindow(System::window);
+    if (System::Window())
+        SDL_GL_SwapWindow(System::Window());
     System::LimitFrameRate();
-    ++LoopStats.frames;
+    ++loop.stats.frames;
     // The GL driver frees the buffers of a busy frame a few frames later; the
     // allocator would keep those pages for good.
-    if (LoopStats.frames % FramesBetweenMemoryReturns == 0)
+    if (loop.stats.frames % FramesBetweenMemoryReturns == 0)
         ReturnFreedMemory();
 }
 

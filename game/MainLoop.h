@@ -12,11 +12,14 @@ struct FrameStats {
     uint64_t pausedFrames = 0;
     uint64_t physicsSteps = 0;
 };
-extern FrameStats LoopStats;
+const FrameStats& LoopStats();
 
 // Whether the score boards were last shown (true) or hidden, so their
 // visibility changes only on the first frame after a pause or a resume.
-extern bool ScoreBoardsShown;
+bool ScoreBoardsShown();
+
+// The counters at zero and the score boards counted as shown, as at the start of a run.
+void ResetMainLoopForTests();
 
 // The editor's bars, and its place first in the event pump.
 void StartEditor();

@@ -64,8 +64,8 @@ void Camera::SetProjection(const float& fovDegrees, const float& aspectRatio, co
 Vec3 Camera::ScreenToWorld(float z) const
 {
     const glm::vec3 point = ScreenToWorldPoint(
-        projection, view, static_cast<float>(MouseState::mouseX), static_cast<float>(MouseState::mouseY),
-        static_cast<float>(MouseState::windowWidth), static_cast<float>(MouseState::windowHeight), z);
+        projection, view, static_cast<float>(MouseState().mouseX), static_cast<float>(MouseState().mouseY),
+        static_cast<float>(MouseState().windowWidth), static_cast<float>(MouseState().windowHeight), z);
     return Vec3(point.x, point.y, point.z);
 }
 

@@ -237,7 +237,7 @@ void OptionsCallback(void* argument)
 void QuitGameCallback(void* argument)
 {
     (void)argument;
-    System::running = 0;
+    System::SetRunning(false);
 }
 
 void ToggleMusicMute(void* argument)
@@ -259,12 +259,12 @@ void ToggleFullscreen(void* argument)
 {
     const bool toFullscreen = !FullscreenSetting;
     // The setting and the picture follow only a switch SDL made.
-    if (SDL_SetWindowFullscreen(System::window, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (SDL_SetWindowFullscreen(System::Window(), toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         std::printf("Could not switch full screen: %s\n", SDL_GetError());
         std::fflush(stdout);
         return;
     }
     FullscreenSetting = toFullscreen;
-    System::fullscreen = toFullscreen ? 1 : 0;
+    System::SetFullscreen(toFullscreen);
     RefreshToggle(argument);
 }

@@ -26,8 +26,7 @@ void SetPickerSelection(const PickerSelection& selection)
 
 MouseComponent::MouseComponent() : Component(ComponentType::MouseComponent)
 {
-    PickerButtons::current = 0;
-    PickerButtons::previous = 0;
+    SetPickerButtons(0, 0);
 }
 
 void MouseComponent::Update(float dt)
@@ -38,8 +37,8 @@ void MouseComponent::Update(float dt)
     if (owner == nullptr)
         return;
     Transform* transform = owner->GetComponent<Transform>();
-    transform->position.x = MouseWorldPosition.x;
-    transform->position.y = MouseWorldPosition.y;
+    transform->position.x = MouseWorldPosition().x;
+    transform->position.y = MouseWorldPosition().y;
 }
 
 void MouseComponent::OnTrigger(TriggerPair& pair)

@@ -70,7 +70,7 @@ bool AcceptPressed(const Gamepad& pad)
 
 }  // namespace
 
-WinScreenLogic::WinScreenLogic() : nextEventTime(GameClock + FirstEventDelay)
+WinScreenLogic::WinScreenLogic() : nextEventTime(GameClock() + FirstEventDelay)
 {
     // Loaded again whenever the script is made: no level holds them.
     for (GameObject* object : LoadLevel("finish"))
@@ -86,7 +86,7 @@ void WinScreenLogic::Update(float dt)
     if (owner == nullptr || !owner->alive)
         return;
 
-    const float fade = 2.0f * TimeStep;
+    const float fade = 2.0f * TimeStep();
     if (state == 1) {
         FadeBy(fade);
     } else if (state == 3) {
@@ -101,7 +101,7 @@ void WinScreenLogic::Update(float dt)
         EndMenuInput();
     }
 
-    if (state <= 3 && GameClock >= nextEventTime)
+    if (state <= 3 && GameClock() >= nextEventTime)
         RunTimedAction();
 }
 
@@ -120,18 +120,18 @@ void WinScreenLogic::RunTimedAction()
         if (!loaded.empty())
             fader.Set(loaded.front());
         StopCurrentMusic();
-        nextEventTime = GameClock + FadeSeconds;
+        nextEventTime = GameClock() + FadeSeconds;
         break;
     }
     case 1:
         ClearStage();
         LayoutResults();
-        nextEventTime = GameClock + RankingSeconds;
+        nextEventTime = GameClock() + RankingSeconds;
         break;
     case 2:
         LoadLevel("winscreen");
         PlayWinJingle();
-        nextEventTime = GameClock + FadeSeconds;
+        nextEventTime = GameClock() + FadeSeconds;
         break;
     default:
         PlaySound(ClosingMusicId, SoundKindMusic);

@@ -13,7 +13,7 @@ GravityGenerator::GravityGenerator(const Vec3& gravity_) : gravity(gravity_)
 void GravityGenerator::UpdateForce(RigidBody* body)
 {
     const float mass = body->inverseMass == 0.0f ? 0.0f : 1.0f / body->inverseMass;
-    body->forceTotal += gravity * mass * PhysicsSubStepTime;
+    body->forceTotal += gravity * mass * PhysicsSubStepTime();
 }
 
 void GravityGenerator::Serialize(Writer& writer)

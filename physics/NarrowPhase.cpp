@@ -149,7 +149,7 @@ void AppendContact(float restitution, float penetration, const Vec3& normal, con
 {
     Contact contact;
     contact.restitution = restitution;
-    contact.timeStep = PhysicsSubStepTime;
+    contact.timeStep = PhysicsSubStepTime();
     contact.penetration = penetration;
     contact.normal = normal;
     contact.point = point;

@@ -69,7 +69,7 @@ void RigidBody::Integrate()
 void RigidBody::Integrate(Transform& pose)
 {
     Transform* transform = &pose;
-    const float h = PhysicsSubStepTime;
+    const float h = PhysicsSubStepTime();
 
     // A generator may append to this list while it runs: walk by index.
     for (size_t n = 0; n < generators.size(); ++n) {

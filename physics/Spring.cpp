@@ -32,7 +32,7 @@ void Spring::UpdateForce(RigidBody* body)
     const float length = d.Length();
     const float f = (length - restLength_) * springConstant_;
     const Vec3 u = length > 0.0f ? Vec3{d.x / length, d.y / length, d.z / length} : d;
-    body->forceTotal += u * f * PhysicsSubStepTime;
+    body->forceTotal += u * f * PhysicsSubStepTime();
 }
 
 void Spring::SetBase(GameObject* object)

@@ -14,7 +14,7 @@ WobblyPuller::WobblyPuller(Transform* target, float forwardPower_, float sideway
     : forwardPower(forwardPower_),
       _sidewaysPower(sidewaysPower),
       _sidewaysPeriod(sidewaysPeriod),
-      _lastWobbleTime(GameClock),
+      _lastWobbleTime(GameClock()),
       _wobbleBackwards(false)
 {
     SetTarget(target);
@@ -45,8 +45,8 @@ Transform* WobblyPuller::GetTarget() const
 
 void WobblyPuller::UpdateForce(RigidBody* body)
 {
-    if (GameClock > _sidewaysPeriod + _lastWobbleTime) {
-        _lastWobbleTime = GameClock;
+    if (GameClock() > _sidewaysPeriod + _lastWobbleTime) {
+        _lastWobbleTime = GameClock();
         _wobbleBackwards = !_wobbleBackwards;
     }
     const Transform* target = GetTarget();

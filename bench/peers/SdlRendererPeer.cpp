@@ -182,5 +182,5 @@ void SdlRendererPeer::Close()
         SDL_DestroyWindow(window);
     renderer = nullptr;
     window = nullptr;
-    SDL_GL_MakeCurrent(System::window, System::glContext);
+    SDL_GL_MakeCurrent(System::Window(), System::GlContext());
 }

@@ -20,13 +20,13 @@ float AngleAboutZ(const Quaternion& q)
     return std::atan2(2.0f * (q.i * q.j + q.r * q.k), 1.0f - 2.0f * (q.j * q.j + q.k * q.k));
 }
 
-BroadSide::BroadSide() : lastVolley(GameClock - 3.0f)
+BroadSide::BroadSide() : lastVolley(GameClock() - 3.0f)
 {}
 
 void BroadSide::Update(float dt)
 {
     (void)dt;
-    const float t = GameClock;
+    const float t = GameClock();
     if (t <= lastVolley + fireInterval)
         return;
     if (shotsFired >= shotsPerVolley) {

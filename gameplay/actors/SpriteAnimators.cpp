@@ -179,12 +179,12 @@ void Squishy::Update(float dt)
     if (requested) {
         squishing = true;
         requested = false;
-        startTime = GameClock;
+        startTime = GameClock();
     }
     if (!squishing)
         return;
     Transform* transform = TransformOf(owner);
-    const double now = GameClock;
+    const double now = GameClock();
     const double start = startTime;
     if (start + duration * 0.5 >= now) {
         if (transform != nullptr) {
@@ -254,7 +254,7 @@ void ColorChanger::OnCollision(VornPhysics::Contact& contact)
     const GameObject* other = contact.bodyB != nullptr ? contact.bodyB->owner : nullptr;
     if (other == nullptr || !IsPlayerName(other->name) || !IsFastPlayerHit(contact))
         return;
-    resetTime = GameClock + 0.01f;
+    resetTime = GameClock() + 0.01f;
     Sprite* sprite = SpriteOf(owner);
     if (sprite == nullptr)
         return;
@@ -272,7 +272,7 @@ void ColorChanger::OnCollision(VornPhysics::Contact& contact)
 void ColorChanger::Update(float dt)
 {
     (void)dt;
-    if (!(GameClock >= resetTime))
+    if (!(GameClock() >= resetTime))
         return;
     if (Sprite* sprite = SpriteOf(owner)) {
         sprite->r = Channel(savedColor.x);

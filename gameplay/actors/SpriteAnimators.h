@@ -77,7 +77,7 @@ public:
     void ShowInEditor() override;
     const char* GetName() const override { return Key; }
 
-    float startTime = GameClock;
+    float startTime = GameClock();
     float duration = 0.3f;
     bool squishing = false;
     bool requested = false;

@@ -46,7 +46,7 @@ void StunIfDizzyPlayer(GameObject* other)
 void Dizzy::Stun()
 {
     PlaySound(DizzySoundId, SoundKindEffect);
-    stunStart = GameClock;
+    stunStart = GameClock();
     active = true;
     if (owner == nullptr)
         return;
@@ -73,7 +73,7 @@ void Dizzy::ShowStars()
 void Dizzy::Update(float dt)
 {
     (void)dt;
-    if (!active || !(GameClock > stunStart + duration))
+    if (!active || !(GameClock() > stunStart + duration))
         return;
     if (owner != nullptr)
         if (CharacterController* controller = ControllerOf(*owner))

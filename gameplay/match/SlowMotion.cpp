@@ -55,7 +55,7 @@ void ParkDampings()
 
 void StartSlowMotion(float hold, float easeIn, float easeOut)
 {
-    TimeStep = NominalTimeStep;
+    SetTimeStep(NominalTimeStep);
     RestoreDampings();  // an earlier run that was never stopped
     SlowMotion.hold = hold;
     SlowMotion.easeIn = easeIn;
@@ -78,7 +78,7 @@ void UpdateSlowMotion()
     case 0:
         if (state.clock < state.easeIn) {
             // Compounds on the current step, so it falls to almost nothing.
-            TimeStep *= 1.0f - state.clock / state.easeIn;
+            SetTimeStep(TimeStep() * (1.0f - state.clock / state.easeIn));
         } else {
             state.clock -= state.easeIn;
             state.phase = 1;
@@ -92,7 +92,7 @@ void UpdateSlowMotion()
         break;
     default:
         if (state.clock < state.easeOut) {
-            TimeStep = state.clock / state.easeOut * EaseOutPeakStep;
+            SetTimeStep(state.clock / state.easeOut * EaseOutPeakStep);
         } else {
             StopSlowMotion();
         }
@@ -103,7 +103,7 @@ void UpdateSlowMotion()
 void StopSlowMotion()
 {
     SlowMotion.active = false;
-    TimeStep = NominalTimeStep;
+    SetTimeStep(NominalTimeStep);
     RestoreDampings();
 }
 

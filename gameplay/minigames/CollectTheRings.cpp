@@ -70,7 +70,7 @@ void CollectTheRings::SpawnRing()
 void CollectTheRings::Start()
 {
     Objective::Start();
-    spawnTime = GameClock + 1.0f;
+    spawnTime = GameClock() + 1.0f;
     spawnedRings.reserve(30);
     for (int32_t n = 0; n < StartRings; ++n)
         SpawnRing();
@@ -79,11 +79,11 @@ void CollectTheRings::Start()
 void CollectTheRings::Update(float dt)
 {
     (void)dt;
-    if (GameClock <= spawnTime)
+    if (GameClock() <= spawnTime)
         return;
     for (int32_t n = 0; n < RingsPerSecond; ++n)
         SpawnRing();
-    spawnTime = GameClock + 1.0f;
+    spawnTime = GameClock() + 1.0f;
     for (int32_t player = 0; player < MaxPlayers; ++player)
         CashIn(player);
 }

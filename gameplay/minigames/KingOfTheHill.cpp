@@ -45,14 +45,14 @@ GameObject* OwnerOf(VornPhysics::RigidBody* body)
 
 }  // namespace
 
-KingOfTheHill::KingOfTheHill() : Objective("Stay in the circle!", 20), awardClock(GameClock)
+KingOfTheHill::KingOfTheHill() : Objective("Stay in the circle!", 20), awardClock(GameClock())
 {}
 
 void KingOfTheHill::Start()
 {
     candidate = Nobody;
     pointsPerAward = 1;
-    awardClock = GameClock;
+    awardClock = GameClock();
     Objective::Start();
 
     ObjectManager& objects = GetObjectManager();
@@ -100,7 +100,7 @@ void KingOfTheHill::OnTrigger(TriggerPair& pair)
     if (index < 0 || index == candidate)
         return;
     if (candidate != Nobody) {
-        awardClock = GameClock;
+        awardClock = GameClock();
         SetHillColour(1.0f, 1.0f, 1.0f, 0.25f);
     }
     candidate = index;
@@ -116,11 +116,11 @@ void KingOfTheHill::Update(float dt)
         king = NoPlayer;
         return;
     }
-    if (GameClock >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
+    if (GameClock() >= awardClock + 0.5f && IsPlayerIndex(candidate)) {
         if (GameObject* player = PlayerObject(candidate)) {
             if (auto* controller = player->GetScript<CharacterController>()) {
                 PayPoints(*controller, pointsPerAward, Vec3(0.0f, 0.0f, 0.0f));
-                awardClock = GameClock;
+                awardClock = GameClock();
             }
             king = candidate;
             float r, g, b;

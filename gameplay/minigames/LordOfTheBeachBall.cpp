@@ -27,7 +27,7 @@ constexpr const char* BallTextures[MaxPlayers] = {"redball.png", "whiteball.png"
 
 }  // namespace
 
-LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock)
+LordOfTheBeachBall::LordOfTheBeachBall() : Objective("Touch The Ball!", 20), lastAward(GameClock())
 {}
 
 void LordOfTheBeachBall::SetBallColour(int32_t index)
@@ -60,14 +60,14 @@ void LordOfTheBeachBall::Update(float dt)
             SetBallColour(ranking.back().first);
         coloured = true;
     }
-    if (GameClock < lastAward + 1.0f || !IsPlayerIndex(owner))
+    if (GameClock() < lastAward + 1.0f || !IsPlayerIndex(owner))
         return;
     GameObject* player = PlayerObject(owner);
     auto* controller = player != nullptr ? player->GetScript<CharacterController>() : nullptr;
     GameObject* ballObject = ball.Get();
     if (controller != nullptr && ballObject != nullptr)
         PayPoints(*controller, 3, *ballObject->GetComponent<Transform>()->GetPosition());
-    lastAward = GameClock;
+    lastAward = GameClock();
 }
 
 void LordOfTheBeachBall::OnCollision(VornPhysics::Contact& contact)

@@ -52,7 +52,7 @@ OctoMiners::OctoMiners() : Objective("Get The Golden Fish!", 10)
 
 void OctoMiners::Start()
 {
-    startTime = GameClock;
+    startTime = GameClock();
     opened = false;
     Objective::Start();
 }
@@ -60,7 +60,7 @@ void OctoMiners::Start()
 void OctoMiners::Update(float dt)
 {
     (void)dt;
-    if (GameClock <= startTime + OpeningSeconds) {
+    if (GameClock() <= startTime + OpeningSeconds) {
         PushAndStunPlayers();
         return;
     }

@@ -89,7 +89,7 @@ void GivePoints::Break()
     broken = true;
     if (VornPhysics::Collider* collider = GetCollider(owner))
         collider->ghost = true;
-    breakTime = GameClock;
+    breakTime = GameClock();
 }
 
 void GivePoints::Update(float dt)
@@ -108,7 +108,7 @@ void GivePoints::Update(float dt)
         body->damping = 1.0f;
         body->angularVelocity = Vec3(0.0f, 0.0f, 10.0f);
     }
-    if (GameClock >= breakTime + BrokenLifetime)
+    if (GameClock() >= breakTime + BrokenLifetime)
         owner->alive = false;
 }
 

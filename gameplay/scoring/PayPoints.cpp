@@ -69,7 +69,7 @@ void PayPoints(const CharacterController& player, int32_t points, const Vec3& at
         auto* mover = new PointMovment();
         mover->points = value;
         mover->player = player.Controller;
-        mover->stateStart = GameClock;
+        mover->stateStart = GameClock();
         mover->stateDuration = 0.2f;
         mover->launchAngle = angle;
         mover->state = 0;

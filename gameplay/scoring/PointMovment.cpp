@@ -30,7 +30,7 @@ bool IsScoringPlayer(int32_t player)
 
 }  // namespace
 
-PointMovment::PointMovment() : stateStart(GameClock)
+PointMovment::PointMovment() : stateStart(GameClock())
 {}
 
 PointMovment::~PointMovment()
@@ -86,8 +86,8 @@ void PointMovment::Update(float dt)
         }
     }
 
-    if (GameClock >= stateStart + stateDuration) {
-        stateStart = GameClock;
+    if (GameClock() >= stateStart + stateDuration) {
+        stateStart = GameClock();
         switch (state) {
         case FlyOut:
             state = Pause;

@@ -49,9 +49,7 @@ void EnterDataFolder()
 {
     ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
     JoinSoundLoader();
-    AudioState& audio = GetAudioState();
-    audio.system.Release();
-    audio = AudioState{};
+    ResetAudioForTests();
     if (StartingDriver.empty())
         unsetenv("SDL_AUDIODRIVER");
     else

@@ -23,8 +23,8 @@ struct EventPump : ::testing::Test {
     {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ClearPauseReasons();
-        System::running = 1;
-        System::fullscreen = 1;
+        System::ResetForTests();
+        System::SetFullscreen(true);
         System::PollEvents();
         System::PollEvents();
     }
@@ -121,15 +121,15 @@ TEST_F(EventPump, LeftAndRightClickInOneFrameBothTrigger)
 
     // Held with no new events: the roll-over ends the trigger.
     System::PollEvents();
-    EXPECT_TRUE(MouseButtons::left);
+    EXPECT_TRUE(MouseButtons().left);
     EXPECT_FALSE(IsLeftMouseTriggered());
     EXPECT_FALSE(IsRightMouseTriggered());
 
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_RIGHT, false);
     System::PollEvents();
-    EXPECT_FALSE(MouseButtons::left);
-    EXPECT_FALSE(MouseButtons::right);
+    EXPECT_FALSE(MouseButtons().left);
+    EXPECT_FALSE(MouseButtons().right);
 }
 
 TEST_F(EventPump, ButtonEventNextFrameKeepsPreviousStatesLonger)
@@ -142,7 +142,7 @@ TEST_F(EventPump, ButtonEventNextFrameKeepsPreviousStatesLonger)
     // press still reads as triggered one frame longer.
     PushMouseButton(SDL_BUTTON_MIDDLE, true);
     System::PollEvents();
-    EXPECT_TRUE(MouseButtons::middle);
+    EXPECT_TRUE(MouseButtons().middle);
     EXPECT_TRUE(IsLeftMouseTriggered());
 
     System::PollEvents();
@@ -158,28 +158,28 @@ TEST_F(EventPump, OtherButtonsAreIgnored)
 {
     PushMouseButton(SDL_BUTTON_X1, true);
     System::PollEvents();
-    EXPECT_FALSE(MouseButtons::left);
-    EXPECT_FALSE(MouseButtons::right);
-    EXPECT_FALSE(MouseButtons::middle);
-    EXPECT_FALSE(MouseButtons::changed);
+    EXPECT_FALSE(MouseButtons().left);
+    EXPECT_FALSE(MouseButtons().right);
+    EXPECT_FALSE(MouseButtons().middle);
+    EXPECT_FALSE(MouseButtons().changed);
 }
 
 TEST_F(EventPump, MotionStoresThePosition)
 {
     PushMouseMotion(300, 200);
     System::PollEvents();
-    EXPECT_EQ(MouseState::mouseX, 300);
-    EXPECT_EQ(MouseState::mouseY, 200);
-    EXPECT_EQ(MouseState::windowWidth, System::width);
-    EXPECT_EQ(MouseState::windowHeight, System::height);
+    EXPECT_EQ(MouseState().mouseX, 300);
+    EXPECT_EQ(MouseState().mouseY, 200);
+    EXPECT_EQ(MouseState().windowWidth, System::LastWindowWidth());
+    EXPECT_EQ(MouseState().windowHeight, System::LastWindowHeight());
 }
 
 TEST_F(EventPump, QuitClearsRunning)
 {
     PushQuit();
     System::PollEvents();
-    EXPECT_EQ(System::running, 0);
-    System::running = 1;
+    EXPECT_FALSE(System::IsRunning());
+    System::SetRunning(true);
 }
 
 // The editor's filter sees each event first; what it takes reaches nothing else.
@@ -247,8 +247,7 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
     System::SetResizeHandler(RecordResize);
     for (const Case& c : cases) {
         // No window: the pump reads the size it last stored.
-        System::width = c.width;
-        System::height = c.height;
+        System::RecordWindowSize(c.width, c.height);
         resizeCalls = 0;
         PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
         System::PollEvents();
@@ -257,8 +256,8 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
         EXPECT_EQ(resizedTo.y, c.expected.y);
         EXPECT_EQ(resizedTo.width, c.expected.width);
         EXPECT_EQ(resizedTo.height, c.expected.height);
-        EXPECT_EQ(MouseState::windowWidth, c.width);
-        EXPECT_EQ(MouseState::windowHeight, c.height);
+        EXPECT_EQ(MouseState().windowWidth, c.width);
+        EXPECT_EQ(MouseState().windowHeight, c.height);
     }
 
     // Without a handler a size change still letterboxes the mouse's window size.
@@ -267,8 +266,7 @@ TEST_F(EventPump, SizeChangeHandsTheLetterboxedViewportToTheHandler)
     PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
     System::PollEvents();
     EXPECT_EQ(resizeCalls, 0);
-    System::width = 1280;
-    System::height = 720;
+    System::RecordWindowSize(1280, 720);
 }
 
 }  // namespace
@@ -313,7 +311,7 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     takenKeys = 0;
     leftOffers = 0;
     takeLeft = true;
-    PickerButtons::current = 0;
+    SetPickerButtons(0, PickerState().previous);
 
     PushKey(SDLK_j, true);
     PushKey(SDLK_k, true);
@@ -326,18 +324,18 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     EXPECT_TRUE(Input::IsLetterDown("k"));
     EXPECT_EQ(motionX, 12);
     EXPECT_EQ(motionY, 34);
-    EXPECT_EQ(MouseState::mouseX, 12) << "motion is only told, never taken";
+    EXPECT_EQ(MouseState().mouseX, 12) << "motion is only told, never taken";
     EXPECT_EQ(leftOffers, 1) << "only the left button is offered";
     // The pump's own button states see the press; the picker's do not.
-    EXPECT_EQ(MouseButtons::left, 1);
-    EXPECT_EQ(PickerButtons::current, PickerButtons::Right);
+    EXPECT_EQ(MouseButtons().left, 1);
+    EXPECT_EQ(PickerState().current, PickerButtons::Right);
 
     takeLeft = false;
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_LEFT, true);
     System::PollEvents();
-    EXPECT_EQ(PickerButtons::previous, PickerButtons::Right);
-    EXPECT_EQ(PickerButtons::current, PickerButtons::Right | PickerButtons::Left);
+    EXPECT_EQ(PickerState().previous, PickerButtons::Right);
+    EXPECT_EQ(PickerState().current, PickerButtons::Right | PickerButtons::Left);
     EXPECT_TRUE(IsPickerLeftTriggered());
     System::PollEvents();
     EXPECT_FALSE(IsPickerLeftTriggered()) << "previous follows current at the next pump";
@@ -348,7 +346,7 @@ TEST_F(EventPump, InputFiltersTakeKeysAndLeftButtonsAfterTheirEvents)
     PushMouseButton(SDL_BUTTON_LEFT, false);
     PushMouseButton(SDL_BUTTON_RIGHT, false);
     System::PollEvents();
-    EXPECT_EQ(PickerButtons::current, 0);
+    EXPECT_EQ(PickerState().current, 0);
 }
 
 }  // namespace

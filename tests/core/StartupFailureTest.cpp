@@ -21,7 +21,7 @@ TEST(StartupFailure, NoOpenGlWindowReportsFailure)
     // The query of display 1 fails on one screen: zeros, not garbage.
     EXPECT_EQ(out.find("Height: 0\nWidth: 0\nRefresh Rate: 0\n"), 0u) << out;
     EXPECT_NE(out.find("Window could not be created SDL Error: "), std::string::npos) << out;
-    EXPECT_EQ(System::glContext, nullptr);
+    EXPECT_EQ(System::GlContext(), nullptr);
 }
 
 }  // namespace

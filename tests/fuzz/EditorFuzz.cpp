@@ -62,7 +62,7 @@ void OneUpdate()
     ObjectManager& objects = GetObjectManager();
     objects.UpdateObjects(NominalTimeStep);
     objects.DestroyDeadObjects();
-    PhysicsSubStepTime = NominalTimeStep * OneThird;
+    SetPhysicsSubStepTime(NominalTimeStep * OneThird);
     PhysicsStep();
     objects.DestroyDeadObjects();
 }

@@ -42,7 +42,7 @@ int FuzzLevelFile(const uint8_t* data, size_t size)
     LoadLevel(name.c_str());
     ObjectManager& objects = GetObjectManager();
     const float step = NominalTimeStep;
-    PhysicsSubStepTime = step * OneThird;
+    SetPhysicsSubStepTime(step * OneThird);
     objects.UpdateObjects(step);
     objects.DestroyDeadObjects();
     PhysicsStep();

@@ -48,7 +48,7 @@ void SetUpLevelFramesFuzzing()
     AudioInit();
     RegisterSoundEvents();
     SeedRandom(10);
-    System::fpsCap = 0;
+    System::SetFpsCap(0);
     CreateBackground();
     const std::string stem = "/tmp/brinewhirl-fuzz-frames-" + std::to_string(getpid());
     FirstSave = stem + "-1.level";

@@ -37,7 +37,7 @@ protected:
         InitObjectSystem();
         AudioInit();
         RegisterSoundEvents();
-        System::fpsCap = 0;
+        System::SetFpsCap(0);
         CreateBackground();
     }
     void TearDown() override

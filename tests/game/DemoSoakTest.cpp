@@ -81,7 +81,7 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
     AudioInit();
     RegisterSoundEvents();
     SeedRandom(10);
-    System::fpsCap = 0;
+    System::SetFpsCap(0);
     CreateBackground();
     SetDemoMode(true);
     RestartGame();

@@ -49,7 +49,7 @@ protected:
         AudioInit();
         RegisterSoundEvents();
         SeedRandom(10);
-        System::fpsCap = 0;
+        System::SetFpsCap(0);
         SetDemoMode(false);
         CreateBackground();
         RestartGame();

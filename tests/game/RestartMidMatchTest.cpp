@@ -83,7 +83,7 @@ protected:
         AudioInit();
         RegisterSoundEvents();
         SeedRandom(10);
-        System::fpsCap = 0;
+        System::SetFpsCap(0);
         SetDemoMode(false);
         CreateBackground();
         testing::internal::CaptureStdout();  // the game's own lines

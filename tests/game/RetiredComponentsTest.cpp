@@ -131,8 +131,8 @@ protected:
         Clear();
         GetObjectManager().GetMouseObject()->GetComponent<Transform>()->position = Vec3{5000.0f, 5000.0f, 0.0f};
         GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(0.0f);
-        TimeStep = NominalTimeStep;
-        PhysicsSubStepTime = NominalTimeStep * OneThird;
+        SetTimeStep(NominalTimeStep);
+        SetPhysicsSubStepTime(NominalTimeStep * OneThird);
     }
     void TearDown() override { Clear(); }
 
@@ -227,7 +227,7 @@ TEST_F(RetiredComponents, HandlerChangesItsObjectWhileTheStageRuns)
             switch (c.stage) {
             case Stage::Walk:
                 handler->when = Handler::Hook::Update;
-                manager.UpdateObjects(TimeStep);
+                manager.UpdateObjects(TimeStep());
                 break;
             case Stage::Message: {
                 handler->when = Handler::Hook::Message;

@@ -23,8 +23,8 @@ protected:
                 std::filesystem::copy_file(entry.path(),
                                            std::filesystem::path(scratch.Path()) / entry.path().filename());
         std::filesystem::current_path(scratch.Path());
-        GameClock = 0.0f;
-        TimeStep = NominalTimeStep;
+        SetGameClock(0.0f);
+        SetTimeStep(NominalTimeStep);
         SetGameStarted(false);
         CreateBackground();
         SetCloseAllMenusHook(nullptr);
@@ -45,11 +45,11 @@ protected:
         Input::Update();
         SampleGamepads();
         ObjectManager& objects = GetObjectManager();
-        const float step = TimeStep;
-        PhysicsSubStepTime = step * OneThird;
+        const float step = TimeStep();
+        SetPhysicsSubStepTime(step * OneThird);
         objects.UpdateObjects(step);
         objects.DestroyDeadObjects();
-        GameClock += step;
+        SetGameClock(GameClock() + step);
         RunPhysicsSubSteps();
     }
 

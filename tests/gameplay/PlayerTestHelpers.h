@@ -41,16 +41,7 @@ inline void ReleaseAllKeys()
 // writes its simulatedInput.
 inline void ResetPads()
 {
-    for (Gamepad& pad : Gamepads()) {
-        pad.simulated = false;
-        pad.joystick = nullptr;
-        pad.controller = nullptr;
-        pad.simulatedInput = SimulatedInput{};
-        for (int a = 0; a < Gamepad::AxisCount; ++a)
-            pad.axes[a] = 0;
-        for (int b = 0; b < Gamepad::ButtonCount; ++b)
-            pad.buttons[b] = pad.previousButtons[b] = false;
-    }
+    ResetGamepadsForTests();
 }
 
 inline bool ChargeSoundPlaying(int player)

@@ -171,10 +171,10 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          {25}},
         {"the beach ball touched",
          [&] {
-             GameClock = 5.0f;
+             SetGameClock(5.0f);
              ball = std::make_unique<LordOfTheBeachBall>();
              ball->Start();
-             GameClock += NominalTimeStep;
+             SetGameClock(GameClock() + NominalTimeStep);
              ball->Update(NominalTimeStep);
          },
          [&] {
@@ -185,12 +185,12 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          {20}},
         {"the golden fish let in",
          [&] {
-             GameClock = 0.0f;
+             SetGameClock(0.0f);
              miners = std::make_unique<OctoMiners>();
              miners->Start();
          },
          [&] {
-             GameClock = OctoMiners::OpeningSeconds + 0.1f;
+             SetGameClock(OctoMiners::OpeningSeconds + 0.1f);
              miners->Update(NominalTimeStep);
          },
          {15}},
@@ -217,11 +217,11 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
              stash = MakeObject("spout");
              stash->AddComponent(new ScriptBox())->AddScript(new Fountain());
              SetFountainsEnabled(true);
-             GameClock = 5.0f;
+             SetGameClock(5.0f);
              FountainOf(stash)->Update(NominalTimeStep);  // the spray begins
          },
          [&] {
-             GameClock += NominalTimeStep;
+             SetGameClock(GameClock() + NominalTimeStep);
              FountainOf(stash)->Update(NominalTimeStep);
          },
          {18}},

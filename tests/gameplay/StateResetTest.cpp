@@ -67,7 +67,7 @@ TEST_F(ObjectsTest, SlowMotionResetEndsARunningSlowMotion)
     EXPECT_TRUE(SlowMotionActive());
     ResetSlowMotion();
     EXPECT_FALSE(SlowMotionActive());
-    TimeStep = NominalTimeStep;
+    SetTimeStep(NominalTimeStep);
 }
 
 }  // namespace

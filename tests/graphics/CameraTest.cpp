@@ -83,17 +83,14 @@ TEST(Camera, ScreenToWorldReadsThePumpsMouseAndWindow)
         {100, 50, 0, 0, 0.0f, 0.0f},  // a zero-size window: its centre, no NaN
     };
     for (const Case& c : table) {
-        MouseState::mouseX = c.mouseX;
-        MouseState::mouseY = c.mouseY;
-        MouseState::windowWidth = c.width;
-        MouseState::windowHeight = c.height;
+        SetMouseX(c.width, MouseState().windowX, c.mouseX);
+        SetMouseY(c.height, MouseState().windowY, c.mouseY);
         const Vec3 point = camera.ScreenToWorld(0.0f);
         EXPECT_NEAR(point.x, c.x, 1e-3f) << c.mouseX << "," << c.mouseY;
         EXPECT_NEAR(point.y, c.y, 1e-3f) << c.mouseX << "," << c.mouseY;
         EXPECT_EQ(point.z, 0.0f);
     }
-    MouseState::windowWidth = 1280;
-    MouseState::windowHeight = 720;
+    ResetMouseForTests();
 }
 
 TEST(Camera, SavedFormReadsBackAndRebuildsTheMatrices)

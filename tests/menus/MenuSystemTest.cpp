@@ -171,9 +171,9 @@ TEST_F(MenuStack, QuitThroughConfirmEndsTheLoopWithTheMenusOpen)
     Press({SDLK_RIGHT});
     EXPECT_EQ(SelectedImage(), "Confirm.png");
     Press({SDLK_RETURN});
-    EXPECT_EQ(System::running, 0);
+    EXPECT_FALSE(System::IsRunning());
     EXPECT_NE(Current(), nullptr);
-    System::running = 1;
+    System::SetRunning(true);
 }
 
 TEST_F(MenuStack, ClosingWithNothingOpen)

@@ -103,9 +103,7 @@ protected:
     // tests would otherwise keep their voices and fill each sound's limit.
     static void RestartSound()
     {
-        AudioState& audio = GetAudioState();
-        audio.system.Release();
-        audio = AudioState{};
+        ResetAudioForTests();
         AudioInit();
         RegisterSoundEvents();
     }

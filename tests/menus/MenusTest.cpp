@@ -109,15 +109,15 @@ TEST_F(Options, ReopenedOptionsShowTheSettings)
 TEST_F(Options, RefusedFullScreenSwitchKeepsSettingAndPicture)
 {
     // No window: SDL refuses the switch.
-    SDL_Window* window = System::window;
-    System::window = nullptr;
-    System::fullscreen = 1;
+    SDL_Window* window = System::Window();
+    System::SetWindow(nullptr);
+    System::SetFullscreen(true);
     testing::internal::CaptureStdout();
     Choose(2);
     const std::string output = testing::internal::GetCapturedStdout();
-    System::window = window;
+    System::SetWindow(window);
     EXPECT_TRUE(FullscreenSetting);
-    EXPECT_EQ(System::fullscreen, 1);
+    EXPECT_TRUE(System::IsFullscreen());
     EXPECT_EQ(ToggleImage(2), "Fullscreen.png");
     EXPECT_NE(output.find("Could not switch full screen: "), std::string::npos) << output;
 }

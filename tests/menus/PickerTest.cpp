@@ -48,8 +48,7 @@ struct Picker : ::testing::Test {
         Picked.clear();
         Refreshes = 0;
         SetPickerSelection(PickerSelection{ClearPicked, CountRefresh, Pick});
-        PickerButtons::current = 0;
-        PickerButtons::previous = 0;
+        SetPickerButtons(0, 0);
         Input::Update();
         Input::SetKeyState(SDLK_LSHIFT, false);
         mouse = GetObjectManager().GetMouseObject();
@@ -60,8 +59,7 @@ struct Picker : ::testing::Test {
     {
         SetPickerSelection(PickerSelection{});
         Input::SetKeyState(SDLK_LSHIFT, false);
-        PickerButtons::current = 0;
-        PickerButtons::previous = 0;
+        SetPickerButtons(0, 0);
     }
 
     GameObject* MakeObject()
@@ -74,7 +72,7 @@ struct Picker : ::testing::Test {
     // deliver each pair, then the permanent objects' update.
     void Frame(std::initializer_list<int32_t> kinds, std::initializer_list<GameObject*> under, int subSteps = 15)
     {
-        PickerButtons::previous = PickerButtons::current;
+        RollPickerButtons();
         for (int32_t kind : kinds)
             HandleMouseEvent(kind);
         for (int step = 0; step < subSteps; ++step) {
@@ -100,9 +98,9 @@ TEST_F(Picker, EventKindsSetAndClearTheirBits)
         {2, 0, 1}, {1, 7, 6}, {4, 0, 4}, {3, 7, 3}, {6, 0, 2}, {5, 7, 5}, {0, 5, 5}, {7, 5, 5}, {-1, 2, 2}, {2, 1, 1},
     };
     for (const auto& c : cases) {
-        PickerButtons::current = c.before;
+        SetPickerButtons(c.before, PickerState().previous);
         HandleMouseEvent(c.kind);
-        EXPECT_EQ(PickerButtons::current, c.after) << "kind " << c.kind;
+        EXPECT_EQ(PickerState().current, c.after) << "kind " << c.kind;
     }
 }
 
@@ -126,18 +124,16 @@ TEST_F(Picker, SdlButtonsMapToKinds)
 
 TEST_F(Picker, ANewPickerStartsWithClearBits)
 {
-    PickerButtons::current = 7;
-    PickerButtons::previous = 7;
+    SetPickerButtons(7, 7);
     MouseComponent fresh;
-    EXPECT_EQ(PickerButtons::current, 0);
-    EXPECT_EQ(PickerButtons::previous, 0);
+    EXPECT_EQ(PickerState().current, 0);
+    EXPECT_EQ(PickerState().previous, 0);
 }
 
 TEST_F(Picker, FollowsTheMouseOnThePlane)
 {
     mouse->GetComponent<Transform>()->position.z = 0.25f;
-    MouseWorldPosition.x = 3.5f;
-    MouseWorldPosition.y = -2.0f;
+    SetMouseWorldPosition(WorldPoint{3.5f, -2.0f});
     picker->Update(0.0085f);
     const Vec3& position = mouse->GetComponent<Transform>()->position;
     EXPECT_EQ(position.x, 3.5f);
@@ -203,8 +199,7 @@ TEST_F(Picker, OnlyANewLeftPressPicks)
 TEST_F(Picker, PairsFromEitherSidePickTheOtherObject)
 {
     GameObject* a = MakeObject();
-    PickerButtons::previous = 0;
-    PickerButtons::current = PickerButtons::Left;
+    SetPickerButtons(PickerButtons::Left, 0);
     TriggerPair reversed{a, mouse};
     picker->OnTrigger(reversed);
     EXPECT_EQ(Picked, (std::deque<uint32_t>{a->id}));
@@ -228,8 +223,7 @@ struct ClickableTest : Picker {
         clickable = new Clickable();
         button->AddComponent(new ScriptBox())->AddScript(clickable);
         button->GetComponent<Transform>()->graphicsScale = Vec3(3.0f, 3.0f, 3.0f);
-        MouseButtons::left = 0;
-        MouseButtons::previousLeft = 0;
+        SetLeftMouseButton(0, 0);
     }
     void Touch()
     {
@@ -267,7 +261,7 @@ TEST_F(ClickableTest, ClickRunsTheCallbackAtTheNextUpdate)
     clickable->argument = 42;
     Touch();
     EXPECT_FALSE(clickable->clicked);
-    MouseButtons::left = 1;
+    SetLeftMouseButton(1, MouseButtons().previousLeft);
     Touch();
     EXPECT_TRUE(clickable->clicked);
     EXPECT_EQ(Calls, 0);

@@ -27,9 +27,9 @@ void Frame()
     UpdateMenuInput();
     ObjectManager& objects = GetObjectManager();
     if (!IsPaused()) {
-        objects.UpdateObjects(TimeStep);
+        objects.UpdateObjects(TimeStep());
         objects.DestroyDeadObjects();
-        GameClock += TimeStep;
+        SetGameClock(GameClock() + TimeStep());
     } else {
         objects.DestroyDeadObjects();
     }
@@ -65,8 +65,8 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        GameClock = 0.0f;
-        TimeStep = NominalTimeStep;
+        SetGameClock(0.0f);
+        SetTimeStep(NominalTimeStep);
         SetGameStarted(true);
     }
 
@@ -197,7 +197,7 @@ TEST_F(WinScreen, RankingOrderAndPlaceWithTies)
     const float sizes[] = {6.0f, 3.0f, 1.5f, 1.0f};
     for (const Case& c : cases) {
         Reset();
-        GameClock = 0.0f;
+        SetGameClock(0.0f);
         updates_ = 0;
         for (const auto& [index, score] : c.scores)
             AddScoreText(index, score);
@@ -263,8 +263,8 @@ TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
     FrameWithKeys({SDLK_RIGHT});
     EXPECT_EQ(SelectedImage(), "QuitGame.png");
     FrameWithKeys({SDLK_RETURN});
-    EXPECT_EQ(System::running, 0);
-    System::running = 1;
+    EXPECT_FALSE(System::IsRunning());
+    System::SetRunning(true);
 }
 
 TEST_F(WinScreen, EscWithTheEndMenuClosedOpensThePauseMenu)
@@ -275,9 +275,9 @@ TEST_F(WinScreen, EscWithTheEndMenuClosedOpensThePauseMenu)
     ASSERT_NE(GetMenuManager().current, nullptr);
     EXPECT_EQ(Current()->buttons.size(), 6u);
     // Frozen meanwhile.
-    const float clock = GameClock;
+    const float clock = GameClock();
     Frame();
-    EXPECT_FLOAT_EQ(GameClock, clock);
+    EXPECT_FLOAT_EQ(GameClock(), clock);
 }
 
 TEST_F(WinScreen, PadArmsWithOnePressAndOpensWithTheNext)
@@ -318,9 +318,9 @@ TEST_F(WinScreen, DeadWinScreenDoesNotActOnTheRestartFrame)
     GetObjectManager().GetObject(objectId_)->alive = false;
     Input::Update();
     Input::SetKeyState(SDLK_RETURN, true);
-    GetObjectManager().UpdateObjects(TimeStep);
+    GetObjectManager().UpdateObjects(TimeStep());
     EXPECT_FALSE(EndMenuArmed);
-    script_->Update(TimeStep);
+    script_->Update(TimeStep());
     EXPECT_EQ(GetMenuManager().current, nullptr);
     Input::Update();
     Input::SetKeyState(SDLK_RETURN, false);
@@ -335,8 +335,8 @@ TEST_F(WinScreen, DeadWinScreenRunsNoTimedAction)
     GameObject* segments = Named("segmentmanager", false);
     GetObjectManager().GetObject(objectId_)->alive = false;
     // The kill and the time of the first action fall in one frame.
-    GameClock += 1.0f;
-    GetObjectManager().UpdateObjects(TimeStep);
+    SetGameClock(GameClock() + 1.0f);
+    GetObjectManager().UpdateObjects(TimeStep());
     EXPECT_EQ(script_->state, 0);
     EXPECT_TRUE(segments->alive);
     EXPECT_TRUE(GetObjectManager().GetObject(playerId)->alive);

@@ -25,7 +25,7 @@ TEST_F(PhysicsTest, LoneBodyOneAndFifteenSubSteps)
     for (const Case& c : cases) {
         ClearPhysicsObjects();
         GameObject* object = MakeBody(42, Vec3{}, Vec3{1.0f, 1.0f, 1.0f}, 1.0f, 1.0f, c.velocity);
-        const float h = PhysicsSubStepTime;
+        const float h = PhysicsSubStepTime();
         const float d = VornPhysics::DefaultDamping();
         Vec3 p;
         Vec3 v = c.velocity;
@@ -73,7 +73,7 @@ TEST_F(PhysicsTest, ImmovableBodyIgnoresForceButFollowsAcceleration)
     body->forceTotal = Vec3{100.0f, 0.0f, 0.0f};
     body->acceleration = Vec3{0.0f, -10.0f, 0.0f};
     body->Integrate();
-    const float h = PhysicsSubStepTime;
+    const float h = PhysicsSubStepTime();
     EXPECT_EQ(body->velocity, (Vec3{0.0f, -10.0f * h, 0.0f} * VornPhysics::DefaultDamping()));
     EXPECT_EQ(Pose(object)->position, Vec3{});  // moved with the velocity from before
     body->Integrate();
@@ -103,7 +103,7 @@ TEST_F(PhysicsTest, SpinTurnsAboutZAndTorqueIsNotScaledByStep)
     RigidBody* body = Body(object);
     body->torque = Vec3{0.0f, 0.0f, 1.0f};
     body->Integrate();
-    const float h = PhysicsSubStepTime;
+    const float h = PhysicsSubStepTime();
     // q = (1, 0, 0, 0) + 0.5 (0, 0, 0, 2h), normalised.
     const float k = 0.5f * (2.0f * h);
     const float scale = 1.0f / std::sqrt(1.0f + k * k);

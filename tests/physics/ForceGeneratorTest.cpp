@@ -57,7 +57,7 @@ TEST_F(PhysicsTest, GravityChangesVelocityByGravityTimesStep)
     auto* gravity = static_cast<GravityGenerator*>(CreateScript("gravity"));
     RigidBody* body = Body(object);
     gravity->UpdateForce(body);
-    const float h = PhysicsSubStepTime;
+    const float h = PhysicsSubStepTime();
     EXPECT_EQ(body->forceTotal, (Vec3{0.0f, -1.0f, 0.0f} * 2.0f * h));
     body->forceTotal = Vec3{};
     body->generators.push_back(gravity);
@@ -86,7 +86,7 @@ TEST_F(PhysicsTest, SpringForces)
         GameObject* object = MakeBody(42, Vec3{}, Vec3{1.0f, 1.0f, 1.0f});
         auto* spring = new Spring(base, 8.0f, 0.1f);
         spring->UpdateForce(Body(object));
-        EXPECT_NEAR(Body(object)->forceTotal.x / PhysicsSubStepTime, c.expectedX, 1e-4f) << c.distance;
+        EXPECT_NEAR(Body(object)->forceTotal.x / PhysicsSubStepTime(), c.expectedX, 1e-4f) << c.distance;
         EXPECT_EQ(Body(object)->forceTotal.y, 0.0f);
         EXPECT_TRUE(spring->IsValid());
     }
@@ -111,7 +111,7 @@ TEST_F(PhysicsTest, WobblyPullerSetsAccelerationAndFlips)
     GameObject* target = MakeObject();
     Pose(target)->position = Vec3{3.0f, 0.0f, 0.0f};
     GameObject* object = MakeBody(42, Vec3{}, Vec3{1.0f, 1.0f, 1.0f}, 0.0f);
-    GameClock = 10.0f;
+    SetGameClock(10.0f);
     WobblyPuller* puller = new WobblyPuller(Pose(target), 2.0f, 1.25f, 0.5f);
     EXPECT_EQ(puller->_lastWobbleTime, 10.0f);
     struct Step {
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, WobblyPullerSetsAccelerationAndFlips)
     };
     const Step steps[] = {{10.0f, 1.25f}, {10.5f, 1.25f}, {10.6f, -1.25f}, {10.9f, -1.25f}, {11.2f, 1.25f}};
     for (const Step& s : steps) {
-        GameClock = s.clock;
+        SetGameClock(s.clock);
         puller->UpdateForce(Body(object));
         EXPECT_FLOAT_EQ(Body(object)->acceleration.x, 6.0f) << s.clock;
         EXPECT_FLOAT_EQ(Body(object)->acceleration.y, s.expectedY) << s.clock;

@@ -65,7 +65,7 @@ TEST_F(NarrowPhaseTest, SphereSphereTable)
         EXPECT_EQ(contact.bodyA, Body(a));
         EXPECT_EQ(contact.bodyB, Body(b));
         EXPECT_EQ(contact.restitution, 0.75f);
-        EXPECT_EQ(contact.timeStep, PhysicsSubStepTime);
+        EXPECT_EQ(contact.timeStep, PhysicsSubStepTime());
     }
 }
 

@@ -63,9 +63,9 @@ protected:
         // The mouse object's ghost point would touch shapes at the origin.
         GetObjectManager().GetMouseObject()->GetComponent<Transform>()->position = Vec3{5000.0f, 5000.0f, 0.0f};
         GetObjectManager().GetMouseObject()->GetComponent<Transform>()->Update(0.0f);
-        TimeStep = NominalTimeStep;
-        PhysicsSubStepTime = NominalTimeStep * OneThird;
-        GameClock = 0.0f;
+        SetTimeStep(NominalTimeStep);
+        SetPhysicsSubStepTime(NominalTimeStep * OneThird);
+        SetGameClock(0.0f);
     }
     void TearDown() override { ClearPhysicsObjects(); }
 

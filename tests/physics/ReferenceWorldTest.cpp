@@ -78,7 +78,7 @@ void RefAppend(RefResults& out, const Collider* a, const Collider* b, float pene
 {
     Contact contact;
     contact.restitution = (a->restitution + b->restitution) / 2.0f;
-    contact.timeStep = PhysicsSubStepTime;
+    contact.timeStep = PhysicsSubStepTime();
     contact.penetration = penetration;
     contact.normal = normal;
     contact.point = point;
@@ -393,7 +393,7 @@ RefResults RefDetect()
 void RefIntegrate(RigidBody& body)
 {
     Transform& t = *body.owner->GetComponent<Transform>();
-    const float h = PhysicsSubStepTime;
+    const float h = PhysicsSubStepTime();
     for (size_t n = 0; n < body.generators.size(); ++n) {
         body.generators[n]->UpdateForce(&body);
     }

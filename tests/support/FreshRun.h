@@ -1,6 +1,6 @@
 // The real game started in a test as if in a program of its own: whatever an
 // earlier start and shutdown in this process left behind (listed objects, the
-// sound system, menus, the screens before the game, options, pauses, the clock,
+// sound system, the window object's flags, menus, the screens before the game, options, pauses, the clock,
 // demo mode, slow motion, cached level texts) is gone first. Call it before StartUp.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "core/Serializer.h"
+#include "core/System.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/match/SlowMotion.h"
 #include "gameplay/players/DemoMode.h"
@@ -30,13 +31,10 @@ inline void ForgetEarlierRuns()
     JoinSoundLoader();
     CloseAllMenus();
     ClearListedObjects();
-    AudioState& audio = GetAudioState();
-    audio.system.Release();
-    audio = AudioState{};
-    ClearPauseReasons();
+    System::ResetForTests();
+    ResetAudioForTests();
     StopSlowMotion();
-    GameClock = 0.0f;
-    TimeStep = NominalTimeStep;
+    ResetGameTimeForTests();
     ScreenShake::ResetShake();
     ResetDemoMode();
     ResetArenaState();
@@ -67,9 +65,7 @@ inline void ForgetEarlierRuns()
     // The pause key is bound by the first title of a run.
     if (KeyBinding* esc = Input::FindKeyDownBinding(SDLK_ESCAPE))
         std::erase_if(esc->callbacks, [](const auto& bound) { return bound.first == TogglePauseMenu; });
-    MouseButtons::changed = MouseButtons::left = MouseButtons::right = MouseButtons::middle = 0;
-    MouseButtons::previousLeft = MouseButtons::previousRight = MouseButtons::previousMiddle = 0;
-    PickerButtons::current = PickerButtons::previous = 0;
+    ResetMouseForTests();
 }
 
 }  // namespace TestObjects

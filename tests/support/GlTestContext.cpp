@@ -49,21 +49,20 @@ bool OpenWindow(int width, int height)
         return false;
     }
     glGetError();  // GLEW may leave an error behind
-    System::window = window;
-    System::glContext = context;
-    System::width = width;
-    System::height = height;
+    System::SetWindow(window);
+    System::SetGlContext(context);
+    System::RecordWindowSize(width, height);
     return true;
 }
 
 void CloseWindow()
 {
-    if (System::glContext != nullptr)
-        SDL_GL_DeleteContext(System::glContext);
-    if (System::window != nullptr)
-        SDL_DestroyWindow(System::window);
-    System::glContext = nullptr;
-    System::window = nullptr;
+    if (System::GlContext() != nullptr)
+        SDL_GL_DeleteContext(System::GlContext());
+    if (System::Window() != nullptr)
+        SDL_DestroyWindow(System::Window());
+    System::SetGlContext(nullptr);
+    System::SetWindow(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

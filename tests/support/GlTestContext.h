@@ -17,8 +17,7 @@ struct Pixel {
 };
 
 // Opens a shown window of the given size with SDL's default GL context and
-// GLEW, recorded in System::window / System::glContext / System::width and
-// System::height. Returns false (and says why) when it cannot.
+// GLEW, recorded as System's window, context and window size. Returns false (and says why) when it cannot.
 bool OpenWindow(int width, int height);
 // Gives back the context and window and shuts SDL's video down.
 void CloseWindow();

@@ -78,7 +78,7 @@ protected:
             WriteTestFile("level1", level1);
         TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     void TearDown() override
     {

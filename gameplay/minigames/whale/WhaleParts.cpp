@@ -122,17 +122,17 @@ void Fountain::Update(float dt)
     if (!Fountains.enabled)
         return;
     if (startTrigger) {
-        sprayStart = nextShot = GameClock;
+        sprayStart = nextShot = GameClock();
         startTrigger = false;
         spraying = true;
     }
     if (!spraying)
         return;
-    if (GameClock > nextShot) {
+    if (GameClock() > nextShot) {
         SprayCannonball();
-        nextShot = GameClock + interval * static_cast<float>(Random()) / static_cast<float>(RandomMax);
+        nextShot = GameClock() + interval * static_cast<float>(Random()) / static_cast<float>(RandomMax);
     }
-    if (GameClock > sprayStart + duration)
+    if (GameClock() > sprayStart + duration)
         spraying = false;
 }
 

@@ -24,7 +24,7 @@ TEST(AudioFrame, PausedFramesPauseOnlyTheMusicBus)
     ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
     testing::internal::CaptureStdout();
     ASSERT_TRUE(StartUp());
-    System::fpsCap = 1000;
+    System::SetFpsCap(1000);
     StartSoundLoader();
     JoinSoundLoader();
     PlaySound(0, SoundKindMusic);

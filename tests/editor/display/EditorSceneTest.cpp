@@ -28,7 +28,7 @@ struct EditorScene : ::testing::Test {
         std::filesystem::current_path(scratch.Path());
         ASSERT_TRUE(StartUp());
         RemoveStartScreens();
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     void TearDown() override
     {

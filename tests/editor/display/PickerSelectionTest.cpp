@@ -26,7 +26,7 @@ struct PickerSelection : ::testing::Test {
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 
@@ -56,7 +56,7 @@ struct PickerSelection : ::testing::Test {
         RunFrame();
         ObjectManager& manager = GetObjectManager();
         GameObject* object = manager.GetObject(manager.CreateObject());
-        object->GetComponent<Transform>()->position = Vec3(MouseWorldPosition.x, MouseWorldPosition.y, 0.0f);
+        object->GetComponent<Transform>()->position = Vec3(MouseWorldPosition().x, MouseWorldPosition().y, 0.0f);
         object->AddComponent(VornPhysics::MakeSphereCollider(0.5f, 1.0f));
         // The mouse object follows one frame late.
         RunFrame();
@@ -130,8 +130,8 @@ TEST_F(PickerSelection, EventsTheBarsTakeGoNoFurther)
     TwTest::SetTakeEvents(true);
     PushMouseButton(SDL_BUTTON_LEFT, true);
     RunFrame();
-    EXPECT_EQ(MouseButtons::left, 0);
-    EXPECT_EQ(PickerButtons::current, 0);
+    EXPECT_EQ(MouseButtons().left, 0);
+    EXPECT_EQ(PickerState().current, 0);
     EXPECT_TRUE(GetEditor().selection.empty());
     PushMouseButton(SDL_BUTTON_LEFT, false);
     RunFrame();

@@ -138,7 +138,7 @@ protected:
         for (const char* unfinished : UnfinishedSaves)
             WriteTestFile(unfinished, "{\n\t1: {\n");
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         // The arena without the screens before it.
         RemoveStartScreens();
     }

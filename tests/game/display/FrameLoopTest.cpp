@@ -31,27 +31,24 @@ struct FrameLoop : ::testing::Test {
         TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
         // Tests need not wait for the 60-per-second cap.
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 
     void SetUp() override
     {
-        ASSERT_NE(System::window, nullptr);
+        ASSERT_NE(System::Window(), nullptr);
         // Let the window settle and drain whatever the window system sent.
         RunFrame();
-        ClearPauseReasons();
         StopSlowMotion();
-        TimeStep = NominalTimeStep;
-        GameClock = 0.0f;
-        PhysicsSubStepTime = 0.0f;
-        LoopStats = FrameStats{};
+        ResetGameTimeForTests();
+        ResetMainLoopForTests();
     }
 
     void TearDown() override
     {
-        System::running = 1;
-        TimeStep = NominalTimeStep;
+        System::SetRunning(true);
+        SetTimeStep(NominalTimeStep);
         ClearPauseReasons();
     }
 
@@ -68,75 +65,75 @@ TEST_F(FrameLoop, GameClockAddsTheStepInSinglePrecision)
     for (int n = 1; n <= 177; ++n) {
         RunFrame();
         expected += 0.0085f;
-        ASSERT_EQ(GameClock, expected) << "after " << n << " frames";
+        ASSERT_EQ(GameClock(), expected) << "after " << n << " frames";
     }
     // 1.5 game seconds are reached on frame 177.
-    EXPECT_GE(GameClock, 1.5f);
-    EXPECT_LT(GameClock - 0.0085f, 1.5f);
+    EXPECT_GE(GameClock(), 1.5f);
+    EXPECT_LT(GameClock() - 0.0085f, 1.5f);
 }
 
 TEST_F(FrameLoop, SubStepTimeIsOneThirdOfTheStep)
 {
     RunFrame();
-    EXPECT_EQ(PhysicsSubStepTime, 0.0085f * 0.33333334f);
-    EXPECT_FLOAT_EQ(PhysicsSubStepTime, 0.0028333334f);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.0085f * 0.33333334f);
+    EXPECT_FLOAT_EQ(PhysicsSubStepTime(), 0.0028333334f);
 
-    TimeStep = 0.004f;
+    SetTimeStep(0.004f);
     RunFrame();
-    EXPECT_EQ(PhysicsSubStepTime, 0.004f * 0.33333334f);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.004f * 0.33333334f);
 }
 
 TEST_F(FrameLoop, FifteenPhysicsStepsPerUnpausedFrame)
 {
     RunFrames(4);
-    EXPECT_EQ(LoopStats.frames, 4u);
-    EXPECT_EQ(LoopStats.physicsSteps, 60u);
+    EXPECT_EQ(LoopStats().frames, 4u);
+    EXPECT_EQ(LoopStats().physicsSteps, 60u);
 }
 
 TEST_F(FrameLoop, ZeroStepRunsNoPhysicsAndKeepsTheClock)
 {
     RunFrame();
-    const float clock = GameClock;
-    TimeStep = 0.0f;
+    const float clock = GameClock();
+    SetTimeStep(0.0f);
     RunFrames(3);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
-    EXPECT_EQ(GameClock, clock);
-    EXPECT_EQ(PhysicsSubStepTime, 0.0f);
-    EXPECT_EQ(LoopStats.pausedFrames, 0u);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
+    EXPECT_EQ(GameClock(), clock);
+    EXPECT_EQ(PhysicsSubStepTime(), 0.0f);
+    EXPECT_EQ(LoopStats().pausedFrames, 0u);
 }
 
 TEST_F(FrameLoop, PausedFramesStopTimeAndPhysics)
 {
     RunFrame();
-    const float clock = GameClock;
-    const float subStep = PhysicsSubStepTime;
+    const float clock = GameClock();
+    const float subStep = PhysicsSubStepTime();
     PushPause("PauseMenu");
-    TimeStep = 0.004f;  // not read while paused
+    SetTimeStep(0.004f);  // not read while paused
     RunFrames(5);
-    EXPECT_EQ(GameClock, clock);
-    EXPECT_EQ(PhysicsSubStepTime, subStep);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
-    EXPECT_EQ(LoopStats.pausedFrames, 5u);
-    EXPECT_FALSE(ScoreBoardsShown);
+    EXPECT_EQ(GameClock(), clock);
+    EXPECT_EQ(PhysicsSubStepTime(), subStep);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
+    EXPECT_EQ(LoopStats().pausedFrames, 5u);
+    EXPECT_FALSE(ScoreBoardsShown());
 
     PopPause("PauseMenu");
     RunFrame();
-    EXPECT_TRUE(ScoreBoardsShown);
-    EXPECT_EQ(GameClock, clock + 0.004f);
-    EXPECT_EQ(LoopStats.physicsSteps, 30u);
+    EXPECT_TRUE(ScoreBoardsShown());
+    EXPECT_EQ(GameClock(), clock + 0.004f);
+    EXPECT_EQ(LoopStats().physicsSteps, 30u);
 }
 
 TEST_F(FrameLoop, SlowMotionShapesTheStepBeforeTheObjectsRun)
 {
     StartSlowMotion(2.5f, 0.5f, 0.5f);
     RunFrame();
-    EXPECT_NEAR(GameClock, 0.008211f, 1e-6f);  // this frame's step, already shaped
+    EXPECT_NEAR(GameClock(), 0.008211f, 1e-6f);  // this frame's step, already shaped
 
     // Paused frames still run the phases, and the effect can end meanwhile.
     PushPause("PauseMenu");
     RunFrames(205);
     EXPECT_FALSE(SlowMotionActive());
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     PopPause("PauseMenu");
 }
 
@@ -167,15 +164,15 @@ TEST_F(FrameLoop, PausedFrameLiftsTheUnpluggedPauseWhenThePadsAreBack)
 
 TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
 {
-    const uint32_t windowId = SDL_GetWindowID(System::window);
+    const uint32_t windowId = SDL_GetWindowID(System::Window());
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, windowId);
     testing::internal::CaptureStdout();
     RunFrame();
     const std::string lost = testing::internal::GetCapturedStdout();
     EXPECT_NE(lost.find("Focus Lost\n"), std::string::npos);
     EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(LoopStats.pausedFrames, 1u);
-    EXPECT_EQ(GameClock, 0.0f);
+    EXPECT_EQ(LoopStats().pausedFrames, 1u);
+    EXPECT_EQ(GameClock(), 0.0f);
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, windowId);
     testing::internal::CaptureStdout();
@@ -183,19 +180,19 @@ TEST_F(FrameLoop, FocusLossPausesTheFrameItArrivesIn)
     const std::string gained = testing::internal::GetCapturedStdout();
     EXPECT_NE(gained.find("Focus GAINED\n"), std::string::npos);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(GameClock, 0.0085f);
+    EXPECT_EQ(GameClock(), 0.0085f);
 }
 
 TEST_F(FrameLoop, FocusNewsOfAnotherWindowIsIgnored)
 {
-    const uint32_t otherWindow = SDL_GetWindowID(System::window) + 1;
+    const uint32_t otherWindow = SDL_GetWindowID(System::Window()) + 1;
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, otherWindow);
     testing::internal::CaptureStdout();
     RunFrame();
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Focus Lost"), std::string::npos);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(GameClock, 0.0085f);
+    EXPECT_EQ(GameClock(), 0.0085f);
 }
 
 TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
@@ -206,8 +203,8 @@ TEST_F(FrameLoop, ReasonPushedDuringThePumpPausesThatFrame)
     (void)bound;
     PushKey(SDLK_F9, true);
     RunFrame();
-    EXPECT_EQ(LoopStats.pausedFrames, 1u);
-    EXPECT_EQ(GameClock, 0.0f);
+    EXPECT_EQ(LoopStats().pausedFrames, 1u);
+    EXPECT_EQ(GameClock(), 0.0f);
     PushKey(SDLK_F9, false);
     RunFrame();
 }
@@ -216,26 +213,26 @@ TEST_F(FrameLoop, QuitLetsTheFrameFinish)
 {
     PushQuit();
     RunFrame();
-    EXPECT_EQ(System::running, 0);
-    EXPECT_EQ(LoopStats.frames, 1u);
-    EXPECT_EQ(LoopStats.physicsSteps, 15u);
+    EXPECT_FALSE(System::IsRunning());
+    EXPECT_EQ(LoopStats().frames, 1u);
+    EXPECT_EQ(LoopStats().physicsSteps, 15u);
 }
 
 TEST_F(FrameLoop, FrameCapStretchesShortFrames)
 {
-    System::fpsCap = 60;
+    System::SetFpsCap(60);
     const uint32_t start = SDL_GetTicks();
     RunFrames(3);
-    System::fpsCap = 1000;
+    System::SetFpsCap(1000);
     EXPECT_GE(SDL_GetTicks() - start, 48u);
-    EXPECT_GE(System::frameMs, 16u);
+    EXPECT_GE(System::FrameMs(), 16u);
 }
 
 TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
 {
-    SDL_SetWindowFullscreen(System::window, 0);
-    System::fullscreen = 0;
-    SDL_SetWindowSize(System::window, 1920, 1200);
+    SDL_SetWindowFullscreen(System::Window(), 0);
+    System::SetFullscreen(false);
+    SDL_SetWindowSize(System::Window(), 1920, 1200);
     GLint viewport[4] = {};
     for (int i = 0; i < 200; ++i) {
         RunFrame();
@@ -244,17 +241,17 @@ TEST_F(FrameLoop, ResizeLetterboxesTheViewport)
             break;
         SDL_Delay(5);
     }
-    EXPECT_EQ(System::width, 1920);
-    EXPECT_EQ(System::height, 1200);
+    EXPECT_EQ(System::LastWindowWidth(), 1920);
+    EXPECT_EQ(System::LastWindowHeight(), 1200);
     EXPECT_EQ(viewport[0], 0);
     EXPECT_EQ(viewport[1], 60);
     EXPECT_EQ(viewport[2], 1920);
     EXPECT_EQ(viewport[3], 1080);
-    EXPECT_EQ(MouseState::windowWidth, 1920);
-    EXPECT_EQ(MouseState::windowHeight, 1200);
+    EXPECT_EQ(MouseState().windowWidth, 1920);
+    EXPECT_EQ(MouseState().windowHeight, 1200);
 
-    SDL_SetWindowFullscreen(System::window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    System::fullscreen = 1;
+    SDL_SetWindowFullscreen(System::Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    System::SetFullscreen(true);
     RunFrames(3);
 }
 

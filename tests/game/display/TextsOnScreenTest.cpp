@@ -108,9 +108,9 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // A 1280x720 window, whatever full-screen state a test before left.
-        System::fullscreen = 0;
+        System::SetFullscreen(false);
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         RemoveStartScreens();
         // The preload runs once a process: a later start-up in the same run finds it done.
         if (Graphics::FindFont(SpriteText().font) == nullptr)
@@ -203,7 +203,7 @@ TEST_F(TextsOnScreen, EveryBannerFitsThroughItsWholeAnimation)
         float largest = 0.0f;
         // Past the growth, the shrink and the slide into its resting place.
         for (int step = 0; step < 400; ++step) {
-            banner->GetComponent<ScriptBox>()->Update(TimeStep);
+            banner->GetComponent<ScriptBox>()->Update(TimeStep());
             transform->Update(0.0f);
             largest = std::max(largest, transform->graphicsScale.x);
             const Box box = WorldBox(*banner);

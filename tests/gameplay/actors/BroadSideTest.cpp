@@ -16,7 +16,7 @@ protected:
     {
         ArenaTest::SetUp();
         BroadSide::firingSide = true;
-        GameClock = 5.0f;
+        SetGameClock(5.0f);
     }
     void TearDown() override
     {
@@ -40,7 +40,7 @@ protected:
 
     static void Step(BroadSide* ship)
     {
-        GameClock += NominalTimeStep;
+        SetGameClock(GameClock() + NominalTimeStep);
         ship->Update(NominalTimeStep);
     }
 
@@ -78,7 +78,7 @@ TEST_F(BroadSideTest, AVolleyLeavesOneSideMiddleFirstThenAheadThenBehind)
     Step(ship);
     EXPECT_FALSE(BroadSide::firingSide);
     const float ended = ship->lastVolley;
-    while (GameClock <= ended + 3.0f)
+    while (GameClock() <= ended + 3.0f)
         Step(ship);
     shots = Shots();
     ASSERT_EQ(shots.size(), 4u);
@@ -154,7 +154,7 @@ TEST_F(BroadSideTest, EveryVolleyStartsTheIntervalAfterThePreviousEnded)
         }
         ASSERT_EQ(ship->shotsFired, 3);
         Step(ship);
-        EXPECT_EQ(ship->lastVolley, GameClock) << "the volley ends the update after its last shot";
+        EXPECT_EQ(ship->lastVolley, GameClock()) << "the volley ends the update after its last shot";
         EXPECT_EQ(ship->shotsFired, 0);
         const float ended = ship->lastVolley;
         // 3 game seconds at the nominal step, whatever the gaps were.
@@ -163,8 +163,8 @@ TEST_F(BroadSideTest, EveryVolleyStartsTheIntervalAfterThePreviousEnded)
             Step(ship);
             ++waited;
         }
-        EXPECT_GT(GameClock, ended + 3.0f);
-        EXPECT_LE(GameClock - NominalTimeStep, ended + 3.0f);
+        EXPECT_GT(GameClock(), ended + 3.0f);
+        EXPECT_LE(GameClock() - NominalTimeStep, ended + 3.0f);
         EXPECT_NEAR(waited, 353, 1);
     }
 }

@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         PlayersTest::SetUp();
-        GameClock = 0.0f;
-        TimeStep = NominalTimeStep;
+        SetGameClock(0.0f);
+        SetTimeStep(NominalTimeStep);
         player = MakePlayer(2, Vec3(4.0f, 0.0f, 0.0f));
     }
 
@@ -50,9 +50,9 @@ protected:
 
     static void ClockFrame()
     {
-        GetObjectManager().UpdateObjects(TimeStep);
+        GetObjectManager().UpdateObjects(TimeStep());
         GetObjectManager().DestroyDeadObjects();
-        GameClock += TimeStep;
+        SetGameClock(GameClock() + TimeStep());
     }
 
     CharacterController* player = nullptr;
@@ -189,7 +189,7 @@ TEST_F(ReactionsTest, TheSquidBlinksThroughItsStripAfterARandomWait)
 TEST_F(ReactionsTest, ASquishGoesEighteenStepsOutAndEighteenBack)
 {
     for (float start : {0.0f, 10.0f, 100.0f}) {
-        GameClock = start;
+        SetGameClock(start);
         auto* squishy = new Squishy();
         GameObject* actor = MakeActor({squishy});
         Transform* transform = actor->GetComponent<Transform>();
@@ -246,7 +246,7 @@ TEST_F(ReactionsTest, AShadowGrowsOneStepPerUpdate)
         EXPECT_EQ(sprite->r, 1.0f);
         EXPECT_EQ(sprite->b, 0.0f);
         for (int update = 0; update < c.updates; ++update)
-            growth->Update(TimeStep);
+            growth->Update(TimeStep());
         EXPECT_NEAR(scale.x, c.scale, 1e-4f) << c.factor << " x " << c.updates;
         EXPECT_NEAR(scale.y, c.scale, 1e-4f) << c.factor << " x " << c.updates;
         EXPECT_EQ(scale.z, 0.0f);
@@ -258,7 +258,7 @@ TEST_F(ReactionsTest, AShadowGrowsOneStepPerUpdate)
     GameObject* bare = MakeObject("shadow");
     auto* growth = new ShadowGrowth();
     bare->AddComponent(new ScriptBox())->AddScript(growth);
-    growth->Update(TimeStep);
+    growth->Update(TimeStep());
     EXPECT_NEAR(bare->GetComponent<Transform>()->graphicsScale.x, 1.0f / 15.0f, 1e-7f);
 }
 

@@ -417,7 +417,7 @@ TEST_F(StageActorsTest, PatricidalCopyGoesAfterOneFrameAndTheSpringStillPulls)
     ASSERT_NE(reloaded, nullptr);
     RigidBody* body = reloaded->GetComponent<RigidBody>();
     ASSERT_FALSE(body->generators.empty());
-    PhysicsSubStepTime = NominalTimeStep * OneThird;
+    SetPhysicsSubStepTime(NominalTimeStep * OneThird);
     body->Integrate();
     EXPECT_GT(body->velocity.x, 0.0f);
 }

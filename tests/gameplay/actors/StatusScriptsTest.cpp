@@ -31,7 +31,7 @@ TEST_F(ArenaTest, StunLocksSpinsAndEndsAfterASecond)
 
     dizzy->Stun();
     EXPECT_TRUE(dizzy->active);
-    EXPECT_EQ(dizzy->stunStart, GameClock);
+    EXPECT_EQ(dizzy->stunStart, GameClock());
     EXPECT_TRUE(ControllerOf("Player2")->inputLocked);
     EXPECT_EQ(body->angularVelocity, Vec3(0, 0, 6));
     // Stars ride on the player.
@@ -95,7 +95,7 @@ TEST_F(ArenaTest, StunSkipsWhatIsMissing)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("CAN'T FIND YO LEVEL, YA DON GOOFED!"), std::string::npos);
     EXPECT_TRUE(dizzy->active);
-    GameClock += 2.0f;
+    SetGameClock(GameClock() + 2.0f);
     dizzy->Update(NominalTimeStep);
     EXPECT_FALSE(dizzy->active);
 }

@@ -195,7 +195,7 @@ protected:
         ASSERT_FALSE(EnterTestData().empty());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         // What the logo screen does while it shows (pictures and sounds), without the screens.
         RemoveStartScreens();
         WriteTestEpisode();
@@ -237,7 +237,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
     ScriptedEvents::PushKey(SDLK_p, false);
     ASSERT_TRUE(DemoModeOn());
     EXPECT_TRUE(GameStarted());
-    const float startClock = GameClock;
+    const float startClock = GameClock();
     EXPECT_EQ(Living("segmentmanager").size(), 1u);
     for (const char* name : {"Player1", "Player2", "Player3", "Player4"}) {
         EXPECT_EQ(Living(name).size(), 1u) << name;
@@ -259,7 +259,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
 
     // Frame 11: slow motion has begun.
     Frame();
-    EXPECT_NEAR(TimeStep, 0.008211f, 1e-6f);
+    EXPECT_NEAR(TimeStep(), 0.008211f, 1e-6f);
     FramesUntil(69);
     ASSERT_NE(Banner(), nullptr);
     EXPECT_NEAR(Banner()->GetComponent<Transform>()->graphicsScale.x, 0.03f, 0.001f);
@@ -271,7 +271,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
     EXPECT_TRUE(SlowMotionActive());
     Frame();
     EXPECT_FALSE(SlowMotionActive());
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     const Transform* banner = Banner()->GetComponent<Transform>();
     EXPECT_NEAR(banner->position.y, -7.0f, 0.05f);
     EXPECT_NEAR(banner->graphicsScale.x, 0.01f, 2e-4f);
@@ -293,7 +293,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
         ASSERT_LT(frame, 3000);
         Frame();
     }
-    EXPECT_NEAR(GameClock - startClock, SegmentSeconds, 0.02f);
+    EXPECT_NEAR(GameClock() - startClock, SegmentSeconds, 0.02f);
     const std::vector<GameObject*> second = Living("testcrate");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NEAR(second[0]->GetComponent<Transform>()->position.x, 0.0f, 1e-4f);
@@ -303,7 +303,7 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
     Screenshot("segment-b");
 
     // Game time 10 to 11: the NULL section, without a banner.
-    while (GameClock - startClock < 10.5f && frame < 3000) {
+    while (GameClock() - startClock < 10.5f && frame < 3000) {
         Frame();
     }
     EXPECT_EQ(Banner(), nullptr);
@@ -325,16 +325,16 @@ TEST_F(MatchFlow, DemoModePlaysATestEpisodeToItsEnd)
         for (int32_t i = index + 1; i < 9; ++i) {
             EXPECT_TRUE(IsGrey(*timer->pieChunks[static_cast<size_t>(i)].Get())) << "wedge " << i;
         }
-        const float played = GameClock - startClock;
+        const float played = GameClock() - startClock;
         EXPECT_NEAR(static_cast<float>(8 - index), std::floor(played / timer->chunkDuration), 1.0f) << played;
         lastIndex = index;
-        if (!lateShot && GameClock - startClock > MatchSeconds - 1.0f) {
+        if (!lateShot && GameClock() - startClock > MatchSeconds - 1.0f) {
             Screenshot("clock-late");
             lateShot = true;
         }
     }
     EXPECT_TRUE(secondBanner) << "the third section shows its banner";
-    EXPECT_NEAR(GameClock - startClock, MatchSeconds, 0.05f);
+    EXPECT_NEAR(GameClock() - startClock, MatchSeconds, 0.05f);
     EXPECT_TRUE(Living("segmentmanager").empty());
     Frame();
     const GlTest::Pixel grey = TopWedgePixel();

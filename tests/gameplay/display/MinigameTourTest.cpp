@@ -278,7 +278,7 @@ protected:
         testing::internal::CaptureStdout();
         capturing = true;
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         // What the logo screen loads (pictures and sounds), without the screens.
         RemoveStartScreens();
     }

@@ -178,7 +178,7 @@ protected:
         ASSERT_TRUE(StartUp());
         // The players on an empty stage, without the screens before a game.
         RemoveStartScreens();
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         for (const char* texture : {"rp.png", "wp.png", "bp.png", "gp.png", "BlueBox.png", "bluetriangle.png"})
             Graphics::LoadTexture(texture);
         // Let the window settle and drain what the window system sent.

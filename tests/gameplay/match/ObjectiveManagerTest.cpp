@@ -311,7 +311,7 @@ TEST_F(ObjectiveManagerTest, BaseStartShowsTheBannerWithSlowMotion)
     EXPECT_FALSE(hit->started);
     EXPECT_FALSE(GetObjectManager().GetObject(bannerId)->alive);
     EXPECT_FALSE(SlowMotionActive());
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
 
     // A banner killed elsewhere (the editor's level load) is simply gone.
     hit->Start();

@@ -20,7 +20,7 @@ VornPhysics::RigidBody* AddBody(GameObject* object, float damping)
 TEST_F(MatchTest, SlowMotionShapesTheStepCallByCall)
 {
     StartSlowMotion(2.5f, 0.5f, 0.5f);
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
 
     struct Expect {
         int call;
@@ -39,17 +39,17 @@ TEST_F(MatchTest, SlowMotionShapesTheStepCallByCall)
     for (const Expect& e : table) {
         while (call < e.call) {
             UpdateSlowMotion();
-            clockAdvance += TimeStep;
+            clockAdvance += TimeStep();
             ++call;
         }
-        EXPECT_NEAR(TimeStep, e.step, e.tolerance) << "call " << e.call;
+        EXPECT_NEAR(TimeStep(), e.step, e.tolerance) << "call " << e.call;
     }
     EXPECT_FALSE(SlowMotionActive());
     // The whole effect moves game time by about 0.3 s instead of 1.75 s.
     EXPECT_NEAR(clockAdvance, 0.2983f, 0.002f);
 
     UpdateSlowMotion();  // inactive: nothing changes
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
 }
 
 TEST_F(MatchTest, SlowMotionParksDampingsAndPutsThemBack)
@@ -82,11 +82,11 @@ TEST_F(MatchTest, SlowMotionParksDampingsAndPutsThemBack)
 TEST_F(MatchTest, SlowMotionStopWhileInactiveOnlyResetsTheStep)
 {
     VornPhysics::RigidBody* body = AddBody(MakeObject("body"), 0.0f);
-    TimeStep = 0.001f;
+    SetTimeStep(0.001f);
     StopSlowMotion();
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     EXPECT_EQ(body->damping, 0.0f);
-    TimeStep = NominalTimeStep;
+    SetTimeStep(NominalTimeStep);
 }
 
 TEST_F(MatchTest, SlowMotionRunsItsOwnLengthsToTheEnd)
@@ -98,7 +98,7 @@ TEST_F(MatchTest, SlowMotionRunsItsOwnLengthsToTheEnd)
         UpdateSlowMotion();
         ++calls;
     }
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     EXPECT_GE(calls, 14);
     EXPECT_LE(calls, 16);
 }
@@ -111,13 +111,13 @@ TEST_F(MatchTest, GameStartedDuringSlowMotionRunsAtTheNormalStep)
     for (int n = 0; n < 10; ++n) {
         UpdateSlowMotion();
     }
-    ASSERT_LT(TimeStep, 0.001f);
+    ASSERT_LT(TimeStep(), 0.001f);
     testing::internal::CaptureStdout();
     RestartGame();
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(SlowMotionActive());
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     UpdateSlowMotion();
-    EXPECT_EQ(TimeStep, NominalTimeStep);
+    EXPECT_EQ(TimeStep(), NominalTimeStep);
     std::filesystem::current_path(original);
 }

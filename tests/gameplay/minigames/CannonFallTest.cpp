@@ -26,7 +26,7 @@ protected:
     void Tick(int updates = 1)
     {
         for (int n = 0; n < updates; ++n) {
-            GameClock += NominalTimeStep;
+            SetGameClock(GameClock() + NominalTimeStep);
             fall.Update(NominalTimeStep);
         }
     }
@@ -66,7 +66,7 @@ TEST_F(CannonFallTest, TheFirstBallComesOnceTheRateHasAccumulatedOne)
     EXPECT_NEAR(fall.accumulator, 0.003f, 1e-4f);
     // At most one ball per update, however large a step.
     fall.accumulator = 0.0f;
-    GameClock += 10.0f;
+    SetGameClock(GameClock() + 10.0f);
     fall.Update(10.0f);
     EXPECT_EQ(Living("cannonball").size(), 2u);
 }

@@ -99,9 +99,9 @@ protected:
     // Game seconds pass in single updates of the objective.
     void Wait(float seconds)
     {
-        const float until = GameClock + seconds;
-        while (GameClock < until) {
-            GameClock += NominalTimeStep;
+        const float until = GameClock() + seconds;
+        while (GameClock() < until) {
+            SetGameClock(GameClock() + NominalTimeStep);
             rings.Update(NominalTimeStep);
         }
     }
@@ -128,8 +128,8 @@ TEST_F(CollectTheRingsTest, TwentyRingsLieScatteredAfterTheStartAndTwoMoreComeEv
         EXPECT_EQ(p.z, 0.0f);
     }
     const float spawn = rings.spawnTime;
-    EXPECT_EQ(spawn, GameClock + 1.0f);
-    GameClock = spawn;
+    EXPECT_EQ(spawn, GameClock() + 1.0f);
+    SetGameClock(spawn);
     rings.Update(NominalTimeStep);
     EXPECT_EQ(Living(CollectTheRings::FreeName).size(), 20u) << "not past the spawn time yet";
     Wait(0.01f);

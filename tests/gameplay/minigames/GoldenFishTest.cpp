@@ -51,7 +51,7 @@ protected:
         Graphics::gTime = 2.0f;
         miners.Start();
         StopSlowMotion();
-        start = GameClock;
+        start = GameClock();
     }
     void TearDown() override
     {
@@ -73,8 +73,8 @@ protected:
     // Runs the objective at the given clock.
     void UpdateAt(float clock)
     {
-        GameClock = clock;
-        miners.Update(TimeStep);
+        SetGameClock(clock);
+        miners.Update(TimeStep());
     }
 
     GameObject* player[4] = {};

@@ -96,7 +96,7 @@ protected:
     }
     void Tick(float seconds = NominalTimeStep)
     {
-        GameClock += seconds;
+        SetGameClock(GameClock() + seconds);
         hill.Update(seconds);
     }
     const Sprite& HillSprite() const { return *hillObject->GetComponent<Sprite>(); }
@@ -312,7 +312,7 @@ protected:
     void SetUp() override
     {
         MinigamesTest::SetUp();
-        GameClock = 5.0f;
+        SetGameClock(5.0f);
         ball = std::make_unique<LordOfTheBeachBall>();
         ball->Start();
         ASSERT_NE(ball->ball.Get(), nullptr);
@@ -325,7 +325,7 @@ protected:
     }
     void Tick(float seconds = NominalTimeStep)
     {
-        GameClock += seconds;
+        SetGameClock(GameClock() + seconds);
         ball->Update(seconds);
     }
     const std::string& BallTexture() const { return ball->ball.Get()->GetComponent<Sprite>()->texturePath; }

@@ -192,13 +192,13 @@ protected:
         spout->GetComponent<Transform>()->position = Vec3(1.0f, 2.0f, 0.0f);
         fountain = new Fountain();
         spout->AddComponent(new ScriptBox())->AddScript(fountain);
-        GameClock = 5.0f;
+        SetGameClock(5.0f);
     }
     // One update of the spout at the next clock value.
     void Step()
     {
         fountain->Update(NominalTimeStep);
-        GameClock += NominalTimeStep;
+        SetGameClock(GameClock() + NominalTimeStep);
     }
     GameObject* spout = nullptr;
     Fountain* fountain = nullptr;
@@ -211,7 +211,7 @@ TEST_F(SpoutTest, ASprayLastsOneAndAHalfSecondsOfBallsFanningUpward)
     EXPECT_EQ(Living("cannonball").size(), 0u);
 
     SetFountainsEnabled(true);
-    const float start = GameClock;
+    const float start = GameClock();
     Step();
     EXPECT_FLOAT_EQ(fountain->sprayStart, start);
     EXPECT_TRUE(fountain->spraying);
@@ -222,7 +222,7 @@ TEST_F(SpoutTest, ASprayLastsOneAndAHalfSecondsOfBallsFanningUpward)
     float lastShot = start;
     float now = start;
     while (fountain->spraying && updates < 1000) {
-        now = GameClock;
+        now = GameClock();
         Step();
         ++updates;
         const std::vector<GameObject*> flying = Living("cannonball");
@@ -257,10 +257,10 @@ TEST_F(SpoutTest, WithNoBallToLoadTheSprayKeepsItsTime)
     TextFileCache::Clear();
     SetFountainsEnabled(true);
     testing::internal::CaptureStdout();
-    const float start = GameClock;
+    const float start = GameClock();
     float now = start;
     do {
-        now = GameClock;
+        now = GameClock();
         Step();
     } while (fountain->spraying && now < start + 10.0f);
     const std::string out = testing::internal::GetCapturedStdout();

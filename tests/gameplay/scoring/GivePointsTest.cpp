@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         PlayersTest::SetUp();
-        GameClock = 0.0f;
-        TimeStep = NominalTimeStep;
+        SetGameClock(0.0f);
+        SetTimeStep(NominalTimeStep);
         PlayedSounds().clear();
         SetGivePointsSoundPlayer(RecordSound);
         hitter = MakePlayer(1, Vec3(3.0f, 0.0f, 0.0f));
@@ -91,9 +91,9 @@ protected:
     // One frame of object updates and the sweep, then the clock moves on.
     static void ClockFrame()
     {
-        GetObjectManager().UpdateObjects(TimeStep);
+        GetObjectManager().UpdateObjects(TimeStep());
         GetObjectManager().DestroyDeadObjects();
-        GameClock += TimeStep;
+        SetGameClock(GameClock() + TimeStep());
     }
 
     CharacterController* hitter = nullptr;
@@ -214,14 +214,14 @@ TEST_F(GivePointsTest, ABrokenPieceFliesOffAtTenSpinningAndGoesThreeSecondsLater
     };
     for (const Case& c : cases) {
         SeedRandom(10);
-        GameClock = 50.0f;
+        SetGameClock(50.0f);
         GivePoints* points = MakePiece(new GivePoints());
         auto* body = points->owner->GetComponent<VornPhysics::RigidBody>();
         body->inverseMass = 1.0f;
         body->velocity = c.velocity;
         points->Break();
         EXPECT_EQ(points->breakTime, 50.0f);
-        points->Update(TimeStep);
+        points->Update(TimeStep());
         EXPECT_NEAR(body->velocity.x, c.flight.x, 1e-4f);
         EXPECT_NEAR(body->velocity.y, c.flight.y, 1e-4f);
         EXPECT_EQ(body->velocity.z, 0.0f);
@@ -236,14 +236,14 @@ TEST_F(GivePointsTest, ABrokenPieceFliesOffAtTenSpinningAndGoesThreeSecondsLater
 TEST_F(GivePointsTest, ABrokenPieceIsRemovedInTheUpdateThreeSecondsOn)
 {
     for (float start : {0.0f, 50.0f}) {
-        GameClock = start;
+        SetGameClock(start);
         GivePoints* points = MakePiece(new GivePoints());
         const uint32_t id = points->owner->id;
         points->Break();
-        GameClock += 1.0f;
+        SetGameClock(GameClock() + 1.0f);
         points->Break();  // a second break keeps the first time
         EXPECT_EQ(points->breakTime, start);
-        GameClock = start;
+        SetGameClock(start);
         int frames = 0;
         while (GetObjectManager().GetObject(id) != nullptr && frames < 1000) {
             ClockFrame();

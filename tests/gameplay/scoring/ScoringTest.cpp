@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         ObjectsTest::SetUp();
-        GameClock = 0.0f;
-        TimeStep = NominalTimeStep;
+        SetGameClock(0.0f);
+        SetTimeStep(NominalTimeStep);
         ResetScorePullers();
     }
     void TearDown() override
@@ -66,11 +66,11 @@ protected:
     static void Frame()
     {
         ObjectManager& objects = GetObjectManager();
-        const float step = TimeStep;
-        PhysicsSubStepTime = step * OneThird;
+        const float step = TimeStep();
+        SetPhysicsSubStepTime(step * OneThird);
         objects.UpdateObjects(step);
         objects.DestroyDeadObjects();
-        GameClock += step;
+        SetGameClock(GameClock() + step);
         RunPhysicsSubSteps();
     }
 
@@ -163,7 +163,7 @@ TEST_F(Scoring, BubbleFliesOutPausesTakesThePullerOnceThenIsPulled)
     for (int update = 0; update < 100; ++update) {
         const int state = mover->state;
         GetObjectManager().UpdateObjects(NominalTimeStep);
-        GameClock += NominalTimeStep;
+        SetGameClock(GameClock() + NominalTimeStep);
         ++perState[state];
         if (state == 0) {
             EXPECT_NEAR(body->velocity.x, std::cos(angle), 1e-6);

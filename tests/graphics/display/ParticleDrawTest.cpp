@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(camera, nullptr);
         Graphics::camera = camera;
         camera->SetProjection(camera->fov, 1280.0f / 720.0f, camera->nearPlane, camera->farPlane);
-        GetObjectManager().UpdatePermanentObjects(TimeStep);
+        GetObjectManager().UpdatePermanentObjects(TimeStep());
     }
     void TearDown() override
     {

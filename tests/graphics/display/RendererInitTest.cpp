@@ -158,12 +158,12 @@ TEST_F(RendererInit, ResizeRecreatesTheFramebufferAtTheViewportSize)
 TEST_F(RendererInit, ShutdownWithoutAContextTouchesNoGl)
 {
     Graphics::Init(1280, 720);
-    SDL_GL_MakeCurrent(System::window, nullptr);
+    SDL_GL_MakeCurrent(System::Window(), nullptr);
     Graphics::Shutdown();
     EXPECT_EQ(Graphics::ProgramCount(), 0u);
     EXPECT_EQ(Graphics::MeshCount(), 0u);
     EXPECT_EQ(Graphics::fontLibrary, nullptr);
-    SDL_GL_MakeCurrent(System::window, System::glContext);
+    SDL_GL_MakeCurrent(System::Window(), System::GlContext());
 }
 
 }  // namespace

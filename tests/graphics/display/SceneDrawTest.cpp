@@ -115,7 +115,7 @@ protected:
         const Viewport viewport = Graphics::viewport;
         const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         camera->SetProjection(camera->fov, aspect, camera->nearPlane, camera->farPlane);
-        GetObjectManager().UpdatePermanentObjects(TimeStep);
+        GetObjectManager().UpdatePermanentObjects(TimeStep());
     }
     void TearDown() override
     {
@@ -511,7 +511,7 @@ TEST_F(SceneDraw, ResizeThroughTheEventPumpLetterboxesTheNextFrame)
 {
     Open(1280, 720);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
-    SDL_SetWindowSize(System::window, 1280, 600);
+    SDL_SetWindowSize(System::Window(), 1280, 600);
     testing::internal::CaptureStdout();
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;

@@ -34,7 +34,7 @@ struct ClickableFrames : ::testing::Test {
     {
         TestObjects::ForgetEarlierRuns();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
     static void TearDownTestSuite() { ShutDown(); }
 
@@ -50,7 +50,7 @@ struct ClickableFrames : ::testing::Test {
         RunFrame();
         ObjectManager& manager = GetObjectManager();
         button = manager.GetObject(manager.CreateObject());
-        button->GetComponent<Transform>()->position = Vec3(MouseWorldPosition.x, MouseWorldPosition.y, 0.0f);
+        button->GetComponent<Transform>()->position = Vec3(MouseWorldPosition().x, MouseWorldPosition().y, 0.0f);
         button->AddComponent(VornPhysics::MakeSphereCollider(0.5f, 1.0f));
         clickable = new Clickable();
         clickable->callback = CountClick;

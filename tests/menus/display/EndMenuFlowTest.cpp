@@ -52,7 +52,7 @@ protected:
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         PushKey(SDLK_RETURN, true);
         for (int i = 0; i < 76; ++i)
             RunFrame();
@@ -134,8 +134,8 @@ TEST_F(EndMenuFlow, QuitFromTheEndMenuEndsTheLoop)
     Hold({SDLK_SPACE});
     Hold({SDLK_RIGHT});
     Hold({SDLK_RETURN});
-    EXPECT_EQ(System::running, 0);
-    System::running = 1;
+    EXPECT_FALSE(System::IsRunning());
+    System::SetRunning(true);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
         // Skip the logo to the title, then start.
         PushKey(SDLK_RETURN, true);
         for (int i = 0; i < 76; ++i)
@@ -129,12 +129,12 @@ TEST_F(MenuDraw, FullScreenToggleSwitchesTheWindow)
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Fullscreen.png");
     Hold(SDLK_RETURN);
     EXPECT_FALSE(FullscreenSetting);
-    EXPECT_EQ(System::fullscreen, 0);
-    EXPECT_EQ(SDL_GetWindowFlags(System::window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_FALSE(System::IsFullscreen());
+    EXPECT_EQ(SDL_GetWindowFlags(System::Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Windowed.png");
     Hold(SDLK_RETURN);
     EXPECT_TRUE(FullscreenSetting);
-    EXPECT_NE(SDL_GetWindowFlags(System::window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_NE(SDL_GetWindowFlags(System::Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Fullscreen.png");
 }
 
@@ -163,18 +163,18 @@ TEST_F(MenuDraw, FocusLossPausesAndHidesTextAndAMenuKeepsThePause)
     };
     ASSERT_GT(brightPixels(), 5);
 
-    const float clock = GameClock;
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, SDL_GetWindowID(System::window));
+    const float clock = GameClock();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, SDL_GetWindowID(System::Window()));
     RunFrame();
     RunFrame();
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(brightPixels(), 0);
-    EXPECT_FLOAT_EQ(GameClock, clock);
+    EXPECT_FLOAT_EQ(GameClock(), clock);
 
     // Menus still take input while the focus is away.
     Hold(SDLK_ESCAPE);
     EXPECT_NE(GetMenuManager().current, nullptr);
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, SDL_GetWindowID(System::window));
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, SDL_GetWindowID(System::Window()));
     RunFrame();
     EXPECT_TRUE(IsPaused());
     Hold(SDLK_ESCAPE);

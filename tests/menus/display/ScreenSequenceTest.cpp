@@ -53,7 +53,7 @@ protected:
         SetDemoMode(false);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
-        System::fpsCap = 1000;
+        System::SetFpsCap(1000);
     }
 
     void TearDown() override
@@ -265,12 +265,12 @@ TEST_F(Screens, ClosingTheWindowDuringTheLogoWaitsForTheSoundLoader)
     RunTo(3);
     PushQuit();
     RunTo(4);
-    EXPECT_EQ(System::running, 0);
+    EXPECT_FALSE(System::IsRunning());
     // ShutDown joins the loader; after it every sound is there.
     ShutDown();
     shutDown_ = true;
     EXPECT_EQ(GetAudioState().descriptions.size(), SoundEventTable().size());
-    System::running = 1;
+    System::SetRunning(true);
 }
 
 TEST_F(Screens, EscIsBoundOncePerRunHoweverManyTitlesFinish)
