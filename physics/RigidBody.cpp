@@ -143,7 +143,7 @@ static void WriteGeneratorIds(Writer& writer, const char* countKey, const std::v
 
 void RigidBody::Serialize(Writer& writer)
 {
-    writer.BeginComponent("RigidBody");
+    writer.BeginComponent(ComponentTypeName(GetType()));
     velocity.Serialize(writer);
     acceleration.Serialize(writer);
     forceTotal.Serialize(writer);

@@ -58,6 +58,9 @@ public:
     // Inverse of the world inverse inertia, or the identity when that is singular.
     Matrix33 GetWorldInertiaTensor() const;
 
+    // Written by hand: the file ends in two counts each followed by a list of
+    // generator ids, and the bar shows a rotation worked out from the pose and
+    // each generator's own entries.
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;
