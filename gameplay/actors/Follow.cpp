@@ -2,7 +2,7 @@
 #include "gameplay/actors/Follow.h"
 
 #include "gameplay/actors/WhaleParts.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -35,11 +35,10 @@ void Follow::OnCollision(VornPhysics::Contact& contact)
         health->TakeHit(contact);
 }
 
-void Follow::ShowInEditor()
+void Follow::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("follow");
-    EditorVars::AddUIntVar("ID to follow", &followedId);
-    EditorVars::PopGroup();
+    fields.Group("follow");
+    fields.Unsigned("ID to follow", &followedId).EditorOnly();
 }
 
 Script* CreateFollow()

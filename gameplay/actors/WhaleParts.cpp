@@ -11,7 +11,7 @@
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/PlayerIdentity.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -50,10 +50,9 @@ void BossHealth::TakeHit(VornPhysics::Contact& contact)
         pathing->stopFlag = true;
 }
 
-void BossHealth::ShowInEditor()
+void BossHealth::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("BossHealth");
-    EditorVars::PopGroup();
+    fields.Group("BossHealth");
 }
 
 void BarnacleLogic::Update(float dt)
@@ -91,10 +90,9 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     }
 }
 
-void BarnacleLogic::ShowInEditor()
+void BarnacleLogic::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("barnaclelogic");
-    EditorVars::PopGroup();
+    fields.Group("barnaclelogic");
 }
 
 Fountain::Fountain()
@@ -140,11 +138,10 @@ void Fountain::SprayCannonball()
         body->velocity = d * speed;
 }
 
-void Fountain::ShowInEditor()
+void Fountain::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("fountain");
-    EditorVars::AddBoolVar("MadeItToTheEditor", &FountainsEnabled);
-    EditorVars::PopGroup();
+    fields.Group("fountain");
+    fields.Bool("MadeItToTheEditor", &FountainsEnabled).EditorOnly();
 }
 
 Script* CreateBossHealth()

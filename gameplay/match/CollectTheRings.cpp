@@ -182,11 +182,6 @@ void CollectTheRings::End()
     }
 }
 
-void CollectTheRings::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateCollectTheRings()
 {
     return new CollectTheRings();

@@ -159,11 +159,6 @@ void KingOfTheHill::End()
     hill.Clear();
 }
 
-void KingOfTheHill::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateKingOfTheHill()
 {
     return new KingOfTheHill();

@@ -5,7 +5,7 @@
 #include "core/GameTime.h"
 #include "gameplay/match/Arena.h"
 #include "gameplay/scoring/ScoreScript.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
@@ -113,11 +113,10 @@ void PointMovment::Update(float dt)
     }
 }
 
-void PointMovment::ShowInEditor()
+void PointMovment::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("pointmovment");
-    EditorVars::AddFloatVar("state duration", &stateDuration, true);
-    EditorVars::PopGroup();
+    fields.Group("pointmovment");
+    fields.Float("state duration", &stateDuration).EditorOnly();
 }
 
 Script* CreatePointMovment()
