@@ -27,6 +27,7 @@
 //                                                  finite keeps the field's current value
 //   void ShowFields(const FieldList&)              the shown fields in order, inside the group
 //                                                  when one is named
+//   FieldList DescribedFields(T&)                  what a DescribeFields(FieldList&) gives
 // Bound pointers must outlive the walk (and the bar entry, see EditorVars.h).
 #pragma once
 
@@ -104,3 +105,12 @@ private:
 void SaveFields(const FieldList& fields, Writer& writer);
 void LoadFields(const FieldList& fields, Reader& reader);
 void ShowFields(const FieldList& fields);
+
+// The fields a script, component or objective describes.
+template <typename T>
+FieldList DescribedFields(T& described)
+{
+    FieldList fields;
+    described.DescribeFields(fields);
+    return fields;
+}

@@ -7,36 +7,27 @@
 
 void Script::ShowInEditor()
 {
-    FieldList fields;
-    DescribeFields(fields);
-    ShowFields(fields);
+    ShowFields(DescribedFields(*this));
 }
 
 void Script::Serialize(Writer& writer)
 {
-    FieldList fields;
-    DescribeFields(fields);
-    SaveFields(fields, writer);
+    SaveFields(DescribedFields(*this), writer);
 }
 
 void Script::Deserialize(Reader& reader)
 {
-    FieldList fields;
-    DescribeFields(fields);
-    LoadFields(fields, reader);
+    LoadFields(DescribedFields(*this), reader);
 }
 
 void Component::ShowInEditor()
 {
-    FieldList fields;
-    DescribeFields(fields);
-    ShowFields(fields);
+    ShowFields(DescribedFields(*this));
 }
 
 void Component::Serialize(Writer& writer)
 {
-    FieldList fields;
-    DescribeFields(fields);
+    const FieldList fields = DescribedFields(*this);
     if (!fields.SavesAnything()) {
         return;
     }
@@ -47,7 +38,5 @@ void Component::Serialize(Writer& writer)
 
 void Component::Deserialize(Reader& reader)
 {
-    FieldList fields;
-    DescribeFields(fields);
-    LoadFields(fields, reader);
+    LoadFields(DescribedFields(*this), reader);
 }

@@ -79,16 +79,12 @@ void Objective::End()
 void Objective::Serialize(Writer& writer)
 {
     WriteObjectiveKey(writer, GetKey());
-    FieldList fields;
-    DescribeFields(fields);
-    SaveFields(fields, writer);
+    SaveFields(DescribedFields(*this), writer);
 }
 
 void Objective::Deserialize(Reader& reader)
 {
-    FieldList fields;
-    DescribeFields(fields);
-    LoadFields(fields, reader);
+    LoadFields(DescribedFields(*this), reader);
 }
 
 void WriteObjectiveKey(Writer& writer, const char* key)
