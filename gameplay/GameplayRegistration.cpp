@@ -78,7 +78,7 @@ const ScriptEntry GameplayScripts[] = {
 void RegisterGameplayTypes()
 {
     RegisterScripts(GameplayScripts);
-    RegisterComponentCreator(GivePoints::Name, CreateGivePoints);
+    RegisterComponentCreator(ComponentType::GivePoints, CreateGivePoints);
     // The section keys of level files, in their fixed order.
     RegisterObjectiveTypes();
 }
