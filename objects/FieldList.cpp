@@ -1,6 +1,7 @@
 // The field description and its three walks: save, read back, editor bar.
 #include "objects/FieldList.h"
 
+#include "core/Matrix33.h"
 #include "core/Matrix34.h"
 #include "core/Quaternion.h"
 #include "core/Serializer.h"
@@ -94,9 +95,14 @@ Field& FieldList::QuaternionBlock(const char* key, Quaternion* value)
     return Add(FieldKind::QuaternionBlock, key, value).SavedOnly();
 }
 
-Field& FieldList::MatrixBlock(const char* key, Matrix34* value)
+Field& FieldList::Matrix33Block(const char* key, Matrix33* value)
 {
-    return Add(FieldKind::MatrixBlock, key, value).SavedOnly();
+    return Add(FieldKind::Matrix33Block, key, value).SavedOnly();
+}
+
+Field& FieldList::Matrix34Block(const char* key, Matrix34* value)
+{
+    return Add(FieldKind::Matrix34Block, key, value).SavedOnly();
 }
 
 Field& FieldList::Button(const char* name, EditorButtonCallback callback, void* clientData)
@@ -157,7 +163,10 @@ void SaveField(const Field& field, Writer& writer)
     case FieldKind::QuaternionBlock:
         static_cast<Quaternion*>(field.value)->Serialize(writer);
         break;
-    case FieldKind::MatrixBlock:
+    case FieldKind::Matrix33Block:
+        static_cast<Matrix33*>(field.value)->Serialize(writer);
+        break;
+    case FieldKind::Matrix34Block:
         static_cast<Matrix34*>(field.value)->Serialize(writer);
         break;
     case FieldKind::Button:
@@ -201,7 +210,10 @@ void LoadField(const Field& field, Reader& reader)
     case FieldKind::QuaternionBlock:
         static_cast<Quaternion*>(field.value)->Deserialize(reader);
         break;
-    case FieldKind::MatrixBlock:
+    case FieldKind::Matrix33Block:
+        static_cast<Matrix33*>(field.value)->Deserialize(reader);
+        break;
+    case FieldKind::Matrix34Block:
         static_cast<Matrix34*>(field.value)->Deserialize(reader);
         break;
     case FieldKind::Button:
@@ -238,7 +250,8 @@ void ShowField(const Field& field)
         break;
     } break;
     case FieldKind::QuaternionBlock:
-    case FieldKind::MatrixBlock:
+    case FieldKind::Matrix33Block:
+    case FieldKind::Matrix34Block:
         break;
     }
 }

@@ -13,7 +13,8 @@
 //     Field& Vec3Block(key, Vec3*)              a "Vec3" block (x_, y_, z_); shown as a direction
 //     Field& XYZLines(key, Vec3*)               three lines x, y, z; a non-finite one reads as 0
 //     Field& QuaternionBlock(key, Quaternion*)  a block, never shown
-//     Field& MatrixBlock(key, Matrix34*)        a block, never shown
+//     Field& Matrix33Block(key, Matrix33*)      a block, never shown
+//     Field& Matrix34Block(key, Matrix34*)      a block, never shown
 //     Field& Button(name, callback, clientData) on the bar only
 //     Fields(), GroupName(), SavesAnything()     for the walks and tests
 //   struct Field, modifiers returning the field:
@@ -41,6 +42,7 @@ class Reader;
 class Writer;
 struct Vec3;
 struct Quaternion;
+struct Matrix33;
 struct Matrix34;
 
 enum class FieldKind : uint8_t {
@@ -52,7 +54,8 @@ enum class FieldKind : uint8_t {
     Vec3Block,
     XYZLines,
     QuaternionBlock,
-    MatrixBlock,
+    Matrix33Block,
+    Matrix34Block,
     Button
 };
 
@@ -88,7 +91,8 @@ public:
     Field& Vec3Block(const char* key, Vec3* value);
     Field& XYZLines(const char* key, Vec3* value);
     Field& QuaternionBlock(const char* key, Quaternion* value);
-    Field& MatrixBlock(const char* key, Matrix34* value);
+    Field& Matrix33Block(const char* key, Matrix33* value);
+    Field& Matrix34Block(const char* key, Matrix34* value);
     Field& Button(const char* name, EditorButtonCallback callback, void* clientData);
 
     const std::vector<Field>& Fields() const { return fields; }

@@ -33,7 +33,7 @@ void Transform::DescribeFields(FieldList& fields)
     fields.Group("Transform");
     fields.Vec3Block("position", &position);
     fields.QuaternionBlock("orientation", &orientation);
-    fields.MatrixBlock("matrix", &matrix);
+    fields.Matrix34Block("matrix", &matrix);
     fields.Vec3Block("graphicsScale", &graphicsScale);
 }
 

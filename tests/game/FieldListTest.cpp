@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Matrix33.h"
 #include "core/Matrix34.h"
 #include "core/Quaternion.h"
 #include "core/Serializer.h"
@@ -77,8 +78,8 @@ private:
 // What the bar must show for a description, in the sink's words.
 std::vector<std::string> ExpectedBar(const FieldList& fields)
 {
-    static const char* const kindWords[] = {"float", "int", "unsigned", "bool", "string",
-                                            "dir",   "dir", "",         "",     "button"};
+    static const char* const kindWords[] = {"float", "int", "unsigned", "bool", "string", "dir",
+                                            "dir",   "",    "",         "",     "button"};
     RecordingSink expected;
     if (fields.GroupName() != nullptr)
         expected.PushGroup(fields.GroupName());
@@ -132,7 +133,10 @@ void FillSavedFields(const FieldList& fields)
         case FieldKind::QuaternionBlock:
             *static_cast<Quaternion*>(field.value) = Quaternion(f, 0.0f, 0.0f, 0.125f);
             break;
-        case FieldKind::MatrixBlock:
+        case FieldKind::Matrix33Block:
+            static_cast<Matrix33*>(field.value)->m[4] = f;
+            break;
+        case FieldKind::Matrix34Block:
             static_cast<Matrix34*>(field.value)->translation = Vec3(f, 2.0f, 3.0f);
             break;
         case FieldKind::Button:
@@ -175,7 +179,10 @@ std::vector<std::string> SavedValues(const FieldList& fields)
             values.push_back(std::to_string(q.r) + " " + std::to_string(q.k));
             break;
         }
-        case FieldKind::MatrixBlock:
+        case FieldKind::Matrix33Block:
+            values.push_back(std::to_string(static_cast<Matrix33*>(field.value)->m[4]));
+            break;
+        case FieldKind::Matrix34Block:
             values.push_back(std::to_string(static_cast<Matrix34*>(field.value)->translation.x));
             break;
         case FieldKind::Button:
