@@ -4,6 +4,7 @@
 #include "core/Mouse.h"
 #include "core/Serializer.h"
 #include "graphics/CameraMath.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 
@@ -69,28 +70,20 @@ Vec3 Camera::ScreenToWorld(float z) const
     return Vec3(point.x, point.y, point.z);
 }
 
-void Camera::Serialize(Writer& writer)
+void Camera::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent("Camera");
-    eye.Serialize(writer);
-    target.Serialize(writer);
-    up.Serialize(writer);
-    writer.WriteFloat("fov", fov);
-    writer.WriteFloat("Aspect Ratio", aspect);
-    writer.WriteFloat("NearPlane", nearPlane);
-    writer.WriteFloat("FarPlane", farPlane);
-    writer.EndBlock();
+    fields.Vec3Block("eye", &eye).SavedOnly();
+    fields.Vec3Block("target", &target).SavedOnly();
+    fields.Vec3Block("up", &up).SavedOnly();
+    fields.Float("fov", &fov).SavedOnly();
+    fields.Float("Aspect Ratio", &aspect).SavedOnly();
+    fields.Float("NearPlane", &nearPlane).SavedOnly();
+    fields.Float("FarPlane", &farPlane).SavedOnly();
 }
 
 void Camera::Deserialize(Reader& reader)
 {
-    eye.Deserialize(reader);
-    target.Deserialize(reader);
-    up.Deserialize(reader);
-    fov = reader.ReadFloat(fov);
-    aspect = reader.ReadFloat(aspect);
-    nearPlane = reader.ReadFloat(nearPlane);
-    farPlane = reader.ReadFloat(farPlane);
+    Component::Deserialize(reader);
     RebuildView();
     RebuildProjection();
 }

@@ -17,7 +17,8 @@ public:
     // Eye at the owner's position plus this frame's offset, looking down -z;
     // the offset is used up. The time step is ignored.
     void Update(float dt) override;
-    void Serialize(Writer& writer) override;
+    void DescribeFields(FieldList& fields) override;
+    // The fields, then the view and projection built from them.
     void Deserialize(Reader& reader) override;
 
     float GetFov() const { return fov; }

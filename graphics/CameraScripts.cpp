@@ -4,7 +4,7 @@
 #include "core/GameTime.h"
 #include "core/Random.h"
 #include "graphics/Camera.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
@@ -143,10 +143,9 @@ void ScreenShake::Update(float dt)
     }
 }
 
-void ScreenShake::ShowInEditor()
+void ScreenShake::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("InsertName");
-    EditorVars::PopGroup();
+    fields.Group("InsertName");
 }
 
 Script* CreateCameraCenterer()

@@ -37,7 +37,7 @@ public:
     static void ResetShake();
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     static bool ShakeActive;

@@ -29,7 +29,7 @@ void AddCameraView(GameObject& cameraObject)
 
 void RegisterGraphicsTypes()
 {
-    RegisterComponentCreator("Sprite", CreateSprite);
+    RegisterComponentCreator(ComponentType::Sprite, CreateSprite);
     SetPermanentPartBuilder(PermanentPart::CameraView, AddCameraView);
     RegisterScripts(GraphicsScripts);
     SetPermanentPartBuilder(PermanentPart::CameraScripts, AddCameraScripts);

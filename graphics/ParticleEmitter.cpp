@@ -2,9 +2,8 @@
 #include "graphics/ParticleEmitter.h"
 
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "graphics/Graphics.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 
@@ -41,20 +40,6 @@ void UploadStream(GLuint buffer, const std::vector<T>& stream)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.size() * sizeof(T)), stream.data(), GL_STREAM_DRAW);
-}
-
-void WriteVec3Lines(Writer& writer, const Vec3& value)
-{
-    WriteXYZ(writer, value.x, value.y, value.z);
-}
-
-Vec3 ReadVec3Lines(Reader& reader)
-{
-    Vec3 value;
-    value.x = reader.ReadFloat(value.x);
-    value.y = reader.ReadFloat(value.y);
-    value.z = reader.ReadFloat(value.z);
-    return value;
 }
 
 }  // namespace
@@ -210,24 +195,12 @@ void ParticleEmitter::Upload()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void ParticleEmitter::ShowInEditor()
+void ParticleEmitter::DescribeFields(FieldList& fields)
 {
-    EditorVars::AddStringVar("TextureName", &textureName, true);
-    // The editor shows the capacity as a signed number; a negative entry
-    // reads as a huge one and is refused at the next update.
-    EditorVars::AddIntVar("MaxParticles", reinterpret_cast<int32_t*>(&maxParticles), true);
-}
-
-void ParticleEmitter::Serialize(Writer& writer)
-{
-    writer.WriteString("textureName", textureName);
-    writer.WriteInt("particleCount", static_cast<int32_t>(maxParticles));
-}
-
-void ParticleEmitter::Deserialize(Reader& reader)
-{
-    textureName = reader.ReadString();
-    maxParticles = static_cast<uint32_t>(reader.ReadInt());
+    fields.String("textureName", &textureName).Label("TextureName");
+    // Saved and shown as a signed number; a negative entry reads as a huge
+    // capacity and is refused at the next update.
+    fields.Int("particleCount", reinterpret_cast<int32_t*>(&maxParticles)).Label("MaxParticles");
 }
 
 BasicParticleEmitter::BasicParticleEmitter() : velocities(100), accelerations(100)
@@ -282,48 +255,23 @@ void BasicParticleEmitter::ResizeParticles(uint32_t count)
     accelerations.resize(count);
 }
 
-void BasicParticleEmitter::ShowInEditor()
+void BasicParticleEmitter::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("BasicParticleEmitter");
-    ParticleEmitter::ShowInEditor();
-    EditorVars::AddDir3fVar("setcolor", &setcolor.x, true);
-    EditorVars::AddFloatVar("minLifespan", &minLifespan, true);
-    EditorVars::AddFloatVar("maxLifeSpan", &maxLifeSpan, true);
-    EditorVars::AddDir3fVar("startingPositionMin", &startingPositionMin.x, true);
-    EditorVars::AddDir3fVar("startingPositionMax", &startingPositionMax.x, true);
-    EditorVars::AddDir3fVar("minVelocity", &minVelocity.x, true);
-    EditorVars::AddDir3fVar("maxVelocity", &maxVelocity.x, true);
-    EditorVars::AddDir3fVar("minAcceleration", &minAcceleration.x, true);
-    EditorVars::AddDir3fVar("maxAcceleration", &maxAcceleration.x, true);
-    EditorVars::AddDir3fVar("minScale", &minScale.x, true);
-    EditorVars::AddDir3fVar("maxScale", &maxScale.x, true);
-    EditorVars::AddFloatVar("spawnIntervalMin", &spawnIntervalMin, true);
-    EditorVars::AddFloatVar("spawnIntervalMax", &spawnIntervalMax, true);
-    EditorVars::PopGroup();
-}
-
-void BasicParticleEmitter::Serialize(Writer& writer)
-{
-    ParticleEmitter::Serialize(writer);
-    writer.WriteFloat("minLifespan", minLifespan);
-    writer.WriteFloat("maxLifeSpan", maxLifeSpan);
-    for (const Vec3* range : {&startingPositionMin, &startingPositionMax, &minVelocity, &maxVelocity, &minAcceleration,
-                              &maxAcceleration, &minScale, &maxScale})
-        WriteVec3Lines(writer, *range);
-    writer.WriteFloat("spawnIntervalMin", spawnIntervalMin);
-    writer.WriteFloat("spawnIntervalMax", spawnIntervalMax);
-}
-
-void BasicParticleEmitter::Deserialize(Reader& reader)
-{
-    ParticleEmitter::Deserialize(reader);
-    minLifespan = reader.ReadFloat(minLifespan);
-    maxLifeSpan = reader.ReadFloat(maxLifeSpan);
-    for (Vec3* range : {&startingPositionMin, &startingPositionMax, &minVelocity, &maxVelocity, &minAcceleration,
-                        &maxAcceleration, &minScale, &maxScale})
-        *range = ReadVec3Lines(reader);
-    spawnIntervalMin = reader.ReadFloat(spawnIntervalMin);
-    spawnIntervalMax = reader.ReadFloat(spawnIntervalMax);
+    fields.Group("BasicParticleEmitter");
+    ParticleEmitter::DescribeFields(fields);
+    fields.Vec3Block("setcolor", &setcolor).EditorOnly();
+    fields.Float("minLifespan", &minLifespan);
+    fields.Float("maxLifeSpan", &maxLifeSpan);
+    fields.XYZLines("startingPositionMin", &startingPositionMin);
+    fields.XYZLines("startingPositionMax", &startingPositionMax);
+    fields.XYZLines("minVelocity", &minVelocity);
+    fields.XYZLines("maxVelocity", &maxVelocity);
+    fields.XYZLines("minAcceleration", &minAcceleration);
+    fields.XYZLines("maxAcceleration", &maxAcceleration);
+    fields.XYZLines("minScale", &minScale);
+    fields.XYZLines("maxScale", &maxScale);
+    fields.Float("spawnIntervalMin", &spawnIntervalMin);
+    fields.Float("spawnIntervalMax", &spawnIntervalMax);
 }
 
 Script* CreateParticleEmitter()

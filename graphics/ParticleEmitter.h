@@ -63,9 +63,7 @@ public:
     ~ParticleEmitter() override;
 
     void Update(float dt) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     virtual void ResizeParticles(uint32_t count) { (void)count; }
@@ -108,9 +106,7 @@ public:
 
     void Update(float dt) override;
     void ResizeParticles(uint32_t count) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     Vec3 setcolor{1.0f, 1.0f, 1.0f};

@@ -3,22 +3,12 @@
 
 #include "core/Serializer.h"
 #include "graphics/Graphics.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 
 namespace {
 
-// An empty string is saved as this word.
+// Saved in place of an empty name.
 const char* const EmptyStringWord = "NULLSTRING";
-
-std::string SavedString(const std::string& value)
-{
-    return value.empty() ? EmptyStringWord : value;
-}
-
-std::string LoadedString(const std::string& value)
-{
-    return value == EmptyStringWord ? std::string() : value;
-}
 
 }  // namespace
 
@@ -30,58 +20,30 @@ Component* CreateSprite()
     return new Sprite();
 }
 
-void Sprite::Serialize(Writer& writer)
+void Sprite::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent("Sprite");
-    writer.WriteFloat("row", row);
-    writer.WriteFloat("columns", columns);
-    writer.WriteFloat("start frame", startFrame);
-    writer.WriteFloat("end frame", endFrame);
-    writer.WriteFloat("r", r);
-    writer.WriteFloat("g", g);
-    writer.WriteFloat("b", b);
-    writer.WriteFloat("a", a);
-    writer.WriteInt("mesh type", meshType);
-    writer.WriteBool("visibility", visibility);
-    writer.WriteString("shader name", SavedString(shaderName));
-    writer.WriteString("texture path", SavedString(texturePath));
-    writer.EndBlock();
+    fields.Group("Sprite");
+    fields.Float("row", &row);
+    fields.Float("columns", &columns);
+    fields.Float("start frame", &startFrame);
+    fields.Float("end frame", &endFrame);
+    fields.Float("r", &r);
+    fields.Float("g", &g);
+    fields.Float("b", &b);
+    fields.Float("a", &a);
+    fields.Int("mesh type", &meshType).SavedOnly();
+    fields.Bool("visibility", &visibility);
+    fields.String("shader name", &shaderName).SavedOnly().EmptyAs(EmptyStringWord);
+    // Naming another picture loads nothing; the editor's "Load Texture" does.
+    fields.String("texture path", &texturePath).Label("Sprite Name").EmptyAs(EmptyStringWord);
 }
 
 void Sprite::Deserialize(Reader& reader)
 {
-    row = reader.ReadFloat(row);
-    columns = reader.ReadFloat(columns);
-    startFrame = reader.ReadFloat(startFrame);
-    endFrame = reader.ReadFloat(endFrame);
-    r = reader.ReadFloat(r);
-    g = reader.ReadFloat(g);
-    b = reader.ReadFloat(b);
-    a = reader.ReadFloat(a);
-    meshType = reader.ReadInt();
-    visibility = reader.ReadBool();
-    shaderName = LoadedString(reader.ReadString());
-    texturePath = LoadedString(reader.ReadString());
+    Component::Deserialize(reader);
 
     // Loading a level brings its textures into the cache once; a name that
     // maps to no texture (an empty one included) is tried again.
     if (Graphics::GetTexture(texturePath) == 0)
         Graphics::LoadTexture(texturePath);
-}
-
-void Sprite::ShowInEditor()
-{
-    EditorVars::PushGroup("Sprite");
-    EditorVars::AddFloatVar("row", &row, true);
-    EditorVars::AddFloatVar("columns", &columns, true);
-    EditorVars::AddFloatVar("start frame", &startFrame, true);
-    EditorVars::AddFloatVar("end frame", &endFrame, true);
-    EditorVars::AddFloatVar("r", &r, true);
-    EditorVars::AddFloatVar("g", &g, true);
-    EditorVars::AddFloatVar("b", &b, true);
-    EditorVars::AddFloatVar("a", &a, true);
-    EditorVars::AddBoolVar("visibility", &visibility);
-    // Naming another picture loads nothing; the editor's "Load Texture" does.
-    EditorVars::AddStringVar("Sprite Name", &texturePath, true);
-    EditorVars::PopGroup();
 }

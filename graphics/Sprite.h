@@ -16,10 +16,9 @@ public:
     // Names a texture already in the cache; loads nothing.
     void SetTexture(const std::string& name) { texturePath = name; }
 
-    void Serialize(Writer& writer) override;
+    void DescribeFields(FieldList& fields) override;
     // Reads the saved values, then loads the texture if the cache lacks it.
     void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
 
     // Sheet cell, sent as "uvOffSet": (u, v) maps to (u * row + startFrame, v * columns + endFrame).
     float row = 1.0f;

@@ -1,21 +1,20 @@
 // SpriteText component.
 #include "graphics/SpriteText.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 
 SpriteText::SpriteText() : Component(ComponentType::SpriteText)
 {}
 
-void SpriteText::ShowInEditor()
+void SpriteText::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("SpriteText");
-    EditorVars::AddFloatVar("r", &r, true);
-    EditorVars::AddFloatVar("g", &g, true);
-    EditorVars::AddFloatVar("b", &b, true);
-    EditorVars::AddFloatVar("a", &a, true);
-    EditorVars::AddStringVar("text", &text, true);
-    EditorVars::AddFloatVar("fontsize", &fontsize, true);
-    EditorVars::AddFloatVar("x scale", &scale[0][0], true);
-    EditorVars::AddFloatVar("y scale", &scale[1][1], true);
-    EditorVars::AddFloatVar("z scale", &scale[2][2], true);
-    EditorVars::PopGroup();
+    fields.Group("SpriteText");
+    fields.Float("r", &r).EditorOnly();
+    fields.Float("g", &g).EditorOnly();
+    fields.Float("b", &b).EditorOnly();
+    fields.Float("a", &a).EditorOnly();
+    fields.String("text", &text).EditorOnly();
+    fields.Float("fontsize", &fontsize).EditorOnly();
+    fields.Float("x scale", &scale[0][0]).EditorOnly();
+    fields.Float("y scale", &scale[1][1]).EditorOnly();
+    fields.Float("z scale", &scale[2][2]).EditorOnly();
 }

@@ -16,7 +16,7 @@ public:
     SpriteText();
 
     void SetText(std::string newText) { text = std::move(newText); }
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
 
     bool active = true;
     // Extra scale in the object's own frame (the diagonal is what is used).

@@ -2,7 +2,7 @@
 #include "menus/Clickable.h"
 
 #include "core/Mouse.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/Transform.h"
@@ -53,10 +53,9 @@ void Clickable::OnTrigger(TriggerPair& pair)
         clicked = true;
 }
 
-void Clickable::ShowInEditor()
+void Clickable::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::PopGroup();
+    fields.Group(Key);
 }
 
 Script* CreateClickable()

@@ -24,7 +24,7 @@ public:
     void Update(float dt) override;
     void OnMessage(Message& message) override;
     void OnTrigger(TriggerPair& pair) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool clicked = false;

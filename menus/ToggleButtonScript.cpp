@@ -2,7 +2,7 @@
 #include "menus/ToggleButtonScript.h"
 
 #include "graphics/Sprite.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 
 ToggleButtonScript::ToggleButtonScript() : flag(&ownFlag_)
@@ -25,10 +25,9 @@ void ToggleButtonScript::Update(float dt)
     sprite->texturePath = image != nullptr ? image : "";
 }
 
-void ToggleButtonScript::ShowInEditor()
+void ToggleButtonScript::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("InsertName");
-    EditorVars::PopGroup();
+    fields.Group("InsertName");
 }
 
 Script* CreateToggleButtonScript()

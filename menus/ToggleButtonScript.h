@@ -20,7 +20,7 @@ public:
     ToggleButtonScript(bool* flag, const char* offImage, const char* onImage);
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool initialised = false;

@@ -13,7 +13,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteText.h"
 #include "menus/Menus.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -200,11 +200,10 @@ void WinScreenLogic::EndMenuInput()
     }
 }
 
-void WinScreenLogic::ShowInEditor()
+void WinScreenLogic::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("WinScreenLogic");
-    EditorVars::AddIntVar("name", &WinScreenName, true);
-    EditorVars::PopGroup();
+    fields.Group("WinScreenLogic");
+    fields.Int("name", &WinScreenName).EditorOnly();
 }
 
 Script* CreateWinScreenLogic()

@@ -29,7 +29,7 @@ public:
     WinScreenLogic();
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     void LayoutResults();

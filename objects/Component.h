@@ -5,9 +5,13 @@
 //     explicit Component(ComponentType type)   each subclass passes its own kind
 //     virtual ~Component()
 //     virtual void Update(float dt)                      game time step in seconds
-//     virtual void Serialize(Writer&)                    write the whole block (header .. closing line)
-//     virtual void Deserialize(Reader&)                  read after the header; may leave its closing line
-//     virtual void ShowInEditor()
+//     virtual void DescribeFields(FieldList&)            the saved and shown fields (FieldList.h)
+//     virtual void Serialize(Writer&)                    write the whole block (header .. closing line);
+//                                                        base: a block headed by the type's name holding
+//                                                        the described saved fields, none when nothing is saved
+//     virtual void Deserialize(Reader&)                  read after the header; may leave its closing line;
+//                                                        base: the described saved fields
+//     virtual void ShowInEditor()                        base: the described fields on the bar
 //     virtual void OnMessage(Message&)
 //     virtual void OnTrigger(TriggerPair&)
 //     virtual void OnCollision(VornPhysics::Contact&)    receiving body first
@@ -16,13 +20,14 @@
 //                                  next sweep
 //     ComponentType GetType() const
 //     GameObject* owner                                  set when stored in an object
-// All virtual operations do nothing by default. A subclass declares
+// The other virtual operations do nothing by default. A subclass declares
 //   static constexpr ComponentType Type = ComponentType::...;
 // so GameObject::GetComponent<T>() and AddComponent<T>() can find its slot.
 #pragma once
 
 #include "objects/ComponentType.h"
 
+class FieldList;
 class GameObject;
 class Message;
 class Reader;
@@ -40,9 +45,10 @@ public:
     Component& operator=(const Component&) = delete;
 
     virtual void Update(float dt) { (void)dt; }
-    virtual void Serialize(Writer& writer) { (void)writer; }
-    virtual void Deserialize(Reader& reader) { (void)reader; }
-    virtual void ShowInEditor() {}
+    virtual void DescribeFields(FieldList& fields) { (void)fields; }
+    virtual void Serialize(Writer& writer);
+    virtual void Deserialize(Reader& reader);
+    virtual void ShowInEditor();
     virtual void OnMessage(Message& message) { (void)message; }
     virtual void OnTrigger(TriggerPair& pair) { (void)pair; }
     virtual void OnCollision(VornPhysics::Contact& contact) { (void)contact; }

@@ -16,6 +16,11 @@ void RegisterComponentCreator(const std::string& name, ComponentCreator creator)
     RegisteredCreators()[name] = creator;
 }
 
+void RegisterComponentCreator(ComponentType type, ComponentCreator creator)
+{
+    RegisterComponentCreator(ComponentTypeName(type), creator);
+}
+
 ComponentFactory::ComponentFactory() : creators_(RegisteredCreators())
 {}
 

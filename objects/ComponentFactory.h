@@ -7,6 +7,8 @@
 //       registers its creators from its Register...Types() function
 //       (objects: "Transform", "ScriptBox"; physics: "RigidBody",
 //       "SphereCollider", "BoxCollider"; graphics: "Sprite"; scoring: "GivePoints")
+//   void RegisterComponentCreator(ComponentType, ComponentCreator)
+//       the same under the kind's name (ComponentTypeName), the name its block is saved under
 //   class ComponentFactory
 //     ComponentFactory()                        a snapshot of the registered creators
 //     ComponentCreator Find(const std::string&) const    null for an unknown name
@@ -20,11 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "objects/ComponentType.h"
+
 class Component;
 
 using ComponentCreator = Component* (*)();
 
 void RegisterComponentCreator(const std::string& name, ComponentCreator creator);
+void RegisterComponentCreator(ComponentType type, ComponentCreator creator);
 
 class ComponentFactory {
 public:

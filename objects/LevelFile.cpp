@@ -50,7 +50,7 @@ bool ReadComponentBlock(LevelLoad& load, const std::string& type)
     if (load.current == nullptr) {
         return SkipBlock(load.reader);  // a component before any object: nobody to give it to
     }
-    if (type == "Transform") {
+    if (type == ComponentTypeName(ComponentType::Transform)) {
         if (Transform* transform = load.current->GetComponent<Transform>()) {
             transform->Deserialize(load.reader);
             return false;

@@ -21,6 +21,6 @@ Component* CreateScriptBox()
 
 void RegisterObjectTypes()
 {
-    RegisterComponentCreator("Transform", CreateTransform);
-    RegisterComponentCreator("ScriptBox", CreateScriptBox);
+    RegisterComponentCreator(ComponentType::Transform, CreateTransform);
+    RegisterComponentCreator(ComponentType::ScriptBox, CreateScriptBox);
 }

@@ -9,9 +9,12 @@
 //     virtual void OnMessage(Message&)
 //     virtual void OnTrigger(TriggerPair&)
 //     virtual void OnCollision(VornPhysics::Contact&)
-//     virtual void ShowInEditor()
-//     virtual void Serialize(Writer&)            value lines only; the box writes header and closing line
-//     virtual void Deserialize(Reader&)          reads what Serialize wrote, leaves the closing line
+//     virtual void DescribeFields(FieldList&)    the script's saved and shown fields (FieldList.h)
+//     virtual void ShowInEditor()                base: the described fields on the bar
+//     virtual void Serialize(Writer&)            value lines only; the box writes header and closing line;
+//                                                base: the described saved fields
+//     virtual void Deserialize(Reader&)          reads what Serialize wrote, leaves the closing line;
+//                                                base: the described saved fields
 //     virtual const char* GetName() const = 0    the registry key
 //     virtual bool IsOwnedBy(const ScriptBox&) const
 //         whether that box deletes the script with itself; true by default.
@@ -25,6 +28,7 @@
 //     ScriptBox* box                             null unless the script sets it
 #pragma once
 
+class FieldList;
 class GameObject;
 class Message;
 class Reader;
@@ -47,9 +51,10 @@ public:
     virtual void OnMessage(Message& message) { (void)message; }
     virtual void OnTrigger(TriggerPair& pair) { (void)pair; }
     virtual void OnCollision(VornPhysics::Contact& contact) { (void)contact; }
-    virtual void ShowInEditor() {}
-    virtual void Serialize(Writer& writer) { (void)writer; }
-    virtual void Deserialize(Reader& reader) { (void)reader; }
+    virtual void DescribeFields(FieldList& fields) { (void)fields; }
+    virtual void ShowInEditor();
+    virtual void Serialize(Writer& writer);
+    virtual void Deserialize(Reader& reader);
     virtual const char* GetName() const = 0;
     virtual bool IsOwnedBy(const ScriptBox& holder) const
     {

@@ -64,7 +64,7 @@ void ScriptBox::ShowInEditor()
 
 void ScriptBox::Serialize(Writer& writer)
 {
-    writer.BeginComponent("ScriptBox");
+    writer.BeginComponent(ComponentTypeName(GetType()));
     for (size_t i = 0; i < scripts.size(); ++i) {
         Script* script = scripts[i];
         if (!script->IsSavedWith(*this)) {

@@ -36,6 +36,7 @@ public:
     ~ScriptBox() override;
 
     void Update(float dt) override;
+    // Written by hand: the box holds one nested block per script, not fields.
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 
 Transform::Transform() : Component(ComponentType::Transform)
 {}
@@ -28,30 +28,13 @@ void Transform::Update(float dt)
     matrix.translation = position;
 }
 
-void Transform::Serialize(Writer& writer)
+void Transform::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent("Transform");
-    position.Serialize(writer);
-    orientation.Serialize(writer);
-    matrix.Serialize(writer);
-    graphicsScale.Serialize(writer);
-    writer.EndBlock();
-}
-
-void Transform::Deserialize(Reader& reader)
-{
-    position.Deserialize(reader);
-    orientation.Deserialize(reader);
-    matrix.Deserialize(reader);
-    graphicsScale.Deserialize(reader);
-}
-
-void Transform::ShowInEditor()
-{
-    EditorVars::PushGroup("Transform");
-    EditorVars::AddDir3fVar("position", &position.x, true);
-    EditorVars::AddDir3fVar("graphicsScale", &graphicsScale.x, true);
-    EditorVars::PopGroup();
+    fields.Group("Transform");
+    fields.Vec3Block("position", &position);
+    fields.QuaternionBlock("orientation", &orientation);
+    fields.Matrix34Block("matrix", &matrix);
+    fields.Vec3Block("graphicsScale", &graphicsScale);
 }
 
 void Transform::GetModelMatrix(float out[16]) const

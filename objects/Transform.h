@@ -8,9 +8,9 @@
 //     Transform(const Vec3& position, const Vec3& graphicsScale, float angle)
 //                                                    angle: radians about z (callers pass 0)
 //     void Update(float dt)                          rebuilds matrix from orientation and position
-//     void Serialize(Writer&)                        block "Transform": position, orientation,
-//     void Deserialize(Reader&)                      matrix, graphicsScale; leaves the closing line
-//     void ShowInEditor()
+//     void DescribeFields(FieldList&)                block "Transform": position, orientation,
+//                                                    matrix, graphicsScale; the bar shows position
+//                                                    and graphicsScale
 //     void GetModelMatrix(float out[16]) const       rotation x scale, translation, row by row
 //     Vec3* GetPosition(); void SetPosition(Vec3); void SetGraphicsScale(Vec3)
 //   void WriteXYZ(Writer&, float x, float y, float z)   value lines "x", "y", "z", no block
@@ -29,9 +29,7 @@ public:
     Transform(const Vec3& position, const Vec3& graphicsScale, float angle);
 
     void Update(float dt) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
 
     // M = R x S; out holds M's rows each followed by a translation component,
     // then 0, 0, 0, 1.

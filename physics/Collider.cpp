@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 
 namespace VornPhysics {
@@ -26,23 +26,21 @@ void Collider::SetCollisionGroup(int32_t group)
     collisionGroup = ClampCollisionGroup(group);
 }
 
-void Collider::SerializeCommon(Writer& writer) const
+void Collider::DescribeCommonFields(FieldList& fields)
 {
-    writer.WriteFloat("size", broadPhaseSize);
-    writer.WriteInt("type", shapeType);
-    writer.WriteFloat("restitution", restitution);
-    writer.WriteBool("ghost", ghost);
-    writer.WriteUnsigned("collision group", static_cast<uint32_t>(collisionGroup));
+    fields.Float("size", &broadPhaseSize).Label("broad phase size").ReadOnly();
+    fields.Int("type", &shapeType).SavedOnly();
+    fields.Float("restitution", &restitution);
+    fields.Bool("ghost", &ghost).Label("isGhost");
+    // Groups outside 0..14 are clamped wherever they are used.
+    fields.Unsigned("collision group", reinterpret_cast<uint32_t*>(&collisionGroup));
 }
 
-void Collider::DeserializeCommon(Reader& reader)
+void Collider::ClampCommonFields()
 {
     // A broken file must not give a negative reach or a group outside the table.
-    broadPhaseSize = std::max(reader.ReadFloat(broadPhaseSize), 0.0f);
-    shapeType = reader.ReadInt();
-    restitution = reader.ReadFloat(restitution);
-    ghost = reader.ReadBool();
-    collisionGroup = ClampCollisionGroup(reader.ReadInt());
+    broadPhaseSize = std::max(broadPhaseSize, 0.0f);
+    collisionGroup = ClampCollisionGroup(collisionGroup);
 }
 
 template <typename T>
@@ -104,40 +102,23 @@ void BoxCollider::LeaveColliderList()
     }
 }
 
-void BoxCollider::Serialize(Writer& writer)
+void BoxCollider::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent("BoxCollider");
-    SerializeCommon(writer);
-    halfExtents.Serialize(writer);
-    writer.EndBlock();
+    fields.Group("BoxCollider");
+    DescribeCommonFields(fields);
+    fields.Vec3Block("half extents", &halfExtents).SavedOnly();
+    fields.Float("x size", &halfExtents.x).EditorOnly();
+    fields.Float("y size", &halfExtents.y).EditorOnly();
+    fields.Float("z size", &halfExtents.z).EditorOnly();
 }
 
 void BoxCollider::Deserialize(Reader& reader)
 {
-    DeserializeCommon(reader);
-    halfExtents.Deserialize(reader);
+    Component::Deserialize(reader);
+    ClampCommonFields();
     halfExtents.x = std::max(halfExtents.x, 0.0f);
     halfExtents.y = std::max(halfExtents.y, 0.0f);
     halfExtents.z = std::max(halfExtents.z, 0.0f);
-}
-
-void Collider::ShowCommonInEditor()
-{
-    EditorVars::AddFloatVar("broad phase size", &broadPhaseSize, false);
-    EditorVars::AddFloatVar("restitution", &restitution, true);
-    EditorVars::AddBoolVar("isGhost", &ghost);
-    // Groups outside 0..14 are clamped wherever they are used.
-    EditorVars::AddUIntVar("collision group", reinterpret_cast<uint32_t*>(&collisionGroup));
-}
-
-void BoxCollider::ShowInEditor()
-{
-    EditorVars::PushGroup("BoxCollider");
-    ShowCommonInEditor();
-    EditorVars::AddFloatVar("x size", &halfExtents.x, true);
-    EditorVars::AddFloatVar("y size", &halfExtents.y, true);
-    EditorVars::AddFloatVar("z size", &halfExtents.z, true);
-    EditorVars::PopGroup();
 }
 
 // ---- Sphere
@@ -173,26 +154,18 @@ void SphereCollider::LeaveColliderList()
     }
 }
 
-void SphereCollider::Serialize(Writer& writer)
+void SphereCollider::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent("SphereCollider");
-    SerializeCommon(writer);
-    writer.WriteFloat("radius", radius);
-    writer.EndBlock();
+    fields.Group("SphereCollider");
+    DescribeCommonFields(fields);
+    fields.Float("radius", &radius);
 }
 
 void SphereCollider::Deserialize(Reader& reader)
 {
-    DeserializeCommon(reader);
-    radius = std::max(reader.ReadFloat(radius), 0.0f);
-}
-
-void SphereCollider::ShowInEditor()
-{
-    EditorVars::PushGroup("SphereCollider");
-    ShowCommonInEditor();
-    EditorVars::AddFloatVar("radius", &radius, true);
-    EditorVars::PopGroup();
+    Component::Deserialize(reader);
+    ClampCommonFields();
+    radius = std::max(radius, 0.0f);
 }
 
 // ---- Makers

@@ -52,11 +52,11 @@ public:
     void SetCollisionGroup(int32_t group);
 
 protected:
-    void SerializeCommon(Writer& writer) const;
-    void DeserializeCommon(Reader& reader);
-    // The entries every kind shows: broad phase size (read-only), restitution,
-    // ghost flag and collision group.
-    void ShowCommonInEditor();
+    // The fields every kind has: size, type, restitution, ghost flag and
+    // collision group; the bar shows all but the type, the size read-only.
+    void DescribeCommonFields(FieldList& fields);
+    // After reading: no negative reach, the group inside the table.
+    void ClampCommonFields();
 
     bool listed = false;
 };
@@ -86,9 +86,8 @@ public:
     ~BoxCollider() override;
     int32_t GetShapeType() const override { return ShapeBox; }
     void LeaveColliderList() override;
-    void Serialize(Writer& writer) override;
+    void DescribeFields(FieldList& fields) override;
     void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
 };
 
 class SphereCollider : public Collider {
@@ -102,9 +101,8 @@ public:
     ~SphereCollider() override;
     int32_t GetShapeType() const override { return ShapeSphere; }
     void LeaveColliderList() override;
-    void Serialize(Writer& writer) override;
+    void DescribeFields(FieldList& fields) override;
     void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
 };
 
 struct BoxPart {
@@ -129,7 +127,10 @@ public:
     ~PrimitiveAssemblage() override;
     int32_t GetShapeType() const override { return ShapeAssemblage; }
     void LeaveColliderList() override;
-    void ShowInEditor() override;
+    // Shows the common fields; an assemblage is built in code and never saved.
+    void DescribeFields(FieldList& fields) override;
+    void Serialize(Writer& writer) override { (void)writer; }
+    void Deserialize(Reader& reader) override { (void)reader; }
 
     // Size is the full size; angle in degrees about z.
     void AddBoxPart(Vec3 size, Vec3 offset, float angle);

@@ -242,12 +242,14 @@ void ForceGenerator::Serialize(Writer& writer)
     registry.saveIds[this] = registry.nextSaveId;
     writer.WriteUnsigned("My ID", registry.nextSaveId);
     registry.nextSaveId += 1;
+    Script::Serialize(writer);
 }
 
 void ForceGenerator::Deserialize(Reader& reader)
 {
     const uint32_t id = static_cast<uint32_t>(reader.ReadInt());
     Registry().generatorsById[id] = this;
+    Script::Deserialize(reader);
 }
 
 }  // namespace VornPhysics

@@ -38,9 +38,10 @@ public:
     // leaves the holder at the next save.
     bool IsSavedWith(const ScriptBox& box) const override;
 
-    // Base form: records and writes the save id ("My ID").
+    // Records and writes the save id ("My ID"), then the described fields.
+    // The id is made at save time, so it is written here, not described.
     void Serialize(Writer& writer) override;
-    // Base form: reads the save id and enters it in the id map.
+    // Reads the save id and enters it in the id map, then the described fields.
     void Deserialize(Reader& reader) override;
 
     virtual void UpdateForce(RigidBody* body) = 0;

@@ -2,7 +2,7 @@
 #include "physics/GravityGenerator.h"
 
 #include "core/GameTime.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "physics/RigidBody.h"
 
 namespace VornPhysics {
@@ -16,23 +16,10 @@ void GravityGenerator::UpdateForce(RigidBody* body)
     body->forceTotal += gravity * mass * PhysicsSubStepTime();
 }
 
-void GravityGenerator::Serialize(Writer& writer)
+void GravityGenerator::DescribeFields(FieldList& fields)
 {
-    ForceGenerator::Serialize(writer);
-    gravity.Serialize(writer);
-}
-
-void GravityGenerator::Deserialize(Reader& reader)
-{
-    ForceGenerator::Deserialize(reader);
-    gravity.Deserialize(reader);
-}
-
-void GravityGenerator::ShowInEditor()
-{
-    EditorVars::PushGroup("Gravity Generator");
-    EditorVars::AddDir3fVar("Gravity", &gravity.x, true);
-    EditorVars::PopGroup();
+    fields.Group("Gravity Generator");
+    fields.Vec3Block("Gravity", &gravity);
 }
 
 }  // namespace VornPhysics

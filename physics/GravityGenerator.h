@@ -15,9 +15,7 @@ public:
     static constexpr const char* Key = "gravity";
     const char* GetName() const override { return Key; }
     void UpdateForce(RigidBody* body) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
 };
 
 }  // namespace VornPhysics

@@ -54,9 +54,9 @@ void BuildMouseBody(GameObject& mouse)
 
 void RegisterPhysicsTypes()
 {
-    RegisterComponentCreator("RigidBody", CreateRigidBody);
-    RegisterComponentCreator("SphereCollider", CreateSphereCollider);
-    RegisterComponentCreator("BoxCollider", CreateBoxCollider);
+    RegisterComponentCreator(ComponentType::RigidBody, CreateRigidBody);
+    RegisterComponentCreator(ComponentType::SphereCollider, CreateSphereCollider);
+    RegisterComponentCreator(ComponentType::BoxCollider, CreateBoxCollider);
 
     RegisterScripts(PhysicsScripts);
 

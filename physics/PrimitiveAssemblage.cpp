@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/FieldList.h"
+
 namespace VornPhysics {
 
 PrimitiveAssemblage::PrimitiveAssemblage() : Collider(ComponentType::PrimitiveAssemblage)
@@ -34,10 +36,10 @@ void PrimitiveAssemblage::LeaveColliderList()
     }
 }
 
-void PrimitiveAssemblage::ShowInEditor()
+void PrimitiveAssemblage::DescribeFields(FieldList& fields)
 {
     // In whatever group is open.
-    ShowCommonInEditor();
+    DescribeCommonFields(fields);
 }
 
 void PrimitiveAssemblage::AddBoxPart(Vec3 size, Vec3 offset, float angle)

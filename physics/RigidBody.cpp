@@ -6,6 +6,7 @@
 #include "core/GameTime.h"
 #include "core/Serializer.h"
 #include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/ForceGenerator.h"
@@ -133,6 +134,20 @@ Matrix33 RigidBody::GetWorldInertiaTensor() const
     return result;
 }
 
+void RigidBody::DescribeFields(FieldList& fields)
+{
+    fields.Vec3Block("velocity", &velocity).SavedOnly();
+    fields.Vec3Block("acceleration", &acceleration).SavedOnly();
+    fields.Vec3Block("forceTotal", &forceTotal).SavedOnly();
+    fields.Float("inverseMass", &inverseMass).SavedOnly();
+    fields.Float("damping", &damping).SavedOnly();
+    fields.Vec3Block("angularVelocity", &angularVelocity).SavedOnly();
+    fields.Vec3Block("torque", &torque).SavedOnly();
+    fields.Matrix33Block("localInverseInertia", &localInverseInertia);
+    fields.Matrix33Block("worldInverseInertia", &worldInverseInertia);
+    fields.Bool("rotationLocked_", &rotationLocked_).SavedOnly();
+}
+
 static void WriteGeneratorIds(Writer& writer, const char* countKey, const std::vector<ForceGenerator*>& list)
 {
     writer.WriteUnsigned(countKey, static_cast<uint32_t>(list.size()));
@@ -143,17 +158,8 @@ static void WriteGeneratorIds(Writer& writer, const char* countKey, const std::v
 
 void RigidBody::Serialize(Writer& writer)
 {
-    writer.BeginComponent("RigidBody");
-    velocity.Serialize(writer);
-    acceleration.Serialize(writer);
-    forceTotal.Serialize(writer);
-    writer.WriteFloat("inverseMass", inverseMass);
-    writer.WriteFloat("damping", damping);
-    angularVelocity.Serialize(writer);
-    torque.Serialize(writer);
-    localInverseInertia.Serialize(writer);
-    worldInverseInertia.Serialize(writer);
-    writer.WriteBool("rotationLocked_", rotationLocked_);
+    writer.BeginComponent(ComponentTypeName(GetType()));
+    SaveFields(DescribedFields(*this), writer);
     WriteGeneratorIds(writer, "num force generators", generators);
     WriteGeneratorIds(writer, "num force generators I'm a base of", anchoredGenerators);
     writer.EndBlock();
@@ -161,16 +167,7 @@ void RigidBody::Serialize(Writer& writer)
 
 void RigidBody::Deserialize(Reader& reader)
 {
-    velocity.Deserialize(reader);
-    acceleration.Deserialize(reader);
-    forceTotal.Deserialize(reader);
-    inverseMass = reader.ReadFloat(inverseMass);
-    damping = reader.ReadFloat(damping);
-    angularVelocity.Deserialize(reader);
-    torque.Deserialize(reader);
-    localInverseInertia.Deserialize(reader);
-    worldInverseInertia.Deserialize(reader);
-    rotationLocked_ = reader.ReadBool();
+    LoadFields(DescribedFields(*this), reader);
 
     // Counts stop at the end of the text, so a broken file cannot spin here.
     const int32_t count = reader.ReadInt();

@@ -58,6 +58,11 @@ public:
     // Inverse of the world inverse inertia, or the identity when that is singular.
     Matrix33 GetWorldInertiaTensor() const;
 
+    // The saved values; the block then ends in two counts, each followed by a
+    // list of generator ids, written by hand. The bar is written by hand too:
+    // it shows a rotation worked out from the pose and each generator's own
+    // entries, in an order of its own.
+    void DescribeFields(FieldList& fields) override;
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     void ShowInEditor() override;

@@ -3,7 +3,7 @@
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/ObjectManager.h"
 #include "physics/Pose.h"
 #include "physics/RigidBody.h"
@@ -48,11 +48,6 @@ bool Spring::IsValid() const
 void Spring::Serialize(Writer& writer)
 {
     ForceGenerator::Serialize(writer);
-    writer.WriteFloat("spring constant", springConstant_);
-    writer.WriteFloat("rest length", restLength_);
-    writer.WriteFloat("breakLength_", breakLength_);
-    writer.WriteBool("breakIfOverLength_", breakIfOverLength_);
-    writer.WriteBool("breakable_", breakable_);
     // The base's body lists this spring, so loading can give it its base again.
     if (GameObject* base = FindBase()) {
         if (RigidBody* body = base->GetComponent<RigidBody>()) {
@@ -61,26 +56,15 @@ void Spring::Serialize(Writer& writer)
     }
 }
 
-void Spring::Deserialize(Reader& reader)
+void Spring::DescribeFields(FieldList& fields)
 {
-    ForceGenerator::Deserialize(reader);
-    springConstant_ = reader.ReadFloat(springConstant_);
-    restLength_ = reader.ReadFloat(restLength_);
-    breakLength_ = reader.ReadFloat(breakLength_);
-    breakIfOverLength_ = reader.ReadBool();
-    breakable_ = reader.ReadBool();
-}
-
-void Spring::ShowInEditor()
-{
-    EditorVars::PushGroup("Spring Generator");
-    EditorVars::AddFloatVar("springConstant_", &springConstant_, true);
-    EditorVars::AddFloatVar("restLength_", &restLength_, true);
-    EditorVars::AddFloatVar("breakLength_", &breakLength_, true);
-    EditorVars::AddBoolVar("breakIfOverLength_", &breakIfOverLength_);
-    EditorVars::AddBoolVar("breakable_", &breakable_);
-    EditorVars::AddUIntVar("base id ", base.EditableId());
-    EditorVars::PopGroup();
+    fields.Group("Spring Generator");
+    fields.Float("spring constant", &springConstant_).Label("springConstant_");
+    fields.Float("rest length", &restLength_).Label("restLength_");
+    fields.Float("breakLength_", &breakLength_);
+    fields.Bool("breakIfOverLength_", &breakIfOverLength_);
+    fields.Bool("breakable_", &breakable_);
+    fields.Unsigned("base id ", base.EditableId()).EditorOnly();
 }
 
 }  // namespace VornPhysics

@@ -23,9 +23,9 @@ public:
     void UpdateForce(RigidBody* body) override;
     void SetBase(GameObject* object) override;
     bool IsValid() const override;
+    // The fields, then the spring is listed with its base's body.
     void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
 
 private:
     GameObject* FindBase() const;

@@ -3,7 +3,7 @@
 
 #include "core/GameTime.h"
 #include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/ObjectManager.h"
 #include "physics/Pose.h"
 #include "physics/RigidBody.h"
@@ -75,31 +75,22 @@ void WobblyPuller::UpdateForce(RigidBody* body)
 void WobblyPuller::Serialize(Writer& writer)
 {
     // No save id: bodies that list a puller save 0 for it.
-    writer.WriteFloat("forwardPower", forwardPower);
-    writer.WriteFloat("_sidewaysPower", _sidewaysPower);
-    writer.WriteFloat("_sidewaysPeriod", _sidewaysPeriod);
-    writer.WriteFloat("_lastWobbleTime", _lastWobbleTime);
-    writer.WriteBool("_wobbleBackwards", _wobbleBackwards);
+    Script::Serialize(writer);
 }
 
 void WobblyPuller::Deserialize(Reader& reader)
 {
-    forwardPower = reader.ReadFloat(forwardPower);
-    _sidewaysPower = reader.ReadFloat(_sidewaysPower);
-    _sidewaysPeriod = reader.ReadFloat(_sidewaysPeriod);
-    _lastWobbleTime = reader.ReadFloat(_lastWobbleTime);
-    _wobbleBackwards = reader.ReadBool();
+    Script::Deserialize(reader);
 }
 
-void WobblyPuller::ShowInEditor()
+void WobblyPuller::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("Wobbly Generator");
-    EditorVars::AddFloatVar("forwardPower", &forwardPower, true);
-    EditorVars::AddFloatVar("_sidewaysPower", &_sidewaysPower, true);
-    EditorVars::AddFloatVar("_sidewaysPeriod", &_sidewaysPeriod, true);
-    EditorVars::AddFloatVar("_lastWobbleTime", &_lastWobbleTime, true);
-    EditorVars::AddBoolVar("_wobbleBackwards", &_wobbleBackwards);
-    EditorVars::PopGroup();
+    fields.Group("Wobbly Generator");
+    fields.Float("forwardPower", &forwardPower);
+    fields.Float("_sidewaysPower", &_sidewaysPower);
+    fields.Float("_sidewaysPeriod", &_sidewaysPeriod);
+    fields.Float("_lastWobbleTime", &_lastWobbleTime);
+    fields.Bool("_wobbleBackwards", &_wobbleBackwards);
 }
 
 }  // namespace VornPhysics

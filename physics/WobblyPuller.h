@@ -22,9 +22,10 @@ public:
     static constexpr const char* Key = "wobblypuller";
     const char* GetName() const override { return Key; }
     void UpdateForce(RigidBody* body) override;
+    // The fields without the generators' save id.
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
 
     void SetTarget(Transform* target);
     // The target's Transform, or null once its object is gone.

@@ -6,8 +6,7 @@
 
 #include "core/GameTime.h"
 #include "core/Random.h"
-#include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/Transform.h"
@@ -71,20 +70,10 @@ void BroadSide::FireCannonball(int32_t k, float spacing, float speed, float side
         body->velocity = speed * d;
 }
 
-void BroadSide::ShowInEditor()
+void BroadSide::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("broadside");
-    EditorVars::PopGroup();
-}
-
-void BroadSide::Serialize(Writer& writer)
-{
-    writer.WriteFloat("fireInterval", fireInterval);
-}
-
-void BroadSide::Deserialize(Reader& reader)
-{
-    fireInterval = reader.ReadFloat(fireInterval);
+    fields.Group("broadside");
+    fields.Float("fireInterval", &fireInterval).SavedOnly();
 }
 
 Script* CreateBroadSide()

@@ -28,9 +28,7 @@ public:
     BroadSide();
 
     void Update(float dt) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     void FireCannonball(int32_t shotIndex, float spacing = 3.0f, float speed = 1.0f, float sideDistance = 1.5f);

@@ -1,7 +1,7 @@
 // Follow: riding on another object.
 #include "gameplay/actors/Follow.h"
 
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 
@@ -43,11 +43,10 @@ void Follow::OnCollision(VornPhysics::Contact& contact)
     riderHitHandler(*leader, contact);
 }
 
-void Follow::ShowInEditor()
+void Follow::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("follow");
-    EditorVars::AddUIntVar("ID to follow", followed.EditableId());
-    EditorVars::PopGroup();
+    fields.Group("follow");
+    fields.Unsigned("ID to follow", followed.EditableId()).EditorOnly();
 }
 
 Script* CreateFollow()

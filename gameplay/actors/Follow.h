@@ -28,7 +28,7 @@ public:
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool firstUpdate = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Serializer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/Collider.h"
@@ -39,11 +39,10 @@ void OneWayIntoStage::Update(float dt)
         body->inverseMass = savedMass != 0.0f ? 1.0f / savedMass : 0.0f;
 }
 
-void OneWayIntoStage::ShowInEditor()
+void OneWayIntoStage::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::AddFloatVar("Butts", &editorValue, true);
-    EditorVars::PopGroup();
+    fields.Group(Key);
+    fields.Float("Butts", &editorValue).EditorOnly();
 }
 
 void OneWayIntoStage::Serialize(Writer& writer)

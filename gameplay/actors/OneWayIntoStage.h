@@ -14,7 +14,9 @@ public:
     static constexpr float StageHalfHeight = 10.0f;
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
+    // One fixed placeholder line, written true and read past whatever it
+    // holds: no field stands behind it, so it is not described.
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     const char* GetName() const override { return Key; }

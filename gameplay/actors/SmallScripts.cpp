@@ -2,7 +2,7 @@
 #include "gameplay/actors/SmallScripts.h"
 
 #include "graphics/Sprite.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/ScriptBox.h"
 #include "physics/Contact.h"
@@ -33,10 +33,9 @@ void Patricidal::Update(float dt)
         scripts->StopScripts();
 }
 
-void Patricidal::ShowInEditor()
+void Patricidal::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::PopGroup();
+    fields.Group(Key);
 }
 
 void Clacky::OnCollision(VornPhysics::Contact& contact)
@@ -47,10 +46,9 @@ void Clacky::OnCollision(VornPhysics::Contact& contact)
         (void)other->GetComponent<Sprite>();
 }
 
-void InsertClassNameHere::ShowInEditor()
+void InsertClassNameHere::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::PopGroup();
+    fields.Group(Key);
 }
 
 Script* CreatePatricidal()

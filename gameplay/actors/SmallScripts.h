@@ -13,7 +13,7 @@ public:
     void Initialize() override;
     void Update(float dt) override;
     void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool initialised = false;
@@ -33,7 +33,7 @@ class InsertClassNameHere : public Script {
 public:
     static constexpr const char* Key = "InsertName";
 
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool initialised = false;

@@ -6,11 +6,10 @@
 
 #include "audio/Audio.h"
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/DeathTimer.h"
 #include "graphics/Sprite.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -78,33 +77,16 @@ void SpawnsObjects::Spawn()
         transform->graphicsScale.x = -transform->graphicsScale.x;
 }
 
-void SpawnsObjects::Serialize(Writer& writer)
+void SpawnsObjects::DescribeFields(FieldList& fields)
 {
-    writer.WriteString("archtypename", archetypeName);
-    writer.WriteFloat("TimeBeforeFirstSpawn", timeBeforeFirstSpawn);
-    writer.WriteFloat("spawnrate", spawnRate);
-    writer.WriteFloat("YRange", yRange);
-    spawnVelocity.Serialize(writer);
-}
-
-void SpawnsObjects::Deserialize(Reader& reader)
-{
-    archetypeName = reader.ReadString();
-    timeBeforeFirstSpawn = reader.ReadFloat(timeBeforeFirstSpawn);
-    spawnRate = reader.ReadFloat(spawnRate);
-    yRange = reader.ReadFloat(yRange);
-    spawnVelocity.Deserialize(reader);
-}
-
-void SpawnsObjects::ShowInEditor()
-{
-    EditorVars::PushGroup(Key);
-    EditorVars::AddStringVar("ArchType Name", &archetypeName, true);
-    EditorVars::AddFloatVar("Time Before First Spawn", &timeBeforeFirstSpawn, true);
-    EditorVars::AddFloatVar("Spawn Rate", &spawnRate, true);
-    EditorVars::AddWritableDir3fVar("spawnvelocity", &spawnVelocity.x);
-    EditorVars::AddFloatVar("YRange", &yRange, true);
-    EditorVars::PopGroup();
+    fields.Group(Key);
+    fields.String("archtypename", &archetypeName).Label("ArchType Name");
+    fields.Float("TimeBeforeFirstSpawn", &timeBeforeFirstSpawn).Label("Time Before First Spawn");
+    fields.Float("spawnrate", &spawnRate).Label("Spawn Rate");
+    // The bar shows the velocity before the range; the file has it after.
+    fields.Vec3Block("spawnvelocity", &spawnVelocity).EditorOnly();
+    fields.Float("YRange", &yRange);
+    fields.Vec3Block("spawnvelocity", &spawnVelocity).SavedOnly();
 }
 
 // ---- Spawner (crates) ---------------------------------------------------------
@@ -162,10 +144,9 @@ void SandLogic::OnCollision(VornPhysics::Contact& contact)
     PlaySound(SandHitSoundId, SoundKindEffect);
 }
 
-void SandLogic::ShowInEditor()
+void SandLogic::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::PopGroup();
+    fields.Group(Key);
 }
 
 Script* CreateSpawnsObjects()

@@ -13,9 +13,7 @@ public:
     static constexpr const char* Key = "spawner";
 
     void Update(float dt) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     std::string archetypeName;
@@ -48,7 +46,7 @@ public:
     static constexpr float PuffSeconds = 0.35f;
 
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 };
 

@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "graphics/Sprite.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/Contact.h"
@@ -82,21 +81,10 @@ void FishAnimator::OnCollision(VornPhysics::Contact& contact)
         ShowStripFrame(*sprite, NumberOfAnimationFrames, frameOffset);
 }
 
-void FishAnimator::ShowInEditor()
+void FishAnimator::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::AddIntVar("NumberofFramesinAnimation", &NumberOfAnimationFrames, true);
-    EditorVars::PopGroup();
-}
-
-void FishAnimator::Serialize(Writer& writer)
-{
-    writer.WriteInt("NumberOfAnimationFrames", NumberOfAnimationFrames);
-}
-
-void FishAnimator::Deserialize(Reader& reader)
-{
-    NumberOfAnimationFrames = reader.ReadInt();
+    fields.Group(Key);
+    fields.Int("NumberOfAnimationFrames", &NumberOfAnimationFrames).Label("NumberofFramesinAnimation");
 }
 
 // RainbowFish
@@ -118,21 +106,10 @@ void RainbowFish::Update(float dt)
         ShowStripFrame(*sprite, fish->NumberOfAnimationFrames, fish->frameOffset);
 }
 
-void RainbowFish::ShowInEditor()
+void RainbowFish::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::AddIntVar("startingframe", &startingframe, true);
-    EditorVars::PopGroup();
-}
-
-void RainbowFish::Serialize(Writer& writer)
-{
-    writer.WriteInt("startingframe", startingframe);
-}
-
-void RainbowFish::Deserialize(Reader& reader)
-{
-    startingframe = reader.ReadInt();
+    fields.Group(Key);
+    fields.Int("startingframe", &startingframe);
 }
 
 // SquidAnimator
@@ -201,10 +178,9 @@ void Squishy::Update(float dt)
     }
 }
 
-void Squishy::ShowInEditor()
+void Squishy::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::PopGroup();
+    fields.Group(Key);
 }
 
 // ShadowGrowth
@@ -237,14 +213,9 @@ void ShadowGrowth::Update(float dt)
     scale.y += ScaleFactor;
 }
 
-void ShadowGrowth::Serialize(Writer& writer)
+void ShadowGrowth::DescribeFields(FieldList& fields)
 {
-    writer.WriteFloat("ScaleFactor", ScaleFactor);
-}
-
-void ShadowGrowth::Deserialize(Reader& reader)
-{
-    ScaleFactor = reader.ReadFloat(ScaleFactor);
+    fields.Float("ScaleFactor", &ScaleFactor).SavedOnly();
 }
 
 // ColorChanger
@@ -285,10 +256,9 @@ void ColorChanger::Update(float dt)
     resetTime = FLT_MAX;
 }
 
-void ColorChanger::ShowInEditor()
+void ColorChanger::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("ColorChanger");
-    EditorVars::PopGroup();
+    fields.Group("ColorChanger");
 }
 
 Script* CreateFishAnimator()

@@ -30,9 +30,7 @@ public:
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool initialised = false;
@@ -45,9 +43,7 @@ public:
     static constexpr const char* Key = "rainbowfish";
 
     void Update(float dt) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     int32_t startingframe = 0;
@@ -74,7 +70,7 @@ public:
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     float startTime = GameClock();
@@ -89,8 +85,7 @@ public:
 
     void Update(float dt) override;
     void Initialize() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     float ScaleFactor = 1.0f / 15.0f;
@@ -102,7 +97,7 @@ public:
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     Vec3 savedColor;          // 0..255 per channel

@@ -7,7 +7,7 @@
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/DeathTimer.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"
@@ -82,10 +82,9 @@ void Dizzy::Update(float dt)
     active = false;
 }
 
-void Dizzy::ShowInEditor()
+void Dizzy::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("dizzy");
-    EditorVars::PopGroup();
+    fields.Group("dizzy");
 }
 
 void StunsOnHit::OnCollision(VornPhysics::Contact& contact)
@@ -101,11 +100,10 @@ void StunsOnHit::OnTrigger(TriggerPair& pair)
     StunIfDizzyPlayer(pair.other);
 }
 
-void StunsOnHit::ShowInEditor()
+void StunsOnHit::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("stunsonhit");
-    EditorVars::AddStringVar("Script Name", &scriptName, true);
-    EditorVars::PopGroup();
+    fields.Group("stunsonhit");
+    fields.String("Script Name", &scriptName).EditorOnly();
 }
 
 Script* CreateDizzy()

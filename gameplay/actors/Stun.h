@@ -26,7 +26,7 @@ public:
     static constexpr const char* Key = "dizzy";
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     void Stun();
@@ -48,7 +48,7 @@ public:
 
     void OnCollision(VornPhysics::Contact& contact) override;
     void OnTrigger(TriggerPair& pair) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     // Shown in the editor as "Script Name"; nothing reads it.

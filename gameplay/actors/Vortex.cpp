@@ -2,9 +2,8 @@
 #include "gameplay/actors/Vortex.h"
 
 #include "core/PlayerCount.h"
-#include "core/Serializer.h"
 #include "gameplay/players/PlayerIdentity.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/TriggerPair.h"
@@ -98,30 +97,13 @@ void Vortex::MarkExited(int32_t player)
     owner->alive = false;
 }
 
-void Vortex::Serialize(Writer& writer)
+void Vortex::DescribeFields(FieldList& fields)
 {
-    writer.WriteFloat("pulling constant", pullingConstant);
-    writer.WriteFloat("point distance", pointDistance);
-    writer.WriteInt("points given", pointsGiven);
-    writer.WriteBool("is used to exit the stage", exitsStage);
-}
-
-void Vortex::Deserialize(Reader& reader)
-{
-    pullingConstant = reader.ReadFloat(pullingConstant);
-    pointDistance = reader.ReadFloat(pointDistance);
-    pointsGiven = reader.ReadInt();
-    exitsStage = reader.ReadBool();
-}
-
-void Vortex::ShowInEditor()
-{
-    EditorVars::PushGroup(Key);
-    EditorVars::AddFloatVar("pulling constant", &pullingConstant, true);
-    EditorVars::AddFloatVar("point distance", &pointDistance, true);
-    EditorVars::AddIntVar("points given", &pointsGiven, true);
-    EditorVars::AddBoolVar("is used to exit the stage", &exitsStage);
-    EditorVars::PopGroup();
+    fields.Group(Key);
+    fields.Float("pulling constant", &pullingConstant);
+    fields.Float("point distance", &pointDistance);
+    fields.Int("points given", &pointsGiven);
+    fields.Bool("is used to exit the stage", &exitsStage);
 }
 
 Script* CreateVortex()

@@ -16,9 +16,7 @@ public:
 
     void Update(float dt) override;
     void OnTrigger(TriggerPair& pair) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     float pullingConstant = 0.001f;

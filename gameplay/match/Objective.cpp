@@ -5,6 +5,7 @@
 #include "gameplay/actors/LerpAnimators.h"
 #include "gameplay/match/SlowMotion.h"
 #include "graphics/SpriteText.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
@@ -73,6 +74,17 @@ void Objective::End()
     banner.Clear();
     started = false;
     StopSlowMotion();
+}
+
+void Objective::Serialize(Writer& writer)
+{
+    WriteObjectiveKey(writer, GetKey());
+    SaveFields(DescribedFields(*this), writer);
+}
+
+void Objective::Deserialize(Reader& reader)
+{
+    LoadFields(DescribedFields(*this), reader);
 }
 
 void WriteObjectiveKey(Writer& writer, const char* key)

@@ -10,8 +10,10 @@
 //     virtual void Update(float dt) = 0
 //     virtual void End()            base: the banner dead, not started, slow motion stopped
 //     virtual void OnTrigger / OnCollision / OnMessage    base: nothing
-//     virtual void Serialize(Writer&) = 0     first line "Objective" with the key
-//     virtual void Deserialize(Reader&) = 0   the lines after the "Objective" line
+//     virtual const char* GetKey() const = 0  the registry key, saved on the first line
+//     virtual void DescribeFields(FieldList&) the saved fields (FieldList.h); base: none
+//     virtual void Serialize(Writer&)         first line "Objective" with the key, then the fields
+//     virtual void Deserialize(Reader&)       the lines after the "Objective" line: the fields
 //     std::string bannerText; bool started; ObjectRef banner; int32_t Runtime (seconds)
 // An objective that overrides Start or End calls the base one too.
 #pragma once
@@ -21,6 +23,7 @@
 
 #include "objects/ObjectRef.h"
 
+class FieldList;
 class Message;
 class Reader;
 class Writer;
@@ -42,8 +45,10 @@ public:
     virtual void OnTrigger(TriggerPair& pair) { (void)pair; }
     virtual void OnCollision(VornPhysics::Contact& contact) { (void)contact; }
     virtual void OnMessage(Message& message) { (void)message; }
-    virtual void Serialize(Writer& writer) = 0;
-    virtual void Deserialize(Reader& reader) = 0;
+    virtual const char* GetKey() const = 0;
+    virtual void DescribeFields(FieldList& fields) { (void)fields; }
+    virtual void Serialize(Writer& writer);
+    virtual void Deserialize(Reader& reader);
 
     std::string bannerText;
     bool started = false;

@@ -9,7 +9,7 @@
 #include "gameplay/match/ObjectiveRegistry.h"
 #include "gameplay/match/SegmentManager.h"
 #include "graphics/SpriteText.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
@@ -176,14 +176,13 @@ void ObjectiveManager::OnCollision(VornPhysics::Contact& contact)
     }
 }
 
-void ObjectiveManager::ShowInEditor()
+void ObjectiveManager::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("ObjectiveManager");
-    EditorVars::AddIntVar("Sections", &Sections, true);
-    EditorVars::AddFloatVar("SectionTime", &SectionTime, false);
-    EditorVars::AddStringVar("ObjectiveName", &ObjectiveName, true);
-    EditorVars::AddButton("Add Objective", PressAddObjective, nullptr, "Add above objective");
-    EditorVars::PopGroup();
+    fields.Group("ObjectiveManager");
+    fields.Int("Sections", &Sections).EditorOnly();
+    fields.Float("SectionTime", &SectionTime).EditorOnly().ReadOnly();
+    fields.String("ObjectiveName", &ObjectiveName).EditorOnly();
+    fields.Button("Add Objective", PressAddObjective, nullptr).Label("Add above objective");
 }
 
 void ObjectiveManager::Serialize(Writer& writer)

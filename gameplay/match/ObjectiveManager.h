@@ -36,7 +36,9 @@ public:
     void OnMessage(Message& message) override;
     void OnTrigger(TriggerPair& pair) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    // The bar's entries; none of them is saved.
+    void DescribeFields(FieldList& fields) override;
+    // Written by hand: a count followed by each objective's lines and an end line.
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;
     const char* GetName() const override { return Key; }

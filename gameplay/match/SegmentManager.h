@@ -44,6 +44,8 @@ public:
     static constexpr const char* Key = "SegmentManager";
 
     void Update(float dt) override;
+    // Written by hand: a count followed by the segments' lines and an end
+    // line; the bar has a group and buttons per segment.
     void ShowInEditor() override;
     void Serialize(Writer& writer) override;
     void Deserialize(Reader& reader) override;

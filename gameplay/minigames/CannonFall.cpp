@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "gameplay/actors/SpriteAnimators.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ScriptBox.h"
@@ -119,21 +119,12 @@ void CannonFall::End()
     Objective::End();
 }
 
-void CannonFall::Serialize(Writer& writer)
+void CannonFall::DescribeFields(FieldList& fields)
 {
-    WriteObjectiveKey(writer, Key);
-    writer.WriteFloat("Rate", Rate);
-    writer.WriteFloat("RateVariation", RateVariation);
-    writer.WriteFloat("Speed", Speed);
-    writer.WriteFloat("speedVariation", speedVariation);
-}
-
-void CannonFall::Deserialize(Reader& reader)
-{
-    Rate = reader.ReadFloat(Rate);
-    RateVariation = reader.ReadFloat(RateVariation);
-    Speed = reader.ReadFloat(Speed);
-    speedVariation = reader.ReadFloat(speedVariation);
+    fields.Float("Rate", &Rate);
+    fields.Float("RateVariation", &RateVariation);
+    fields.Float("Speed", &Speed);
+    fields.Float("speedVariation", &speedVariation);
 }
 
 Objective* CreateCannonFall()

@@ -34,8 +34,8 @@ public:
 
     void Update(float dt) override;
     void End() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    const char* GetKey() const override { return Key; }
+    void DescribeFields(FieldList& fields) override;
 
     void SpawnCannonball();
 

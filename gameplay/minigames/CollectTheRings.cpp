@@ -179,11 +179,6 @@ void CollectTheRings::End()
     }
 }
 
-void CollectTheRings::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateCollectTheRings()
 {
     return new CollectTheRings();

@@ -113,11 +113,6 @@ void GetTheCrown::End()
     Objective::End();
 }
 
-void GetTheCrown::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateGetTheCrown()
 {
     return new GetTheCrown();

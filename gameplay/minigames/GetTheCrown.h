@@ -21,8 +21,7 @@ public:
     void Update(float dt) override;
     void End() override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 
     // Places the crown one unit above player i; nothing for no player.
     void MoveCrownToHolder(int32_t index) const;

@@ -11,8 +11,7 @@ public:
     HitObjects();
 
     void Update(float dt) override { (void)dt; }
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 };
 
 Objective* CreateHitObjects();

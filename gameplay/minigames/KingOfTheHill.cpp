@@ -161,11 +161,6 @@ void KingOfTheHill::End()
     hill.Clear();
 }
 
-void KingOfTheHill::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateKingOfTheHill()
 {
     return new KingOfTheHill();

@@ -23,8 +23,7 @@ public:
     void End() override;
     void OnTrigger(TriggerPair& pair) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 
     ObjectRef hill;
     float awardClock;

@@ -94,11 +94,6 @@ void LordOfTheBeachBall::End()
     Objective::End();
 }
 
-void LordOfTheBeachBall::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateLordOfTheBeachBall()
 {
     return new LordOfTheBeachBall();

@@ -20,8 +20,7 @@ public:
     void Update(float dt) override;
     void End() override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 
     // The owner becomes the index; players 1-4 also recolour the ball.
     void SetBallColour(int32_t index);

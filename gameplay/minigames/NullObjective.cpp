@@ -1,20 +1,14 @@
 // The empty section.
 #include "gameplay/minigames/NullObjective.h"
 
-#include "core/Serializer.h"
+#include "objects/FieldList.h"
 
 NullObjective::NullObjective() : Objective("", 10)
 {}
 
-void NullObjective::Serialize(Writer& writer)
+void NullObjective::DescribeFields(FieldList& fields)
 {
-    WriteObjectiveKey(writer, Key);
-    writer.WriteInt("Runtime", Runtime);
-}
-
-void NullObjective::Deserialize(Reader& reader)
-{
-    Runtime = reader.ReadInt();
+    fields.Int("Runtime", &Runtime);
 }
 
 Objective* CreateNullObjective()

@@ -14,8 +14,8 @@ public:
     void Start() override {}
     void Update(float dt) override { (void)dt; }
     void End() override {}
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    const char* GetKey() const override { return Key; }
+    void DescribeFields(FieldList& fields) override;
 };
 
 Objective* CreateNullObjective();

@@ -109,11 +109,6 @@ void OctoMiners::End()
     Objective::End();
 }
 
-void OctoMiners::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateOctoMiners()
 {
     return new OctoMiners();

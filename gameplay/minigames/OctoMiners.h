@@ -20,8 +20,7 @@ public:
     void Start() override;
     void Update(float dt) override;
     void End() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 
     float startTime = 0.0f;
     bool opened = false;

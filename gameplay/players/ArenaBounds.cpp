@@ -3,7 +3,7 @@
 
 #include "core/PlayerCount.h"
 #include "gameplay/players/PlayerIdentity.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
@@ -27,10 +27,9 @@ void VelocityCap::Update(float dt)
         body->velocity = body->velocity * (SpeedCap / speed);
 }
 
-void VelocityCap::ShowInEditor()
+void VelocityCap::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("VelocityCap");
-    EditorVars::PopGroup();
+    fields.Group("VelocityCap");
 }
 
 Vec3 PrisonRespawnPoint(const std::string& name)
@@ -63,16 +62,10 @@ void PrisonScript::Update(float dt)
         body->velocity = Vec3();
 }
 
-void PrisonScript::Serialize(Writer& writer)
+void PrisonScript::DescribeFields(FieldList& fields)
 {
-    corner.Serialize(writer);
-    size.Serialize(writer);
-}
-
-void PrisonScript::Deserialize(Reader& reader)
-{
-    corner.Deserialize(reader);
-    size.Deserialize(reader);
+    fields.Vec3Block("corner", &corner).SavedOnly();
+    fields.Vec3Block("size", &size).SavedOnly();
 }
 
 Script* CreateVelocityCap()

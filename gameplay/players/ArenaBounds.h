@@ -27,7 +27,7 @@ public:
     static constexpr const char* Key = "VelocityCap";
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     // Set at the first update; nothing reads it.
@@ -41,8 +41,7 @@ public:
     explicit PrisonScript(const Vec3& corner = Vec3(-16.0f, 11.0f, 1.0f), const Vec3& size = Vec3(32.0f, 22.0f, 1.0f));
 
     void Update(float dt) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     // Top-left corner of the arena box and its width and height (z plays no part).

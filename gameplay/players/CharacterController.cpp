@@ -7,11 +7,11 @@
 #include "core/Input.h"
 #include "core/PlayerCount.h"
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "gameplay/players/DemoMode.h"
 #include "gameplay/players/ForceMessages.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "graphics/Sprite.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
@@ -367,22 +367,13 @@ void CharacterController::OnMessage(Message& message)
     }
 }
 
-void CharacterController::Serialize(Writer& writer)
+void CharacterController::DescribeFields(FieldList& fields)
 {
-    writer.WriteString("ScoreID", ScoreID);
-    writer.WriteString("CurrencyID", CurrencyID);
-    writer.WriteBool("AutoPlay", AutoPlay);
-    writer.WriteInt("Controller", Controller);
-    writer.WriteBool("Charge", Charge);
-}
-
-void CharacterController::Deserialize(Reader& reader)
-{
-    ScoreID = reader.ReadString();
-    CurrencyID = reader.ReadString();
-    AutoPlay = reader.ReadBool();
-    Controller = reader.ReadInt();
-    Charge = reader.ReadBool();
+    fields.String("ScoreID", &ScoreID).SavedOnly();
+    fields.String("CurrencyID", &CurrencyID).SavedOnly();
+    fields.Bool("AutoPlay", &AutoPlay).SavedOnly();
+    fields.Int("Controller", &Controller).SavedOnly();
+    fields.Bool("Charge", &Charge).SavedOnly();
 }
 
 Script* CreateCharacterController()

@@ -41,8 +41,7 @@ public:
     void OnMessage(Message& message) override;
     void OnTrigger(TriggerPair& pair) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     void Launch(const Vec3& velocity);

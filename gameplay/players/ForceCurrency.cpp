@@ -1,9 +1,9 @@
 // The force meter.
 #include "gameplay/players/ForceCurrency.h"
 
-#include "core/Serializer.h"
 #include "gameplay/players/ForceMessages.h"
 #include "graphics/Sprite.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/Transform.h"
@@ -104,20 +104,12 @@ void ForceCurrency::OnMessage(Message& message)
     }
 }
 
-void ForceCurrency::Serialize(Writer& writer)
+void ForceCurrency::DescribeFields(FieldList& fields)
 {
-    writer.WriteInt("Team", Team);
-    writer.WriteInt("Max", Max);
-    writer.WriteFloat("ResetSpeed", ResetSpeed);
-    writer.WriteBool("ChargeRules", ChargeRules);
-}
-
-void ForceCurrency::Deserialize(Reader& reader)
-{
-    Team = reader.ReadInt();
-    Max = reader.ReadInt();
-    ResetSpeed = reader.ReadFloat(ResetSpeed);
-    ChargeRules = reader.ReadBool();
+    fields.Int("Team", &Team).SavedOnly();
+    fields.Int("Max", &Max).SavedOnly();
+    fields.Float("ResetSpeed", &ResetSpeed).SavedOnly();
+    fields.Bool("ChargeRules", &ChargeRules).SavedOnly();
 }
 
 Script* CreateForceCurrency()

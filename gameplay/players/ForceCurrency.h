@@ -27,8 +27,7 @@ public:
     void Update(float dt) override;
     void Initialize() override;
     void OnMessage(Message& message) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     std::string target;

@@ -3,7 +3,7 @@
 
 #include "audio/Audio.h"
 #include "gameplay/players/PlayerIdentity.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "physics/Contact.h"
 #include "physics/RigidBody.h"
@@ -52,10 +52,9 @@ void PlayPlayerAudioScript::OnCollision(VornPhysics::Contact& contact)
         PlaySound(sound, SoundKindEffect);
 }
 
-void PlayPlayerAudioScript::ShowInEditor()
+void PlayPlayerAudioScript::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("PlayPlayerAudioScript");
-    EditorVars::PopGroup();
+    fields.Group("PlayPlayerAudioScript");
 }
 
 Script* CreatePlayPlayerAudioScript()

@@ -25,7 +25,7 @@ public:
     static constexpr const char* Key = "ppa";
 
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 };
 

@@ -1,9 +1,8 @@
 // DeathTimer: ends its object after a lifetime in game seconds.
 #include "gameplay/scoring/DeathTimer.h"
 
-#include "core/Serializer.h"
 #include "gameplay/scoring/GivePoints.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 
 DeathTimer::DeathTimer(float endTime_) : endTime(endTime_)
@@ -24,22 +23,11 @@ void DeathTimer::Update(float dt)
     owner->alive = false;
 }
 
-void DeathTimer::ShowInEditor()
+void DeathTimer::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup(Key);
-    EditorVars::AddFloatVar("timer", &timer, true);
-    EditorVars::AddFloatVar("end time", &endTime, true);
-    EditorVars::PopGroup();
-}
-
-void DeathTimer::Serialize(Writer& writer)
-{
-    writer.WriteFloat("Time", endTime);
-}
-
-void DeathTimer::Deserialize(Reader& reader)
-{
-    endTime = reader.ReadFloat(endTime);
+    fields.Group(Key);
+    fields.Float("timer", &timer).EditorOnly();
+    fields.Float("Time", &endTime).Label("end time");
 }
 
 Script* CreateDeathTimer()

@@ -17,9 +17,7 @@ public:
     explicit DeathTimer(float endTime);
 
     void Update(float dt) override;
-    void ShowInEditor() override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
+    void DescribeFields(FieldList& fields) override;
     static constexpr const char* Key = "DeathTimer";
     const char* GetName() const override { return Key; }
 

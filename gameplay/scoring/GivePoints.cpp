@@ -7,11 +7,10 @@
 #include "audio/Audio.h"
 #include "core/GameTime.h"
 #include "core/Random.h"
-#include "core/Serializer.h"
 #include "gameplay/players/CharacterController.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/PayPoints.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "physics/Collider.h"
 #include "physics/Contact.h"
@@ -112,27 +111,10 @@ void GivePoints::Update(float dt)
         owner->alive = false;
 }
 
-void GivePoints::Serialize(Writer& writer)
+void GivePoints::DescribeFields(FieldList& fields)
 {
-    writer.BeginComponent(Name);
-    writer.WriteInt("PointsGiven", PointsGiven);
-    writer.WriteInt("Hits To Break", hitsToBreak);
-    writer.WriteBool("Is Treasure Chest", isTreasureChest);
-    writer.EndBlock();
-}
-
-void GivePoints::Deserialize(Reader& reader)
-{
-    PointsGiven = reader.ReadInt();
-    hitsToBreak = reader.ReadInt();
-    isTreasureChest = reader.ReadBool();
-}
-
-void GivePoints::ShowInEditor()
-{
-    EditorVars::PushGroup(Name);
-    EditorVars::AddIntVar("Points Given", &PointsGiven, true);
-    EditorVars::AddIntVar("Hits To Break", &hitsToBreak, true);
-    EditorVars::AddBoolVar("Is Treasure Chest", &isTreasureChest);
-    EditorVars::PopGroup();
+    fields.Group(Name);
+    fields.Int("PointsGiven", &PointsGiven).Label("Points Given");
+    fields.Int("Hits To Break", &hitsToBreak);
+    fields.Bool("Is Treasure Chest", &isTreasureChest);
 }

@@ -34,9 +34,7 @@ public:
     explicit GivePoints(int32_t points = 1, bool treasureChest = false, int32_t hitsToBreak = 0);
 
     void Update(float dt) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     void OnCollision(VornPhysics::Contact& contact) override;
     const char* GetName() const { return Name; }
 

@@ -6,7 +6,7 @@
 #include "core/PlayerCount.h"
 #include "gameplay/scoring/ScoreScript.h"
 #include "gameplay/scoring/ScoreTexts.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/Message.h"
 #include "objects/ObjectManager.h"
@@ -107,11 +107,10 @@ void PointMovment::Update(float dt)
     }
 }
 
-void PointMovment::ShowInEditor()
+void PointMovment::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("pointmovment");
-    EditorVars::AddFloatVar("state duration", &stateDuration, true);
-    EditorVars::PopGroup();
+    fields.Group("pointmovment");
+    fields.Float("state duration", &stateDuration).EditorOnly();
 }
 
 Script* CreatePointMovment()

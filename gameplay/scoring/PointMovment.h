@@ -28,7 +28,7 @@ public:
     ~PointMovment() override;
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     ObjectRef target;

@@ -21,5 +21,5 @@ const ScriptEntry ScoringScripts[] = {
 void RegisterScoringTypes()
 {
     RegisterScripts(ScoringScripts);
-    RegisterComponentCreator(GivePoints::Name, CreateGivePoints);
+    RegisterComponentCreator(ComponentType::GivePoints, CreateGivePoints);
 }

@@ -8,7 +8,7 @@
 #include "gameplay/minigames/whale/WhaleParts.h"
 #include "gameplay/scoring/GivePoints.h"
 #include "graphics/Sprite.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -100,11 +100,6 @@ void WhaleBoss::OnCollision(VornPhysics::Contact& contact)
         other->alive = false;
 }
 
-void WhaleBoss::Serialize(Writer& writer)
-{
-    WriteObjectiveKey(writer, Key);
-}
-
 Objective* CreateWhaleBoss()
 {
     return new WhaleBoss();
@@ -121,10 +116,9 @@ void MakeAWhale::Update(float dt)
     built = true;
 }
 
-void MakeAWhale::ShowInEditor()
+void MakeAWhale::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("makeawhale");
-    EditorVars::PopGroup();
+    fields.Group("makeawhale");
 }
 
 Script* CreateMakeAWhale()

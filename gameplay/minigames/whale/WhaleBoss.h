@@ -36,8 +36,7 @@ public:
     void Start() override;
     void Update(float dt) override { (void)dt; }
     void OnCollision(VornPhysics::Contact& contact) override;
-    void Serialize(Writer& writer) override;
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return Key; }
 };
 
 Objective* CreateWhaleBoss();
@@ -47,7 +46,7 @@ public:
     static constexpr const char* Key = "makeawhale";
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool built = false;

@@ -12,7 +12,7 @@
 #include "gameplay/players/PlayPlayerAudioScript.h"
 #include "gameplay/players/PlayerIdentity.h"
 #include "gameplay/scoring/PayPoints.h"
-#include "objects/EditorVars.h"
+#include "objects/FieldList.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -55,10 +55,9 @@ void BossHealth::TakeHit(VornPhysics::Contact& contact)
         pathing->stopFlag = true;
 }
 
-void BossHealth::ShowInEditor()
+void BossHealth::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("BossHealth");
-    EditorVars::PopGroup();
+    fields.Group("BossHealth");
 }
 
 void BarnacleLogic::Update(float dt)
@@ -103,10 +102,9 @@ void BarnacleLogic::OnCollision(VornPhysics::Contact& contact)
     }
 }
 
-void BarnacleLogic::ShowInEditor()
+void BarnacleLogic::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("barnaclelogic");
-    EditorVars::PopGroup();
+    fields.Group("barnaclelogic");
 }
 
 Fountain::Fountain()
@@ -152,11 +150,10 @@ void Fountain::SprayCannonball()
         body->velocity = d * speed;
 }
 
-void Fountain::ShowInEditor()
+void Fountain::DescribeFields(FieldList& fields)
 {
-    EditorVars::PushGroup("fountain");
-    EditorVars::AddBoolVar("MadeItToTheEditor", &Fountains.enabled);
-    EditorVars::PopGroup();
+    fields.Group("fountain");
+    fields.Bool("MadeItToTheEditor", &Fountains.enabled).EditorOnly();
 }
 
 bool FountainsEnabled()

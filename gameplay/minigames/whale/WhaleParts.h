@@ -42,7 +42,7 @@ public:
     static constexpr const char* Key = "bosshealth";
 
     void TakeHit(VornPhysics::Contact& contact);
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     int32_t health = BossStartHealth;
@@ -54,7 +54,7 @@ public:
 
     void Update(float dt) override;
     void OnCollision(VornPhysics::Contact& contact) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     bool firstUpdate = false;
@@ -71,7 +71,7 @@ public:
     Fountain();
 
     void Update(float dt) override;
-    void ShowInEditor() override;
+    void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
     void SprayCannonball();

@@ -43,8 +43,7 @@ public:
         }
     }
     void OnMessage(Message& message) override { log_.push_back(name_ + ".Message " + message.GetName()); }
-    void Serialize(Writer& writer) override { WriteObjectiveKey(writer, "rec"); }
-    void Deserialize(Reader& reader) override { (void)reader; }
+    const char* GetKey() const override { return "rec"; }
 
     int updates = 0;
     int endAfter = 0;
