@@ -633,7 +633,12 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
 {
     const uint32_t ia = leaf.index[i];
 #if defined(__SSE2__)
-    if (scene.bigSlot[ia] >= 0) {
+    // Only boxes are wide or have a frame, and they have a NaN radius: a row
+    // with a radius is a sphere and reads nothing more of the scene. (A
+    // sphere whose radius is NaN reads the scene's -1 and null, and its
+    // SpheresApart would turn nothing away, as no test does here.)
+    const bool sphere = !std::isnan(leaf.radius[i]);
+    if (!sphere && scene.bigSlot[ia] >= 0) {
         CollideWideBoxRow<Counting>(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
         return;
     }
@@ -645,8 +650,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
     const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
     const __m128i g4 = _mm_set1_epi32(static_cast<int>(groupMask));
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const uint8_t kind = scene.kind[ia];
-    const BoxFrame* frame = scene.quickFrames[ia];
+    const BoxFrame* frame = sphere ? nullptr : scene.quickFrames[ia];
     BoxClearTerms box;  // read only when the row has a frame
     if (frame != nullptr) {
         box = MakeBoxClearTerms(*frame);
@@ -682,7 +686,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         __m128 away = _mm_setzero_ps();
         if (frame != nullptr) {
             away = SpheresClearOfBox(box, xb, yb, zb, radiusB, CentreSize(xb, yb, zb, magnitude), magnitude);
-        } else if (kind == ShapeSphere) {
+        } else if (sphere) {
             away = SpheresApart(dx, dy, dz, radius4, radiusB);
         }
         for (uint32_t bits = kept & ~static_cast<uint32_t>(_mm_movemask_ps(away)); bits != 0; bits &= bits - 1) {
@@ -858,7 +862,8 @@ void RunStagedLeaf(const DetectionScene& scene, const StagedLeaf& staged, const 
     }
     const LocalLeaf& leaf = staged.lanes;
     for (size_t i = staged.firstRow; i + 1 < staged.count; ++i) {
-        const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+        // The lane's group bit is 1 << group.
+        const uint32_t groupMask = scene.groupMasks[__builtin_ctz(leaf.groupBit[i])];
         if (counting) {
             CollideRow<true>(scene, leaf, i, staged.count, groupMask, counts);
         } else {
