@@ -634,9 +634,10 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
     const uint32_t ia = leaf.index[i];
 #if defined(__SSE2__)
     // Only boxes are wide or have a frame, and they have a NaN radius: a row
-    // with a radius is a sphere and reads nothing more of the scene. (A
-    // sphere whose radius is NaN reads the scene's -1 and null, and its
-    // SpheresApart would turn nothing away, as no test does here.)
+    // with a radius is a sphere and reads nothing more of the scene. A
+    // sphere whose radius is NaN takes the other path, where it is neither
+    // wide nor framed and nothing is turned away, as its SpheresApart (NaN
+    // radii) would turn nothing away.
     const bool sphere = !std::isnan(leaf.radius[i]);
     if (!sphere && scene.bigSlot[ia] >= 0) {
         CollideWideBoxRow<Counting>(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
