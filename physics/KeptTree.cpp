@@ -175,9 +175,8 @@ bool KeptTree::Update(const DetectionScene& scene, const QuadTreeBounds& root, S
     }
     touched_.clear();
     for (const uint32_t row : moved_) {
-        PlaceRow(row, placed_[row], false);
+        Move(0, row, placed_[row], scene.bounds[row], 0, 0);
         placed_[row] = scene.bounds[row];
-        PlaceRow(row, placed_[row], true);
     }
     // Nodes whose size now goes against the split rule: a leaf is split, a
     // split node made a leaf (taking in the leaves below it).
@@ -255,11 +254,6 @@ void KeptTree::CentreOf(uint32_t node, float& halfX, float& halfY, Vec3& centre)
     centre = Vec3{n.centreX, n.centreY, 0.0f};
 }
 
-void KeptTree::PlaceRow(uint32_t row, const ReachBounds& bounds, bool add)
-{
-    Place(0, row, bounds, 0, add);
-}
-
 // The row's copies below node, as the split makes them: added to or taken
 // from the leaves, counted in every node on the way.
 void KeptTree::Place(uint32_t node, uint32_t row, const ReachBounds& bounds, uint32_t mask, bool add)
@@ -268,28 +262,68 @@ void KeptTree::Place(uint32_t node, uint32_t row, const ReachBounds& bounds, uin
     const uint32_t reached = QuadrantsReached(bounds, parent.centreX, parent.centreY);
     const uint32_t shift = static_cast<uint32_t>(4 * parent.depth);
     for (uint32_t k = 0; k < 4; ++k) {
-        if ((reached & (1u << k)) == 0) {
+        if ((reached & (1u << k)) != 0) {
+            PlaceChild(Child(node, k), row, bounds, mask | ((reached & ((1u << k) - 1u)) << shift), add);
+        }
+    }
+}
+
+// The row's copy with this mask in child (a node it reaches), and below.
+void KeptTree::PlaceChild(uint32_t child, uint32_t row, const ReachBounds& bounds, uint32_t mask, bool add)
+{
+    Node& c = nodes_[child];
+    c.size = add ? c.size + 1 : c.size - 1;
+    if (!c.touched) {
+        c.touched = true;
+        touched_.push_back(child);
+    }
+    if (c.split) {
+        Place(child, row, bounds, mask, add);
+        return;
+    }
+    const auto at = std::lower_bound(c.items.begin(), c.items.end(), row,
+                                     [](const LeafItem& item, uint32_t r) { return item.index < r; });
+    if (add) {
+        c.items.insert(at, LeafItem{row, mask});
+    } else {
+        c.items.erase(at);
+    }
+}
+
+// The row's copies below node taken from where the old sides put them to
+// where the new ones do: the same lists as taking them out and putting them
+// back, but a leaf the row stays in only has its copy's mask rewritten, and
+// a node it stays in keeps its size.
+void KeptTree::Move(uint32_t node, uint32_t row, const ReachBounds& from, const ReachBounds& to, uint32_t fromMask,
+                    uint32_t toMask)
+{
+    const Node& parent = nodes_[node];
+    const uint32_t reachedFrom = QuadrantsReached(from, parent.centreX, parent.centreY);
+    const uint32_t reachedTo = QuadrantsReached(to, parent.centreX, parent.centreY);
+    const uint32_t shift = static_cast<uint32_t>(4 * parent.depth);
+    for (uint32_t k = 0; k < 4; ++k) {
+        const uint32_t bit = 1u << k;
+        const uint32_t child = Child(node, k);
+        const uint32_t lower = bit - 1u;
+        const uint32_t childFrom = fromMask | ((reachedFrom & lower) << shift);
+        const uint32_t childTo = toMask | ((reachedTo & lower) << shift);
+        if ((reachedFrom & reachedTo & bit) == 0) {
+            if ((reachedFrom & bit) != 0) {
+                PlaceChild(child, row, from, childFrom, false);
+            }
+            if ((reachedTo & bit) != 0) {
+                PlaceChild(child, row, to, childTo, true);
+            }
             continue;
         }
-        const uint32_t child = Child(node, k);
-        const uint32_t childMask = mask | ((reached & ((1u << k) - 1u)) << shift);
         Node& c = nodes_[child];
-        c.size = add ? c.size + 1 : c.size - 1;
-        if (!c.touched) {
-            c.touched = true;
-            touched_.push_back(child);
-        }
         if (c.split) {
-            Place(child, row, bounds, childMask, add);
+            Move(child, row, from, to, childFrom, childTo);
             continue;
         }
         const auto at = std::lower_bound(c.items.begin(), c.items.end(), row,
                                          [](const LeafItem& item, uint32_t r) { return item.index < r; });
-        if (add) {
-            c.items.insert(at, LeafItem{row, childMask});
-        } else {
-            c.items.erase(at);
-        }
+        at->mask = childTo;
     }
 }
 

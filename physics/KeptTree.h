@@ -67,8 +67,10 @@ private:
     };
 
     void MakeNodes(const QuadTreeBounds& root);
-    void PlaceRow(uint32_t row, const ReachBounds& bounds, bool add);
     void Place(uint32_t node, uint32_t row, const ReachBounds& bounds, uint32_t mask, bool add);
+    void PlaceChild(uint32_t child, uint32_t row, const ReachBounds& bounds, uint32_t mask, bool add);
+    void Move(uint32_t node, uint32_t row, const ReachBounds& from, const ReachBounds& to, uint32_t fromMask,
+              uint32_t toMask);
     void KeepSpans(uint32_t row, const ReachBounds& bounds);
     bool InTree(uint32_t node) const;
     void Join(uint32_t node);

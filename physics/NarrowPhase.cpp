@@ -633,7 +633,13 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
 {
     const uint32_t ia = leaf.index[i];
 #if defined(__SSE2__)
-    if (scene.bigSlot[ia] >= 0) {
+    // Only boxes are wide or have a frame, and they have a NaN radius: a row
+    // with a radius is a sphere and reads nothing more of the scene. A
+    // sphere whose radius is NaN takes the other path, where it is neither
+    // wide nor framed and nothing is turned away, as its SpheresApart (NaN
+    // radii) would turn nothing away.
+    const bool sphere = !std::isnan(leaf.radius[i]);
+    if (!sphere && scene.bigSlot[ia] >= 0) {
         CollideWideBoxRow<Counting>(scene, leaf, i, count, 1u << scene.bigSlot[ia], counts);
         return;
     }
@@ -645,8 +651,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
     const __m128i m4 = _mm_set1_epi32(static_cast<int>(leaf.mask[i]));
     const __m128i g4 = _mm_set1_epi32(static_cast<int>(groupMask));
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const uint8_t kind = scene.kind[ia];
-    const BoxFrame* frame = scene.quickFrames[ia];
+    const BoxFrame* frame = sphere ? nullptr : scene.quickFrames[ia];
     BoxClearTerms box;  // read only when the row has a frame
     if (frame != nullptr) {
         box = MakeBoxClearTerms(*frame);
@@ -682,7 +687,7 @@ void CollideRow(const DetectionScene& scene, const LocalLeaf& leaf, size_t i, si
         __m128 away = _mm_setzero_ps();
         if (frame != nullptr) {
             away = SpheresClearOfBox(box, xb, yb, zb, radiusB, CentreSize(xb, yb, zb, magnitude), magnitude);
-        } else if (kind == ShapeSphere) {
+        } else if (sphere) {
             away = SpheresApart(dx, dy, dz, radius4, radiusB);
         }
         for (uint32_t bits = kept & ~static_cast<uint32_t>(_mm_movemask_ps(away)); bits != 0; bits &= bits - 1) {
@@ -728,37 +733,47 @@ struct StagedLeaf {
     bool empty = false;  // no row finds anything
 };
 
-void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, StagedLeaf& staged)
+// The scene's rows of a leaf's items into the leaf's arrays, and the items'
+// masks beside them. Only copied, never computed: four rows at a time are
+// read as two groups of four fields and turned into four lanes of each
+// field (the lanes past the end are the next items' or stale, never read).
+void CopyLeafRows(const DetectionScene& scene, const LeafItem* items, size_t count, LocalLeaf& leaf)
 {
-    staged.items = items;
-    staged.count = count;
-    staged.local = count <= LocalLeafSize;
-    staged.firstRow = 0;
-    staged.empty = false;
-    if (!staged.local) {
-        return;
-    }
-    // The lanes past the leaf's end are read but never counted or kept, so
-    // what they hold does not matter.
-    LocalLeaf& leaf = staged.lanes;
-    // Wide boxes at the head of the leaf: their own rows read only the
-    // masks, pair bits and rows of the lanes, and the rows after them read
-    // later lanes only, so their other lanes are never read.
-    size_t head = 0;
-    if (!counting) {
-        while (head < count && scene.bigSlot[items[head].index] >= 0) {
-            ++head;
+#if defined(__SSE2__)
+    static_assert(sizeof(LeafRow) == 32 && offsetof(LeafRow, radius) == 16);
+    __m128i anyKept = _mm_setzero_si128();
+    const LeafRow* rows = scene.leafRows.data();
+    for (size_t n = 0; n < count; n += 4) {
+        const size_t lanes = count - n < 4 ? count - n : 4;
+        __m128 front[4];  // x, y, z, reach
+        __m128 back[4];   // radius, groupBit, bigKept, index
+        for (size_t lane = 0; lane < 4; ++lane) {
+            // A missing lane repeats the last row.
+            const auto* row = reinterpret_cast<const float*>(rows + items[n + (lane < lanes ? lane : lanes - 1)].index);
+            front[lane] = _mm_load_ps(row);
+            back[lane] = _mm_load_ps(row + 4);
+        }
+        _MM_TRANSPOSE4_PS(front[0], front[1], front[2], front[3]);
+        _MM_TRANSPOSE4_PS(back[0], back[1], back[2], back[3]);
+        _mm_storeu_ps(leaf.x + n, front[0]);
+        _mm_storeu_ps(leaf.y + n, front[1]);
+        _mm_storeu_ps(leaf.z + n, front[2]);
+        _mm_storeu_ps(leaf.r + n, front[3]);
+        _mm_storeu_ps(leaf.radius + n, back[0]);
+        _mm_storeu_ps(reinterpret_cast<float*>(leaf.groupBit + n), back[1]);
+        _mm_storeu_ps(reinterpret_cast<float*>(leaf.bigKept + n), back[2]);
+        _mm_storeu_ps(reinterpret_cast<float*>(leaf.index + n), back[3]);
+        anyKept = _mm_or_si128(anyKept, _mm_castps_si128(back[2]));
+        for (size_t lane = 0; lane < lanes; ++lane) {
+            leaf.mask[n + lane] = items[n + lane].mask;
         }
     }
+    anyKept = _mm_or_si128(anyKept, _mm_shuffle_epi32(anyKept, _MM_SHUFFLE(1, 0, 3, 2)));
+    anyKept = _mm_or_si128(anyKept, _mm_shuffle_epi32(anyKept, _MM_SHUFFLE(2, 3, 0, 1)));
+    leaf.anyKept = static_cast<uint32_t>(_mm_cvtsi128_si32(anyKept));
+#else
     uint32_t anyKept = 0;
-    for (size_t n = 0; n < head; ++n) {
-        const LeafRow& row = scene.leafRows[items[n].index];
-        leaf.mask[n] = items[n].mask;
-        leaf.index[n] = row.index;
-        leaf.bigKept[n] = row.bigKept;
-        anyKept |= row.bigKept;
-    }
-    for (size_t n = head; n < count; ++n) {
+    for (size_t n = 0; n < count; ++n) {
         const LeafRow& row = scene.leafRows[items[n].index];
         leaf.x[n] = row.x;
         leaf.y[n] = row.y;
@@ -772,8 +787,33 @@ void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count,
         anyKept |= row.bigKept;
     }
     leaf.anyKept = anyKept;
+#endif
+}
+
+void StageLeaf(const DetectionScene& scene, const LeafItem* items, size_t count, StagedLeaf& staged)
+{
+    staged.items = items;
+    staged.count = count;
+    staged.local = count <= LocalLeafSize;
+    staged.firstRow = 0;
+    staged.empty = false;
+    if (!staged.local) {
+        return;
+    }
+    // The lanes past the leaf's end are read but never counted or kept, so
+    // what they hold does not matter.
+    LocalLeaf& leaf = staged.lanes;
+    // Wide boxes at the head of the leaf: their rows find nothing when no
+    // entry of the leaf is kept with any of them.
+    size_t head = 0;
+    if (!counting) {
+        while (head < count && scene.bigSlot[items[head].index] >= 0) {
+            ++head;
+        }
+    }
+    CopyLeafRows(scene, items, count, leaf);
     // Rows of the head's wide boxes find nothing when none is kept.
-    staged.firstRow = anyKept == 0 ? head : 0;
+    staged.firstRow = leaf.anyKept == 0 ? head : 0;
     staged.empty = staged.firstRow + 1 >= count;
     if (counting) {
         for (size_t n = 0; n < count; ++n) {
@@ -823,7 +863,8 @@ void RunStagedLeaf(const DetectionScene& scene, const StagedLeaf& staged, const 
     }
     const LocalLeaf& leaf = staged.lanes;
     for (size_t i = staged.firstRow; i + 1 < staged.count; ++i) {
-        const uint32_t groupMask = scene.groupMasks[scene.group[leaf.index[i]]];
+        // The lane's group bit is 1 << group.
+        const uint32_t groupMask = scene.groupMasks[__builtin_ctz(leaf.groupBit[i])];
         if (counting) {
             CollideRow<true>(scene, leaf, i, staged.count, groupMask, counts);
         } else {
