@@ -70,6 +70,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Assert.h"
+
 class Component;
 class GameObject;
 
@@ -103,7 +105,11 @@ public:
     void UpdatePermanentObjects(float dt);
 
     void Hold() { ++holdDepth_; }
-    void Release() { --holdDepth_; }
+    void Release()
+    {
+        BRINEWHIRL_ASSERT(holdDepth_ > 0);
+        --holdDepth_;
+    }
     bool IsHeld() const { return holdDepth_ > 0 || sweeping_; }
     void RetireComponent(Component* component);
     void FreeRetiredComponentsOf(const GameObject* object);
