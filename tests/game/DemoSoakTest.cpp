@@ -10,17 +10,14 @@
 #include "gameplay/match/Arena.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "support/TempDirHelper.h"
+#include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes the program holds on the heap, by AddressSanitizer's allocator.
@@ -72,17 +69,9 @@ struct Restart {
 
 TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
 {
-    const fs::path previous = fs::current_path();
-    TestTempDir scratch;
-    fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-    fs::current_path(scratch.Path());
-
-    InitObjectSystem();
-    AudioInit();
-    RegisterSoundEvents();
+    const ScratchDataFolder data;
     SeedRandom(10);
-    System::fpsCap = 0;
-    CreateBackground();
+    StartHeadlessGame();
     DemoMode = true;
     RestartGame();
 
@@ -134,7 +123,6 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
         EXPECT_LT(matchPeaks[i].heldKb, matchPeaks[0].heldKb + AllowedPeakGrowthKb)
             << "a step in match " << i << " at frame " << matchPeaks[i].frame;
     }
-    fs::current_path(previous);
 }
 
 }  // namespace
