@@ -11,12 +11,12 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "support/HeadlessGame.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,13 +36,7 @@ long HeldKilobytes()
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    FILE* file = std::fopen("/proc/self/statm", "r");
-    if (file == nullptr)
-        return 0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-    std::fclose(file);
-    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    return ResidentKilobytes();
 #endif
 }
 
