@@ -102,9 +102,7 @@ std::vector<Spawn> MakeSpawns(int circles, Layout layout, const Arena& arena)
 void ClearWorld()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects()) {
-        object->alive = false;
-    }
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

@@ -21,12 +21,6 @@ constexpr int HighlightSoundId = 24;
 constexpr int ActivateSoundId = 8;
 const char* const PauseMenuReason = "PauseMenu";
 
-void KillObject(uint32_t id)
-{
-    if (GameObject* object = GetObjectManager().GetObject(id))
-        object->alive = false;
-}
-
 MenuButton* SelectedButton()
 {
     Menu* menu = GetMenuManager().current;
@@ -136,11 +130,11 @@ void Menu::Destroy()
 {
     // A background that is already gone does not keep the buttons and labels
     // on screen: everything that still exists is killed.
-    KillObject(backgroundId);
+    GetObjectManager().KillObject(backgroundId);
     for (MenuButton* button : buttons)
-        KillObject(button->objectId);
+        GetObjectManager().KillObject(button->objectId);
     for (uint32_t label : labels)
-        KillObject(label);
+        GetObjectManager().KillObject(label);
     ++GetMenuManager().destroyed;
     delete this;
 }

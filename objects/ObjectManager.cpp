@@ -73,6 +73,20 @@ GameObject* ObjectManager::FindObjectByName(const char* name) const
     return name == nullptr ? nullptr : FindObjectByName(std::string(name));
 }
 
+void ObjectManager::KillEveryObject()
+{
+    for (GameObject* object : objects_) {
+        object->alive = false;
+    }
+}
+
+void ObjectManager::KillObject(uint32_t id)
+{
+    if (GameObject* object = GetObject(id)) {
+        object->alive = false;
+    }
+}
+
 void ObjectManager::UpdateObjects(float dt)
 {
     const ObjectHold hold;

@@ -14,6 +14,8 @@
 //     size_t ObjectCount() const; GameObject* ObjectAt(size_t) const
 //     uint32_t GetLastId() const
 //     bool NeedsSort() const; void MarkNeedsSort()
+//     void KillEveryObject()                   every listed object dies at the next sweep
+//     void KillObject(uint32_t id)             that one, if listed
 //     GameObject* GetMouseObject() const; GameObject* GetCameraObject() const
 //         never in the list, no id; bare until BuildPermanentObjects()
 //         (PermanentObjects.h) gives them their parts
@@ -94,6 +96,9 @@ public:
 
     bool NeedsSort() const { return needsSort_; }
     void MarkNeedsSort() { needsSort_ = true; }
+
+    void KillEveryObject();
+    void KillObject(uint32_t id);
 
     GameObject* GetMouseObject() const { return mouseObject_; }
     GameObject* GetCameraObject() const { return cameraObject_; }
