@@ -52,17 +52,12 @@ bool AnyMenuOpen()
     return GetMenuManager().current != nullptr;
 }
 
-MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
-                       bool needsConfirm_)
-    : callback(callback_),
-      argument(argument_),
-      index(index_),
-      needsConfirm(needsConfirm_)
+uint32_t CreateMenuPicture(Vec3 position, const char* image)
 {
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();
-    objectId = objects.CreateObject();
-    GameObject* object = objects.GetObject(objectId);
+    const uint32_t id = objects.CreateObject();
+    GameObject* object = objects.GetObject(id);
     Transform* transform = object->GetComponent<Transform>();
     transform->SetPosition(position);
     transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
@@ -70,7 +65,17 @@ MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, v
         Sprite* sprite = object->AddComponent(new Sprite());
         sprite->texturePath = image;
     }
+    return id;
 }
+
+MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
+                       bool needsConfirm_)
+    : callback(callback_),
+      argument(argument_),
+      objectId(CreateMenuPicture(position, image)),
+      index(index_),
+      needsConfirm(needsConfirm_)
+{}
 
 namespace {
 
