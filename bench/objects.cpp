@@ -16,9 +16,7 @@ namespace {
 void KillAllAndSweep()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects()) {
-        object->alive = false;
-    }
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

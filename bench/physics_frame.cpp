@@ -102,9 +102,7 @@ std::vector<Spawn> MakeSpawns(int circles, Layout layout, const Arena& arena)
 void ClearWorld()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects()) {
-        object->alive = false;
-    }
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 
@@ -142,8 +140,9 @@ void BuildOurScene(int circles, Layout layout)
         object->AddComponent(VornPhysics::MakeBoxCollider(Vec3{wall.sx, wall.sy, 0.0f}, 1.0f))->SetCollisionGroup(0);
     }
     for (const Spawn& s : MakeSpawns(circles, layout, arena)) {
-        AttachPhysics(NewObject(), AttachSphere, 1.0f, Vec3{CircleRadius, CircleRadius, 0.0f}, Vec3{s.x, s.y, 0.0f},
-                      0.0f, Vec3{s.vx, s.vy, 0.0f}, Vec3{}, 1.0f, true, Vec3{});
+        AttachPhysics(NewObject(),
+                      PhysicsDef{AttachSphere, 1.0f, Vec3{CircleRadius, CircleRadius, 0.0f}, Vec3{s.x, s.y, 0.0f}, 0.0f,
+                                 Vec3{s.vx, s.vy, 0.0f}, Vec3{}, 1.0f, true, Vec3{}});
     }
     if (layout == Layout::ParkedMeters) {
         for (int n = 0; n < 4; ++n) {

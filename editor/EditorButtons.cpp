@@ -220,9 +220,7 @@ void Editor::OnSaveArchetype(void* clientData)
         ReportUnwrittenArchetype(fileName);
         return;
     }
-    writer.BeginObject(object->id);
-    object->Serialize(writer);
-    writer.EndBlock();
+    WriteObjectBlock(writer, *object, object->id);
     if (!writer.Close())
         ReportUnwrittenArchetype(fileName);
 }

@@ -18,12 +18,6 @@ namespace {
 constexpr float SpinnerSpeed = 7.0f;
 constexpr int TitleMusicId = 0;
 
-void KillObject(uint32_t id)
-{
-    if (GameObject* object = GetObjectManager().GetObject(id))
-        object->alive = false;
-}
-
 }  // namespace
 
 LogoScreenScript::LogoScreenScript()
@@ -53,8 +47,8 @@ void LogoScreenScript::Update(float dt)
     if (LogoSkipped) {
         if (owner != nullptr)
             owner->alive = false;
-        KillObject(SpinnerObjectId);
-        KillObject(LoadingTextObjectId);
+        GetObjectManager().KillObject(SpinnerObjectId);
+        GetObjectManager().KillObject(LoadingTextObjectId);
     }
 }
 
@@ -64,8 +58,8 @@ void LogoScreenScript::FinishLoading()
     LoadingInProgress = false;
     while (!Graphics::LoadNextResource()) {
     }
-    KillObject(LoadingTextObjectId);
-    KillObject(SpinnerObjectId);
+    GetObjectManager().KillObject(LoadingTextObjectId);
+    GetObjectManager().KillObject(SpinnerObjectId);
 }
 
 void LogoScreenScript::Finish()

@@ -22,12 +22,6 @@ constexpr int HighlightSoundId = 24;
 constexpr int ActivateSoundId = 8;
 const char* const PauseMenuReason = "PauseMenu";
 
-void KillObject(uint32_t id)
-{
-    if (GameObject* object = GetObjectManager().GetObject(id))
-        object->alive = false;
-}
-
 MenuButton* SelectedButton()
 {
     Menu* menu = GetMenuManager().current;
@@ -59,17 +53,12 @@ bool AnyMenuOpen()
     return GetMenuManager().current != nullptr;
 }
 
-MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
-                       bool needsConfirm_)
-    : callback(callback_),
-      argument(argument_),
-      index(index_),
-      needsConfirm(needsConfirm_)
+uint32_t CreateMenuPicture(Vec3 position, const char* image)
 {
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();
-    objectId = objects.CreateObject();
-    GameObject* object = objects.GetObject(objectId);
+    const uint32_t id = objects.CreateObject();
+    GameObject* object = objects.GetObject(id);
     Transform* transform = object->GetComponent<Transform>();
     transform->SetPosition(position);
     transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
@@ -77,7 +66,17 @@ MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, v
         Sprite* sprite = object->AddComponent(new Sprite());
         sprite->texturePath = image;
     }
+    return id;
 }
+
+MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
+                       bool needsConfirm_)
+    : callback(callback_),
+      argument(argument_),
+      objectId(CreateMenuPicture(position, image)),
+      index(index_),
+      needsConfirm(needsConfirm_)
+{}
 
 namespace {
 
@@ -137,11 +136,11 @@ void Menu::Destroy()
 {
     // A background that is already gone does not keep the buttons and labels
     // on screen: everything that still exists is killed.
-    KillObject(backgroundId);
+    GetObjectManager().KillObject(backgroundId);
     for (MenuButton* button : buttons)
-        KillObject(button->objectId);
+        GetObjectManager().KillObject(button->objectId);
     for (uint32_t label : labels)
-        KillObject(label);
+        GetObjectManager().KillObject(label);
     ++GetMenuManager().destroyed;
     delete this;
 }

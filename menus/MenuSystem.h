@@ -5,6 +5,8 @@
 //
 // API:
 //   using MenuCallback = void (*)(void*)
+//   uint32_t CreateMenuPicture(Vec3 position, const char* image)
+//       a listed 4 × 2 picture object there (null image: no Sprite); returns its id
 //   class MenuButton   one selectable picture object; owned by its Menu
 //     MenuButton(Vec3 position, MenuCallback, uint32_t index, void* argument,
 //                const char* image (null: no Sprite), bool needsConfirm)
@@ -33,6 +35,8 @@
 #include <vector>
 
 using MenuCallback = void (*)(void*);
+
+uint32_t CreateMenuPicture(Vec3 position, const char* image);
 
 class MenuButton {
 public:

@@ -185,17 +185,7 @@ void TogglePauseMenu()
 
 uint32_t AddMenuLabel(Menu& menu, const char* image, Vec3 position)
 {
-    ObjectManager& objects = GetObjectManager();
-    objects.MarkNeedsSort();
-    const uint32_t id = objects.CreateObject();
-    GameObject* object = objects.GetObject(id);
-    Transform* transform = object->GetComponent<Transform>();
-    transform->SetPosition(position);
-    transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
-    if (image != nullptr) {
-        Sprite* sprite = object->AddComponent(new Sprite());
-        sprite->texturePath = image;
-    }
+    const uint32_t id = CreateMenuPicture(position, image);
     menu.labels.push_back(id);
     return id;
 }

@@ -30,6 +30,9 @@ Component* GameObject::AddComponent(Component* component)
         return nullptr;
     }
     const size_t slot = static_cast<size_t>(component->GetType());
+    BRINEWHIRL_ASSERT(slot < ComponentTypeCount);
+    // A component lives in one object: giving it to a second would delete it twice.
+    BRINEWHIRL_ASSERT(component->owner == nullptr || component->owner == this);
     Component* replaced = components_[slot];
     components_[slot] = component;
     component->owner = this;
@@ -56,6 +59,7 @@ void GameObject::RemoveComponent(ComponentType type)
         return;
     }
     const size_t slot = static_cast<size_t>(type);
+    BRINEWHIRL_ASSERT(slot < ComponentTypeCount);
     Component* removed = components_[slot];
     components_[slot] = nullptr;
     GetObjectManager().RetireComponent(removed);

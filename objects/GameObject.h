@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Assert.h"
 #include "objects/Component.h"
 #include "objects/Script.h"
 
@@ -54,9 +55,13 @@ public:
     template <class T>
     T* GetComponent() const
     {
-        return static_cast<T*>(components_[static_cast<size_t>(T::Type)]);
+        return static_cast<T*>(GetComponent(T::Type));
     }
-    Component* GetComponent(ComponentType type) const { return components_[static_cast<size_t>(type)]; }
+    Component* GetComponent(ComponentType type) const
+    {
+        BRINEWHIRL_ASSERT(static_cast<size_t>(type) < ComponentTypeCount);
+        return components_[static_cast<size_t>(type)];
+    }
 
     void Update(float dt);
     void Serialize(Writer& writer);

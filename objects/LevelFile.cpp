@@ -186,9 +186,7 @@ bool SaveLevel(const char* fileName)
         if (hooks.resetSaveIds != nullptr) {
             hooks.resetSaveIds();
         }
-        writer.BeginObject(holder->id);
-        holder->Serialize(writer);
-        writer.EndBlock();
+        WriteObjectBlock(writer, *holder, holder->id);
     }
     const ObjectManager& manager = GetObjectManager();
     for (size_t i = 0; i < manager.ObjectCount(); ++i) {
@@ -197,14 +195,19 @@ bool SaveLevel(const char* fileName)
         if (!object->alive || object->notSaved || object->IsPermanent()) {
             continue;
         }
-        writer.BeginObject(object->id);
-        object->Serialize(writer);
-        writer.EndBlock();
+        WriteObjectBlock(writer, *object, object->id);
     }
     if (!writer.Close()) {
         return ReportUnsaved(fileName);
     }
     return true;
+}
+
+void WriteObjectBlock(Writer& writer, GameObject& object, unsigned id)
+{
+    writer.BeginObject(id);
+    object.Serialize(writer);
+    writer.EndBlock();
 }
 
 void SetForceGeneratorSaveHooks(const ForceGeneratorSaveHooks& hooks)

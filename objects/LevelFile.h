@@ -24,6 +24,8 @@
 //       whole file was written; otherwise prints
 //       Could not save the level "<name>"
 //       and returns false, leaving an old file of that name as it was.
+//   void WriteObjectBlock(Writer&, GameObject&, unsigned id)
+//       one object as a block of a level file: "<id>: {", its lines, "}"
 //
 //   Seam for the physics code, which owns the force-generator holder:
 //   struct ForceGeneratorSaveHooks {
@@ -40,6 +42,7 @@
 #include <vector>
 
 class GameObject;
+class Writer;
 
 // Far above what the busiest frame of a match loads (about a hundred, stun
 // stars in every physics sub-step of a crowded frame).
@@ -47,6 +50,7 @@ constexpr size_t MaxLevelLoadsPerFrame = 256;
 
 std::vector<GameObject*> LoadLevel(const char* fileName);
 bool SaveLevel(const char* fileName);
+void WriteObjectBlock(Writer& writer, GameObject& object, unsigned id);
 
 struct ForceGeneratorSaveHooks {
     GameObject* (*existingHolder)() = nullptr;

@@ -35,6 +35,8 @@ uint32_t ObjectManager::AddObject(GameObject* object)
     if (object == nullptr) {
         return 0;
     }
+    // Listed once: an object already given an id is someone's already.
+    BRINEWHIRL_ASSERT(object->id == 0);
     ++lastId_;
     object->id = lastId_;
     object->lineage = actor_.lineage;
@@ -69,6 +71,20 @@ GameObject* ObjectManager::FindObjectByName(const std::string& name) const
 GameObject* ObjectManager::FindObjectByName(const char* name) const
 {
     return name == nullptr ? nullptr : FindObjectByName(std::string(name));
+}
+
+void ObjectManager::KillEveryObject()
+{
+    for (GameObject* object : objects_) {
+        object->alive = false;
+    }
+}
+
+void ObjectManager::KillObject(uint32_t id)
+{
+    if (GameObject* object = GetObject(id)) {
+        object->alive = false;
+    }
 }
 
 void ObjectManager::UpdateObjects(float dt)
@@ -111,9 +127,12 @@ void ObjectManager::DestroyDeadObjects()
         // destructors append lands behind i and is looked at in this pass.
         byId_.erase(object->id);
         objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(i));
+        // Holds taken by the destructors before this one were given back.
+        BRINEWHIRL_ASSERT(holdDepth_ == 0);
         delete object;
     }
     FreeRetiredComponents();
+    BRINEWHIRL_ASSERT(holdDepth_ == 0 && sweeping_);
     sweeping_ = false;
 }
 
@@ -134,7 +153,9 @@ void ObjectManager::RetireComponent(Component* component)
 
 void ObjectManager::FreeRetiredComponents()
 {
-    // Destructors may retire more; each is taken off the list before it goes.
+    // Only the sweep frees them, outside every hold. Destructors may retire
+    // more; each is taken off the list before it goes.
+    BRINEWHIRL_ASSERT(sweeping_ && holdDepth_ == 0);
     while (!retired_.empty()) {
         Component* component = retired_.back();
         retired_.pop_back();

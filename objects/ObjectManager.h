@@ -14,6 +14,8 @@
 //     size_t ObjectCount() const; GameObject* ObjectAt(size_t) const
 //     uint32_t GetLastId() const
 //     bool NeedsSort() const; void MarkNeedsSort()
+//     void KillEveryObject()                   every listed object dies at the next sweep
+//     void KillObject(uint32_t id)             that one, if listed
 //     GameObject* GetMouseObject() const; GameObject* GetCameraObject() const
 //         never in the list, no id; bare until BuildPermanentObjects()
 //         (PermanentObjects.h) gives them their parts
@@ -70,6 +72,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Assert.h"
+
 class Component;
 class GameObject;
 
@@ -93,6 +97,9 @@ public:
     bool NeedsSort() const { return needsSort_; }
     void MarkNeedsSort() { needsSort_ = true; }
 
+    void KillEveryObject();
+    void KillObject(uint32_t id);
+
     GameObject* GetMouseObject() const { return mouseObject_; }
     GameObject* GetCameraObject() const { return cameraObject_; }
 
@@ -103,7 +110,11 @@ public:
     void UpdatePermanentObjects(float dt);
 
     void Hold() { ++holdDepth_; }
-    void Release() { --holdDepth_; }
+    void Release()
+    {
+        BRINEWHIRL_ASSERT(holdDepth_ > 0);
+        --holdDepth_;
+    }
     bool IsHeld() const { return holdDepth_ > 0 || sweeping_; }
     void RetireComponent(Component* component);
     void FreeRetiredComponentsOf(const GameObject* object);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Assert.h"
 #include "core/Serializer.h"
 #include "objects/EditorVars.h"
 #include "objects/Script.h"
@@ -121,6 +122,8 @@ void ScriptBox::AddScript(Script* script)
     if (script == nullptr) {
         return;
     }
+    // Scripts start knowing their object: the box is in one before it takes scripts.
+    BRINEWHIRL_ASSERT(owner != nullptr);
     scripts.push_back(script);
     script->owner = owner;
     script->Initialize();

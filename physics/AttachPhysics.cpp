@@ -23,14 +23,6 @@ static void RemoveOtherColliders(GameObject* object, ComponentType keep)
     }
 }
 
-GameObject* AttachPhysics(GameObject* object, AttachShape shape, float restitution, const Vec3& scale,
-                          const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration, float mass,
-                          bool rotationLocked, Vec3 angularVelocity)
-{
-    return AttachPhysics(object, PhysicsDef{shape, restitution, scale, position, angle, velocity, acceleration, mass,
-                                            rotationLocked, angularVelocity});
-}
-
 GameObject* AttachPhysics(GameObject* object, const PhysicsDef& def)
 {
     if (object == nullptr) {

@@ -35,7 +35,3 @@ struct PhysicsDef {
 // ones are deleted (or retired until the next sweep while the object is in
 // use). Returns the object; null stays null.
 GameObject* AttachPhysics(GameObject* object, const PhysicsDef& def);
-// The same with every value spelled out.
-GameObject* AttachPhysics(GameObject* object, AttachShape shape, float restitution, const Vec3& scale,
-                          const Vec3& position, float angle, const Vec3& velocity, const Vec3& acceleration, float mass,
-                          bool rotationLocked, Vec3 angularVelocity);

@@ -24,16 +24,6 @@ void CloseAllMenus()
         CloseMenus();
 }
 
-// Every listed object dies at the next sweep: those without Core first.
-void KillEveryObject()
-{
-    const ObjectManager& objects = GetObjectManager();
-    for (bool core : {false, true})
-        for (GameObject* object : objects.GetObjects())
-            if (object->Core == core)
-                object->alive = false;
-}
-
 GameObject* CreateListedObject()
 {
     ObjectManager& objects = GetObjectManager();
@@ -135,7 +125,7 @@ void StartGame()
     CloseAllMenus();
     // A slow motion left running by the last game would start this one frozen.
     StopSlowMotion();
-    KillEveryObject();
+    GetObjectManager().KillEveryObject();
     BuildArena();
     LoadLevel("level1");
     if (GameObject* background = BackgroundObject())
@@ -145,7 +135,7 @@ void StartGame()
 
 void RestartGame()
 {
-    KillEveryObject();
+    GetObjectManager().KillEveryObject();
     StartGame();
     SetGameStarted(true);
     CloseAllMenus();

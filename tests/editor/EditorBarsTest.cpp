@@ -231,7 +231,8 @@ TEST_F(EditorTest, ShowsBodyGeneratorsAndColliders)
 {
     GameObject* object = MakeObject("ball");
     const Vec3 zero(0.0f, 0.0f, 0.0f);
-    AttachPhysics(object, AttachSphere, 1.0f, Vec3(1.0f, 1.0f, 0.0f), zero, 0.0f, zero, zero, 1.0f, false, zero);
+    AttachPhysics(object,
+                  PhysicsDef{AttachSphere, 1.0f, Vec3(1.0f, 1.0f, 0.0f), zero, 0.0f, zero, zero, 1.0f, false, zero});
     auto* body = object->GetComponent<VornPhysics::RigidBody>();
     body->generators.push_back(new VornPhysics::GravityGenerator(Vec3(0.0f, -1.0f, 0.0f)));
     body->generators.push_back(new VornPhysics::Spring(nullptr, 8.0f, 0.1f));
@@ -316,7 +317,8 @@ TEST_F(EditorTest, RotationShowsTheAngleAndTurnsNothing)
 {
     GameObject* object = MakeObject("turned");
     const Vec3 zero(0.0f, 0.0f, 0.0f);
-    AttachPhysics(object, AttachBox, 1.0f, Vec3(1.0f, 1.0f, 0.0f), zero, 1.5707964f, zero, zero, 1.0f, false, zero);
+    AttachPhysics(object,
+                  PhysicsDef{AttachBox, 1.0f, Vec3(1.0f, 1.0f, 0.0f), zero, 1.5707964f, zero, zero, 1.0f, false, zero});
     GetEditor().SelectObject(object);
     EXPECT_NEAR(std::stof(Var("VornEditor", "Rotation")), 1.5707964f, 2e-7f);
     object->GetComponent<Transform>()->orientation = Quaternion{0.5f, 0.0f, 0.0f, -0.8660254f};

@@ -10,16 +10,13 @@
 #include "gameplay/match/Arena.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "support/TempDirHelper.h"
+#include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,25 +26,10 @@ constexpr size_t MostObjects = 600;
 
 class DemoMatchObjects : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-        fs::current_path(scratch.Path());
-        InitObjectSystem();
-        AudioInit();
-        RegisterSoundEvents();
-        System::SetFpsCap(0);
-        CreateBackground();
-    }
-    void TearDown() override
-    {
-        SetDemoMode(false);
-        fs::current_path(previous);
-    }
+    void SetUp() override { StartHeadlessGame(); }
+    void TearDown() override { SetDemoMode(false); }
 
-    TestTempDir scratch;
-    fs::path previous;
+    const ScratchDataFolder data;
 };
 
 // The names that fill the list most, for the message.

@@ -10,17 +10,14 @@
 #include "gameplay/match/Arena.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "support/TempDirHelper.h"
+#include "support/HeadlessGame.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Bytes the program holds on the heap, by AddressSanitizer's allocator.
@@ -39,13 +36,7 @@ long HeldKilobytes()
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    FILE* file = std::fopen("/proc/self/statm", "r");
-    if (file == nullptr)
-        return 0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-    std::fclose(file);
-    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    return ResidentKilobytes();
 #endif
 }
 
@@ -72,17 +63,9 @@ struct Restart {
 
 TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
 {
-    const fs::path previous = fs::current_path();
-    TestTempDir scratch;
-    fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-    fs::current_path(scratch.Path());
-
-    InitObjectSystem();
-    AudioInit();
-    RegisterSoundEvents();
+    const ScratchDataFolder data;
     SeedRandom(10);
-    System::SetFpsCap(0);
-    CreateBackground();
+    StartHeadlessGame();
     SetDemoMode(true);
     RestartGame();
 
@@ -134,7 +117,6 @@ TEST(DemoSoak, WholeMatchesInDemoModeComeBackToTheSameState)
         EXPECT_LT(matchPeaks[i].heldKb, matchPeaks[0].heldKb + AllowedPeakGrowthKb)
             << "a step in match " << i << " at frame " << matchPeaks[i].frame;
     }
-    fs::current_path(previous);
 }
 
 }  // namespace

@@ -12,15 +12,11 @@
 #include "gameplay/players/CharacterController.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "support/TempDirHelper.h"
+#include "support/HeadlessGame.h"
 #include "support/VirtualPads.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,24 +37,16 @@ class PadsMidMatch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous = fs::current_path();
-        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-        fs::current_path(scratch.Path());
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        InitObjectSystem();
-        AudioInit();
-        RegisterSoundEvents();
         SeedRandom(10);
-        System::SetFpsCap(0);
         SetDemoMode(false);
-        CreateBackground();
+        StartHeadlessGame();
         RestartGame();
     }
     void TearDown() override
     {
         Gamepad::CloseAll();
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-        fs::current_path(previous);
     }
     static void Frames(int count)
     {
@@ -68,8 +56,7 @@ protected:
         }
     }
 
-    TestTempDir scratch;
-    fs::path previous;
+    const ScratchDataFolder data;
 };
 
 TEST_F(PadsMidMatch, PlayersSwitchBetweenPadAndComputerAndTheMatchGoesOn)

@@ -12,17 +12,14 @@
 #include "gameplay/scoring/ScoreScript.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
-#include "support/TempDirHelper.h"
+#include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,19 +73,11 @@ class RestartMidMatch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous = fs::current_path();
-        fs::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), fs::copy_options::recursive);
-        fs::current_path(scratch.Path());
-        InitObjectSystem();
-        AudioInit();
-        RegisterSoundEvents();
         SeedRandom(10);
-        System::SetFpsCap(0);
         SetDemoMode(false);
-        CreateBackground();
+        StartHeadlessGame();
         testing::internal::CaptureStdout();  // the game's own lines
     }
-    void TearDown() override { fs::current_path(previous); }
     static void Frame()
     {
         RunFrame();
@@ -127,8 +116,7 @@ protected:
         return false;
     }
 
-    TestTempDir scratch;
-    fs::path previous;
+    const ScratchDataFolder data;
 };
 
 // The names in one list and not in the other, each with a sign.

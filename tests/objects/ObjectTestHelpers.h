@@ -22,9 +22,7 @@
 inline void ClearObjectList()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects()) {
-        object->alive = false;
-    }
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

@@ -184,14 +184,15 @@ TEST_F(ObjectsTest, BoxDeletesOnlyTheScriptsItOwns)
     int ownDestroyed = 0;
     ScriptBox holder;
     {
-        auto* box = new ScriptBox();
+        GameObject carrier;  // a box takes scripts once it is in an object
+        auto* box = carrier.AddComponent(new ScriptBox());
         auto* held = new HeldScript(&holder, &heldDestroyed);
         holder.scripts.push_back(held);
         box->scripts.push_back(held);
         auto* own = new ProbeScript();
         own->onDestroy = [&](ProbeScript&) { ++ownDestroyed; };
         box->AddScript(own);
-        delete box;
+        carrier.RemoveComponent(ComponentType::ScriptBox);  // deleted at once: nothing holds the manager
     }
     EXPECT_EQ(ownDestroyed, 1);
     EXPECT_EQ(heldDestroyed, 0);  // the holder deletes it when it goes

@@ -83,8 +83,8 @@ TEST_F(PhysicsTest, ImmovableBodyIgnoresForceButFollowsAcceleration)
 TEST_F(PhysicsTest, RotationLockZeroesSpinAndKeepsOrientation)
 {
     GameObject* object = MakeObject();
-    AttachPhysics(object, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.3f, Vec3{}, Vec3{}, 1.0f, true,
-                  Vec3{0.0f, 0.0f, 5.0f});
+    AttachPhysics(object, PhysicsDef{AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.3f, Vec3{}, Vec3{}, 1.0f,
+                                     true, Vec3{0.0f, 0.0f, 5.0f}});
     const Quaternion before = Pose(object)->orientation;
     for (int n = 0; n < 15; ++n) {
         Body(object)->torque = Vec3{0.0f, 0.0f, 3.0f};
@@ -98,8 +98,8 @@ TEST_F(PhysicsTest, RotationLockZeroesSpinAndKeepsOrientation)
 TEST_F(PhysicsTest, SpinTurnsAboutZAndTorqueIsNotScaledByStep)
 {
     GameObject* object = MakeObject();
-    AttachPhysics(object, static_cast<AttachShape>(42), 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{},
-                  1.0f, false, Vec3{0.0f, 0.0f, 2.0f});
+    AttachPhysics(object, PhysicsDef{static_cast<AttachShape>(42), 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{},
+                                     Vec3{}, 1.0f, false, Vec3{0.0f, 0.0f, 2.0f}});
     RigidBody* body = Body(object);
     body->torque = Vec3{0.0f, 0.0f, 1.0f};
     body->Integrate();
@@ -129,8 +129,8 @@ TEST_F(PhysicsTest, AttachPhysicsInertiaAndPose)
                           {AttachBox, 3.0f, {0.0f, 0.0f, 0.0f}, 1.0f}};
     for (const Case& c : cases) {
         GameObject* object = MakeObject();
-        AttachPhysics(object, c.shape, 0.5f, c.scale, Vec3{1.0f, 2.0f, 3.0f}, 3.1415927f, Vec3{}, Vec3{}, c.mass, false,
-                      Vec3{});
+        AttachPhysics(object, PhysicsDef{c.shape, 0.5f, c.scale, Vec3{1.0f, 2.0f, 3.0f}, 3.1415927f, Vec3{}, Vec3{},
+                                         c.mass, false, Vec3{}});
         const Matrix33& local = Body(object)->localInverseInertia;
         EXPECT_FLOAT_EQ(local.m[0], c.inverseInertia) << c.shape << " " << c.mass;
         EXPECT_FLOAT_EQ(local.m[4], c.inverseInertia);
@@ -173,23 +173,25 @@ TEST_F(PhysicsTest, AttachPhysicsTwiceReplacesBodyAndCollider)
     MakeBody(AttachBox, Vec3{}, Vec3{1.0f, 1.0f, 0.0f});  // a neighbour keeps its own
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 2);
 
-    AttachPhysics(object, AttachBox, 1.0f, Vec3{3.0f, 3.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 5.0f, false, Vec3{});
+    AttachPhysics(
+        object, PhysicsDef{AttachBox, 1.0f, Vec3{3.0f, 3.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 5.0f, false, Vec3{}});
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 2);
     EXPECT_EQ(Body(object)->inverseMass, 0.2f);
     EXPECT_EQ(object->GetComponent<VornPhysics::BoxCollider>()->halfExtents.x, 1.5f);
 
     // Another shape: the old box is deleted, the sphere takes over.
-    AttachPhysics(object, AttachSphere, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
-                  Vec3{});
+    AttachPhysics(object, PhysicsDef{AttachSphere, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f,
+                                     false, Vec3{}});
     EXPECT_EQ(object->GetComponent<VornPhysics::BoxCollider>(), nullptr);
     EXPECT_EQ(VornPhysics::BoxColliderList().size(), boxes + 1);
     EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres + 1);
     EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::SphereCollider>());
     // Back to a box after an assemblage: only the box is left.
-    AttachPhysics(object, AttachAssemblage, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false,
-                  Vec3{});
+    AttachPhysics(object, PhysicsDef{AttachAssemblage, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f,
+                                     false, Vec3{}});
     EXPECT_EQ(object->GetComponent<VornPhysics::SphereCollider>(), nullptr);
-    AttachPhysics(object, AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false, Vec3{});
+    AttachPhysics(
+        object, PhysicsDef{AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, false, Vec3{}});
     EXPECT_EQ(object->GetComponent<VornPhysics::PrimitiveAssemblage>(), nullptr);
     EXPECT_EQ(GetCollider(object), object->GetComponent<VornPhysics::BoxCollider>());
     EXPECT_EQ(VornPhysics::SphereColliderList().size(), spheres);
@@ -219,8 +221,8 @@ TEST_F(PhysicsTest, BodySavesAndLoadsBack)
     TestTempDir dir;
     const std::string path = dir.File("body.txt");
     GameObject* object = MakeObject();
-    AttachPhysics(object, AttachSphere, 1.0f, Vec3{0.5f, 0.5f, 0.0f}, Vec3{}, 0.0f, Vec3{1.5f, -2.0f, 0.25f},
-                  Vec3{0.0f, -9.0f, 0.0f}, 4.0f, true, Vec3{0.0f, 0.0f, 3.0f});
+    AttachPhysics(object, PhysicsDef{AttachSphere, 1.0f, Vec3{0.5f, 0.5f, 0.0f}, Vec3{}, 0.0f, Vec3{1.5f, -2.0f, 0.25f},
+                                     Vec3{0.0f, -9.0f, 0.0f}, 4.0f, true, Vec3{0.0f, 0.0f, 3.0f}});
     RigidBody* body = Body(object);
     body->forceTotal = Vec3{0.5f, 0.0f, 0.0f};
     body->damping = 0.75f;
@@ -273,8 +275,8 @@ TEST_F(PhysicsTest, PhysicsDefMatchesTheSpelledOutForm)
     TestTempDir dir;
     // The defaults are the usual actor: sphere, restitution 1, scale (1, 1, 0), at rest, mass 1.
     GameObject* byDefault = AttachPhysics(MakeObject(), PhysicsDef{});
-    GameObject* spelled = AttachPhysics(MakeObject(), AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{}, 0.0f, Vec3{},
-                                        Vec3{}, 1.0f, false, Vec3{});
+    GameObject* spelled = AttachPhysics(MakeObject(), PhysicsDef{AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{},
+                                                                 0.0f, Vec3{}, Vec3{}, 1.0f, false, Vec3{}});
     EXPECT_EQ(SavedObjectText(byDefault, dir), SavedObjectText(spelled, dir));
     EXPECT_NE(byDefault->GetComponent<VornPhysics::SphereCollider>(), nullptr);
 
@@ -290,9 +292,9 @@ TEST_F(PhysicsTest, PhysicsDefMatchesTheSpelledOutForm)
     def.rotationLocked = true;
     def.angularVelocity = Vec3{0.0f, 0.0f, 2.0f};
     GameObject* fromDef = AttachPhysics(MakeObject(), def);
-    GameObject* fromArguments =
-        AttachPhysics(MakeObject(), AttachBox, 0.25f, Vec3{1.0f, 2.0f, 7.0f}, Vec3{3.0f, -4.0f, 1.0f}, 0.5f,
-                      Vec3{1.5f, 0.0f, 0.0f}, Vec3{0.0f, -9.0f, 0.0f}, 12.0f, true, Vec3{0.0f, 0.0f, 2.0f});
+    GameObject* fromArguments = AttachPhysics(
+        MakeObject(), PhysicsDef{AttachBox, 0.25f, Vec3{1.0f, 2.0f, 7.0f}, Vec3{3.0f, -4.0f, 1.0f}, 0.5f,
+                                 Vec3{1.5f, 0.0f, 0.0f}, Vec3{0.0f, -9.0f, 0.0f}, 12.0f, true, Vec3{0.0f, 0.0f, 2.0f}});
     const std::string text = SavedObjectText(fromDef, dir);
     EXPECT_EQ(text, SavedObjectText(fromArguments, dir));
     EXPECT_NE(text.find("BoxCollider"), std::string::npos) << text;

@@ -120,7 +120,8 @@ TEST_F(PhysicsTest, OffCentreHitSpinsUnlessLocked)
     for (bool locked : {false, true}) {
         ClearPhysicsObjects();
         GameObject* box = MakeObject();
-        AttachPhysics(box, AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f, locked, Vec3{});
+        AttachPhysics(box, PhysicsDef{AttachBox, 1.0f, Vec3{2.0f, 2.0f, 0.0f}, Vec3{}, 0.0f, Vec3{}, Vec3{}, 1.0f,
+                                      locked, Vec3{}});
         Pose(box)->Update(0.0f);
         GameObject* ball = MakeSphere(Vec3{-1.5f, 0.8f, 0.0f}, 1.0f);
         Body(ball)->velocity = Vec3{3.0f, 0.0f, 0.0f};

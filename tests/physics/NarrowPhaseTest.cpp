@@ -108,8 +108,8 @@ TEST_F(NarrowPhaseTest, SphereBoxTable)
 TEST_F(NarrowPhaseTest, SphereAgainstTurnedBox)
 {
     GameObject* box = MakeObject();
-    AttachPhysics(box, AttachBox, 1.0f, Vec3{4.0f, 2.0f, 0.0f}, Vec3{}, 1.5707964f, Vec3{}, Vec3{}, 1.0f, false,
-                  Vec3{});
+    AttachPhysics(box, PhysicsDef{AttachBox, 1.0f, Vec3{4.0f, 2.0f, 0.0f}, Vec3{}, 1.5707964f, Vec3{}, Vec3{}, 1.0f,
+                                  false, Vec3{}});
     Pose(box)->Update(0.0f);
     // Turned a quarter, the long side stands along y: a sphere at x = 1.5 touches.
     GameObject* sphere = MakeSphere(Vec3{1.5f, 0.0f, 0.0f}, 1.0f);
@@ -248,8 +248,8 @@ TEST_F(NarrowPhaseTest, AssemblagePartsEachGiveAContact)
 TEST_F(NarrowPhaseTest, TurnedPartIsPlacedByOwnerAndOffset)
 {
     GameObject* compound = MakeObject();
-    AttachPhysics(compound, AttachAssemblage, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{10.0f, 0.0f, 0.0f}, 1.5707964f, Vec3{},
-                  Vec3{}, 1.0f, false, Vec3{});
+    AttachPhysics(compound, PhysicsDef{AttachAssemblage, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Vec3{10.0f, 0.0f, 0.0f},
+                                       1.5707964f, Vec3{}, Vec3{}, 1.0f, false, Vec3{}});
     Pose(compound)->Update(0.0f);
     auto* parts = compound->GetComponent<PrimitiveAssemblage>();
     // Offset along the owner's x, which the owner's quarter turn points along world y.

@@ -180,10 +180,10 @@ TEST_F(PhysicsTest, HandlersMayChangeTheWorldDuringDelivery)
         GameObject* made = MakeSphere(Vec3{30.0f, 0.0f, 0.0f}, 1.0f);
         made->alive = false;
         // Replacing the bodies of both neighbours deletes the old ones.
-        AttachPhysics(b, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(b)->position, 0.0f, Vec3{}, Vec3{}, 1.0f,
-                      false, Vec3{});
-        AttachPhysics(c, AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(c)->position, 0.0f, Vec3{}, Vec3{}, 1.0f,
-                      false, Vec3{});
+        AttachPhysics(b, PhysicsDef{AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(b)->position, 0.0f, Vec3{}, Vec3{},
+                                    1.0f, false, Vec3{}});
+        AttachPhysics(c, PhysicsDef{AttachSphere, 1.0f, Vec3{1.0f, 1.0f, 0.0f}, Pose(c)->position, 0.0f, Vec3{}, Vec3{},
+                                    1.0f, false, Vec3{}});
     };
     PhysicsStep();
     EXPECT_EQ(spawned, 2);

@@ -81,8 +81,8 @@ protected:
                                 float restitution = 1.0f, const Vec3& velocity = Vec3{})
     {
         GameObject* object = MakeObject();
-        AttachPhysics(object, static_cast<AttachShape>(shape), restitution, scale, position, 0.0f, velocity, Vec3{},
-                      mass, false, Vec3{});
+        AttachPhysics(object, PhysicsDef{static_cast<AttachShape>(shape), restitution, scale, position, 0.0f, velocity,
+                                         Vec3{}, mass, false, Vec3{}});
         object->GetComponent<Transform>()->Update(0.0f);
         return object;
     }

@@ -588,8 +588,13 @@ public:
             const Vec3 velocity{Uniform(-30.0f, 30.0f), Uniform(-30.0f, 30.0f), 0.0f};
             const float mass = Chance(0.15f) ? 0.0f : Uniform(0.2f, 5.0f);
             const Vec3 spin{0.0f, 0.0f, Chance(0.5f) ? Uniform(-20.0f, 20.0f) : 0.0f};
-            AttachPhysics(object, shape, Uniform(0.0f, 1.5f), scale, position, Uniform(-3.2f, 3.2f), velocity,
-                          Vec3{0.0f, Chance(0.3f) ? -9.0f : 0.0f, 0.0f}, mass, Chance(0.3f), spin);
+            // Drawn last to first, the order the seeded worlds were made in.
+            const bool locked = Chance(0.3f);
+            const Vec3 acceleration{0.0f, Chance(0.3f) ? -9.0f : 0.0f, 0.0f};
+            const float angle = Uniform(-3.2f, 3.2f);
+            const float restitution = Uniform(0.0f, 1.5f);
+            AttachPhysics(object, PhysicsDef{shape, restitution, scale, position, angle, velocity, acceleration, mass,
+                                             locked, spin});
             if (shape == AttachAssemblage) {
                 auto* compound = object->GetComponent<PrimitiveAssemblage>();
                 const int parts = 1 + static_cast<int>(Uniform(0.0f, 2.99f));
@@ -672,8 +677,8 @@ void FillArena(const SceneCase& c)
             box ? Vec3{uniform(0.5f, 2.0f), uniform(0.5f, 2.0f), 0.0f} : Vec3{uniform(0.3f, 0.8f), 1.0f, 0.0f};
         const Vec3 velocity{uniform(-5.0f, 5.0f), uniform(-5.0f, 5.0f), 0.0f};
         GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
-        AttachPhysics(object, box ? AttachBox : AttachSphere, 1.0f, scale, position, box ? uniform(-3.2f, 3.2f) : 0.0f,
-                      velocity, Vec3{}, 1.0f, !box, Vec3{});
+        AttachPhysics(object, PhysicsDef{box ? AttachBox : AttachSphere, 1.0f, scale, position,
+                                         box ? uniform(-3.2f, 3.2f) : 0.0f, velocity, Vec3{}, 1.0f, !box, Vec3{}});
         Collider* collider = GetCollider(object);
         collider->ghost = uniform(0.0f, 1.0f) < 0.05f;
         collider->SetCollisionGroup(static_cast<int32_t>(uniform(0.0f, 3.99f)));

@@ -16,6 +16,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "support/FreshRun.h"
+#include "support/HeadlessGame.h"
 #include "support/StartScreens.h"
 #include "support/TempDirHelper.h"
 
@@ -70,9 +71,6 @@ protected:
 
     void SetUp() override
     {
-        previous = std::filesystem::current_path();
-        std::filesystem::copy(BRINEWHIRL_DATA_DIR, scratch.Path(), std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(scratch.Path());
         WriteTestFile("emptysegment", "{\n}\n");
         if (!level1.empty())
             WriteTestFile("level1", level1);
@@ -80,11 +78,7 @@ protected:
         ASSERT_TRUE(StartUp());
         System::SetFpsCap(1000);
     }
-    void TearDown() override
-    {
-        ShutDown();
-        std::filesystem::current_path(previous);
-    }
+    void TearDown() override { ShutDown(); }
 
     static void Frames(int count)
     {
@@ -94,8 +88,7 @@ protected:
         }
     }
 
-    TestTempDir scratch;
-    std::filesystem::path previous;
+    const ScratchDataFolder data;
     std::string level1;
 };
 

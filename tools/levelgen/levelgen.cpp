@@ -28,6 +28,7 @@
 #include "gameplay/scoring/GivePoints.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
+#include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
 #include "objects/ScriptBox.h"
 #include "objects/Transform.h"
@@ -515,9 +516,7 @@ bool WriteObjects(const fs::path& file, const std::vector<GameObject*>& objects)
     }
     unsigned id = 1;
     for (GameObject* object : objects) {
-        writer.BeginObject(id++);
-        object->Serialize(writer);
-        writer.EndBlock();
+        WriteObjectBlock(writer, *object, id++);
     }
     writer.Close();
     return true;

@@ -7,27 +7,16 @@
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
+#include "support/ResidentMemory.h"
 #include "support/StartScreens.h"
 #include "support/TestEpisode.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-long ResidentKilobytes()
-{
-    FILE* file = std::fopen("/proc/self/statm", "r");
-    if (file == nullptr)
-        return 0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(file, "%ld %ld", &pages, &resident);
-    std::fclose(file);
-    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 class MemoryAfterABurst : public ScratchDataGame {
 protected:
