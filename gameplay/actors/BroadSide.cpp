@@ -12,7 +12,25 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 
-bool BroadSide::firingSide = true;
+namespace {
+
+// The side every ship fires from next, shared for the whole run.
+struct BroadSideState {
+    bool flipped = true;
+};
+BroadSideState Side;
+
+}  // namespace
+
+bool BroadSideFlipped()
+{
+    return Side.flipped;
+}
+
+void ResetBroadSide()
+{
+    Side = BroadSideState{};
+}
 
 float AngleAboutZ(const Quaternion& q)
 {
@@ -33,7 +51,7 @@ void BroadSide::Update(float dt)
         shotsFired = 0;
         shotIndex = 0;
         delay = 0.0f;
-        firingSide = !firingSide;
+        Side.flipped = !Side.flipped;
         return;
     }
     if (t > lastVolley + fireInterval + delay) {
@@ -54,7 +72,7 @@ void BroadSide::FireCannonball(int32_t k, float spacing, float speed, float side
     const Transform* transform = owner->GetComponent<Transform>();
     const Vec3 p = transform->position;
     float theta = AngleAboutZ(transform->orientation);
-    if (firingSide)
+    if (Side.flipped)
         theta += std::numbers::pi_v<float>;
     const Vec3 d(std::cos(theta), std::sin(theta), 0.0f);
     const Vec3 e(-std::sin(theta), std::cos(theta), 0.0f);

@@ -7,11 +7,12 @@
 //   class BroadSide : Script (key "broadside")
 //     float fireInterval 3; float lastVolley (clock - 3 at creation); float delayScale 1;
 //     float delay; int32_t shotIndex; int32_t shotsPerVolley 3; int32_t shotsFired
-//     static bool firingSide           set: shots leave 180 degrees from the ship's facing
 //     Update(dt)                       driven by the game clock
 //     FireCannonball(k, spacing 3, speed 1, sideDistance 1.5)
 //                                      the last object of "cannonball" at p + side d + k spacing e
-//     Serialize / Deserialize          one float "fireInterval"
+//     DescribeFields                   one float "fireInterval"
+//   bool BroadSideFlipped()             set: shots leave 180 degrees from the ship's facing
+//   void ResetBroadSide()               back to the first side (flipped), for tests
 //   float AngleAboutZ(const Quaternion&)   the turn about z of an orientation
 //   Script* CreateBroadSide()
 #pragma once
@@ -40,9 +41,10 @@ public:
     int32_t shotIndex = 0;
     int32_t shotsPerVolley = 3;
     int32_t shotsFired = 0;
-
-    static bool firingSide;
 };
+
+bool BroadSideFlipped();
+void ResetBroadSide();
 
 float AngleAboutZ(const Quaternion& q);
 

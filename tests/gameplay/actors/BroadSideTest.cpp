@@ -15,12 +15,12 @@ protected:
     void SetUp() override
     {
         ArenaTest::SetUp();
-        BroadSide::firingSide = true;
+        ResetBroadSide();
         SetGameClock(5.0f);
     }
     void TearDown() override
     {
-        BroadSide::firingSide = true;
+        ResetBroadSide();
         ArenaTest::TearDown();
     }
 
@@ -76,7 +76,7 @@ TEST_F(BroadSideTest, AVolleyLeavesOneSideMiddleFirstThenAheadThenBehind)
 
     // The next volley goes out of the other side, 3 game seconds after this one ended.
     Step(ship);
-    EXPECT_FALSE(BroadSide::firingSide);
+    EXPECT_FALSE(BroadSideFlipped());
     const float ended = ship->lastVolley;
     while (GameClock() <= ended + 3.0f)
         Step(ship);
@@ -110,7 +110,7 @@ TEST_F(BroadSideTest, ATurnedShipFiresAcrossItsOwnLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
-        BroadSide::firingSide = true;
+        ResetBroadSide();
         BroadSide* ship = MakeShip(c.ship, c.angle);
         ship->delayScale = 0.0f;
         for (int n = 0; n < 3; ++n)
@@ -178,7 +178,7 @@ TEST_F(BroadSideTest, TwoShipsShareTheSide)
     // The first ship's volley ends before the second fires at all.
     for (int n = 0; n < 4; ++n)
         Step(first);
-    EXPECT_FALSE(BroadSide::firingSide);
+    EXPECT_FALSE(BroadSideFlipped());
     Step(second);
     const std::vector<GameObject*> shots = Shots();
     ASSERT_EQ(shots.size(), 4u);
