@@ -2,7 +2,7 @@
 #include "core/Gamepad.h"
 #include "gameplay/match/Arena.h"
 #include "menus/MenuSystem.h"
-#include "menus/Menus.h"
+#include "menus/MenuSystemState.h"
 
 namespace {
 
@@ -49,16 +49,12 @@ void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 {
     if (pad < 0 || pad >= MenuPadCount)
         return;
-    if (in.startPressed && GameStarted) {
-        if (!AnyMenuOpen())
-            OpenPauseMenu();
-        else
-            PopMenu();
-    }
+    if (in.startPressed && GameStarted && InstalledMenuHooks().togglePause != nullptr)
+        InstalledMenuHooks().togglePause();
     if (!AnyMenuOpen())
         return;
 
-    uint8_t& latch = MenuStickLatch[pad];
+    uint8_t& latch = MenuState().stickLatch[pad];
     if (StickNext(in) && latch) {
         MoveNext();
         latch = 0;

@@ -5,7 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Input.h"
 #include "graphics/Sprite.h"
-#include "menus/Menus.h"
+#include "menus/MenuSystemState.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -13,18 +13,22 @@
 
 #include <algorithm>
 
-uint8_t MenuStickLatch[MenuPadCount] = {1, 1, 1, 1};
-
 namespace {
 
 constexpr int HighlightSoundId = 24;
 constexpr int ActivateSoundId = 8;
 const char* const PauseMenuReason = "PauseMenu";
 
-void KillObject(uint32_t id)
+void KillObject(const ObjectRef& ref)
 {
-    if (GameObject* object = GetObjectManager().GetObject(id))
+    if (GameObject* object = ref.Get())
         object->alive = false;
+}
+
+MenuHooks& Hooks()
+{
+    static MenuHooks hooks;
+    return hooks;
 }
 
 MenuButton* SelectedButton()
@@ -38,7 +42,7 @@ MenuButton* SelectedButton()
 // Takes the top menu off the stack and destroys it.
 void DestroyTopMenu()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     Menu* top = manager.current;
     manager.stack.pop_back();
     manager.current = manager.stack.empty() ? nullptr : manager.stack.back();
@@ -47,15 +51,41 @@ void DestroyTopMenu()
 
 }  // namespace
 
-MenuManager& GetMenuManager()
+MenuSystemState& MenuState()
 {
-    static MenuManager manager;
-    return manager;
+    static MenuSystemState state;
+    return state;
+}
+
+const MenuHooks& InstalledMenuHooks()
+{
+    return Hooks();
+}
+
+const MenuManager& GetMenuManager()
+{
+    return MenuState().manager;
 }
 
 bool AnyMenuOpen()
 {
     return GetMenuManager().current != nullptr;
+}
+
+void RaiseMenuDepth()
+{
+    MenuState().manager.depth += 1.0f;
+}
+
+void SetMenuHooks(const MenuHooks& hooks)
+{
+    Hooks() = hooks;
+}
+
+void ResetMenuSystem()
+{
+    CloseAllMenus();
+    MenuState() = MenuSystemState{};
 }
 
 MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
@@ -67,13 +97,13 @@ MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, v
 {
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();
-    objectId = objects.CreateObject();
-    GameObject* object = objects.GetObject(objectId);
-    Transform* transform = object->GetComponent<Transform>();
+    GameObject* created = objects.GetObject(objects.CreateObject());
+    object.Set(created);
+    Transform* transform = created->GetComponent<Transform>();
     transform->SetPosition(position);
     transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
     if (image != nullptr) {
-        Sprite* sprite = object->AddComponent(new Sprite());
+        Sprite* sprite = created->AddComponent(new Sprite());
         sprite->texturePath = image;
     }
 }
@@ -81,9 +111,9 @@ MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, v
 namespace {
 
 // The button's Sprite, or null when its object or Sprite is gone.
-Sprite* ButtonSprite(uint32_t objectId)
+Sprite* ButtonSprite(const ObjectRef& ref)
 {
-    GameObject* object = GetObjectManager().GetObject(objectId);
+    GameObject* object = ref.Get();
     return object != nullptr ? object->GetComponent<Sprite>() : nullptr;
 }
 
@@ -92,7 +122,7 @@ Sprite* ButtonSprite(uint32_t objectId)
 void MenuButton::Highlight()
 {
     highlighted = true;
-    if (Sprite* sprite = ButtonSprite(objectId)) {
+    if (Sprite* sprite = ButtonSprite(object)) {
         sprite->r = 0.0f;
         sprite->g = 1.0f;
         sprite->b = 0.0f;
@@ -105,7 +135,7 @@ void MenuButton::Highlight()
 void MenuButton::Unhighlight()
 {
     highlighted = false;
-    if (Sprite* sprite = ButtonSprite(objectId)) {
+    if (Sprite* sprite = ButtonSprite(object)) {
         sprite->r = 1.0f;
         sprite->g = 1.0f;
         sprite->b = 1.0f;
@@ -119,11 +149,11 @@ Menu::Menu(const char* archetype, float depth_) : depth(depth_)
     const std::vector<GameObject*> loaded = LoadLevel(archetype);
     if (loaded.empty())
         return;
-    GameObject* background = loaded.front();
-    Transform* transform = background->GetComponent<Transform>();
+    GameObject* first = loaded.front();
+    Transform* transform = first->GetComponent<Transform>();
     transform->SetPosition(Vec3(0.0f, 0.0f, depth));
     transform->SetGraphicsScale(Vec3(12.0f, 16.0f, 0.0f));
-    backgroundId = background->id;
+    background.Set(first);
 }
 
 Menu::~Menu()
@@ -136,12 +166,12 @@ void Menu::Destroy()
 {
     // A background that is already gone does not keep the buttons and labels
     // on screen: everything that still exists is killed.
-    KillObject(backgroundId);
+    KillObject(background);
     for (MenuButton* button : buttons)
-        KillObject(button->objectId);
-    for (uint32_t label : labels)
+        KillObject(button->object);
+    for (const ObjectRef& label : labels)
         KillObject(label);
-    ++GetMenuManager().destroyed;
+    ++MenuState().manager.destroyed;
     delete this;
 }
 
@@ -152,15 +182,14 @@ uint32_t BeginMenu()
 
 void PushMenu(Menu* menu, uint32_t token, bool holdsPause)
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     std::stable_sort(menu->buttons.begin(), menu->buttons.end(),
                      [](const MenuButton* a, const MenuButton* b) { return a->index < b->index; });
 
     // Building runs level loads and updates; if that closed menus (a restart)
     // or killed this menu's own background, the menu it was meant to sit on is
     // gone: drop it instead of showing a menu nobody can reach.
-    const GameObject* background = GetObjectManager().GetObject(menu->backgroundId);
-    const bool backgroundKilled = menu->backgroundId != 0 && (background == nullptr || !background->alive);
+    const bool backgroundKilled = menu->background.IsSet() && menu->background.GetLive() == nullptr;
     if (manager.destroyed != token || backgroundKilled) {
         manager.depth -= 1.0f;
         menu->Destroy();
@@ -180,7 +209,7 @@ void PushMenu(Menu* menu, uint32_t token, bool holdsPause)
 
 void PopMenu()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     manager.depth -= 1.0f;
     if (manager.current != nullptr)
         DestroyTopMenu();
@@ -190,7 +219,7 @@ void PopMenu()
 
 void CloseAllMenus()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     if (manager.current == nullptr)
         return;
     while (manager.current != nullptr) {
@@ -228,7 +257,8 @@ void ActivateSelected()
     if (button == nullptr)
         return;
     if (button->needsConfirm) {
-        OpenConfirmMenu(button);
+        if (InstalledMenuHooks().openConfirm != nullptr)
+            InstalledMenuHooks().openConfirm(button);
     } else {
         // The callback may close the menu and delete the button: nothing of
         // the button is touched after the call.

@@ -13,8 +13,11 @@
 //   class Menu         a background object, buttons and labels
 //     Menu(const char* archetype, float depth)   background = first object of the archetype
 //     void Destroy()       kills its objects and deletes the menu
-//   MenuManager& GetMenuManager()      depth, current, stack (null at the bottom)
-//   uint8_t MenuStickLatch[4]
+//   const MenuManager& GetMenuManager()   depth, current, stack (null at the bottom)
+//   void RaiseMenuDepth()              one layer up for the next menu's objects
+//   struct MenuHooks { openConfirm, togglePause }; void SetMenuHooks(const MenuHooks&)
+//       what the machinery asks of the game's own menus (null members do nothing)
+//   void ResetMenuSystem()             closes every menu; stack, depth and pad sticks as at start
 //   uint32_t BeginMenu()               call before building a menu; returns a token
 //   void PushMenu(Menu*, uint32_t token, bool holdsPause)
 //       sorts the buttons, pushes the menu and highlights its first button; a menu
@@ -26,6 +29,7 @@
 #pragma once
 
 #include "core/Vec3.h"
+#include "objects/ObjectRef.h"
 
 #include <cstdint>
 #include <deque>
@@ -43,7 +47,7 @@ public:
 
     MenuCallback callback;
     void* argument;
-    uint32_t objectId = 0;
+    ObjectRef object;
     uint32_t index;
     bool highlighted = false;
     bool needsConfirm;
@@ -57,10 +61,10 @@ public:
 
     void Destroy();
 
-    // 0 when the archetype gave no object.
-    uint32_t backgroundId = 0;
+    // Not set when the archetype gave no object.
+    ObjectRef background;
     std::vector<MenuButton*> buttons;
-    std::vector<uint32_t> labels;
+    std::vector<ObjectRef> labels;
     uint32_t selected = 0;
     float depth;
 
@@ -78,11 +82,23 @@ struct MenuManager {
     uint32_t destroyed = 0;
 };
 
-MenuManager& GetMenuManager();
+const MenuManager& GetMenuManager();
 bool AnyMenuOpen();
+void RaiseMenuDepth();
+
+// What the machinery asks of the game's own menus: a button that needs a
+// confirmation was activated; Start was pressed on a pad during a game.
+struct MenuHooks {
+    void (*openConfirm)(MenuButton* confirmed) = nullptr;
+    void (*togglePause)() = nullptr;
+};
+
+void SetMenuHooks(const MenuHooks& hooks);
+
+// For tests: every menu closed, and the stack, depth and pad sticks as at start.
+void ResetMenuSystem();
 
 constexpr int MenuPadCount = 4;
-extern uint8_t MenuStickLatch[MenuPadCount];
 
 uint32_t BeginMenu();
 void PushMenu(Menu* menu, uint32_t token, bool holdsPause);
