@@ -17,6 +17,7 @@
 #include "menus/TitleScreen.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+#include "support/FreshRun.h"
 #include "support/ScriptedEvents.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,7 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // As at program start, whatever an earlier test of this run did.
-        GameStarted = false;
-        DemoMode = false;
+        TestObjects::ForgetEarlierRuns();
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::fpsCap = 1000;
