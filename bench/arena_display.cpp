@@ -17,7 +17,7 @@
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "graphics/ParticleEmitter.h"
-#include "menus/ScreenSequence.h"
+#include "menus/LogoScreen.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "peers/SdlRendererPeer.h"
@@ -47,7 +47,7 @@ void PushKey(SDL_Keycode key, bool down)
 void PlayThroughTheTitle()
 {
     PushKey(SDLK_RETURN, true);
-    while (LoadingInProgress)
+    while (LogoLoadingInProgress())
         RunFrame();
     RunFrame();
     PushKey(SDLK_RETURN, false);

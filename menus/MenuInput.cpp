@@ -3,7 +3,7 @@
 #include "core/PlayerCount.h"
 #include "gameplay/match/Arena.h"
 #include "menus/MenuSystem.h"
-#include "menus/Menus.h"
+#include "menus/MenuSystemState.h"
 
 namespace {
 
@@ -50,16 +50,12 @@ void UpdatePadMenuInput(int pad, const MenuPadInput& in)
 {
     if (!IsPlayerIndex(pad))
         return;
-    if (in.startPressed && GameStarted()) {
-        if (!AnyMenuOpen())
-            OpenPauseMenu();
-        else
-            PopMenu();
-    }
+    if (in.startPressed && GameStarted() && InstalledMenuHooks().togglePause != nullptr)
+        InstalledMenuHooks().togglePause();
     if (!AnyMenuOpen())
         return;
 
-    uint8_t& latch = MenuStickLatch[pad];
+    uint8_t& latch = MenuState().stickLatch[pad];
     if (StickNext(in) && latch) {
         MoveNext();
         latch = 0;

@@ -2,8 +2,12 @@
 #include "menus/MenuRegistration.h"
 
 #include "menus/Clickable.h"
+#include "menus/LogoScreen.h"
+#include "menus/MenuSystem.h"
+#include "menus/Menus.h"
 #include "menus/MouseComponent.h"
-#include "menus/ScreenSequence.h"
+#include "menus/SplashScreen.h"
+#include "menus/TitleScreen.h"
 #include "menus/ToggleButtonScript.h"
 #include "menus/WinScreenLogic.h"
 #include "objects/PermanentObjects.h"
@@ -25,5 +29,6 @@ const ScriptEntry MenuScripts[] = {
 void RegisterMenuTypes()
 {
     RegisterScripts(MenuScripts);
+    SetMenuHooks({OpenConfirmMenu, TogglePauseMenu});
     SetPermanentPartBuilder(PermanentPart::MousePicker, AddMouseComponent);
 }

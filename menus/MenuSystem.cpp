@@ -6,7 +6,7 @@
 #include "core/Input.h"
 #include "core/PlayerCount.h"
 #include "graphics/Sprite.h"
-#include "menus/Menus.h"
+#include "menus/MenuSystemState.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFile.h"
 #include "objects/ObjectManager.h"
@@ -14,13 +14,17 @@
 
 #include <algorithm>
 
-uint8_t MenuStickLatch[MaxPlayers] = {1, 1, 1, 1};
-
 namespace {
 
 constexpr int HighlightSoundId = 24;
 constexpr int ActivateSoundId = 8;
 const char* const PauseMenuReason = "PauseMenu";
+
+MenuHooks& Hooks()
+{
+    static MenuHooks hooks;
+    return hooks;
+}
 
 MenuButton* SelectedButton()
 {
@@ -33,7 +37,7 @@ MenuButton* SelectedButton()
 // Takes the top menu off the stack and destroys it.
 void DestroyTopMenu()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     Menu* top = manager.current;
     manager.stack.pop_back();
     manager.current = manager.stack.empty() ? nullptr : manager.stack.back();
@@ -42,10 +46,20 @@ void DestroyTopMenu()
 
 }  // namespace
 
-MenuManager& GetMenuManager()
+MenuSystemState& MenuState()
 {
-    static MenuManager manager;
-    return manager;
+    static MenuSystemState state;
+    return state;
+}
+
+const MenuHooks& InstalledMenuHooks()
+{
+    return Hooks();
+}
+
+const MenuManager& GetMenuManager()
+{
+    return MenuState().manager;
 }
 
 bool AnyMenuOpen()
@@ -53,12 +67,27 @@ bool AnyMenuOpen()
     return GetMenuManager().current != nullptr;
 }
 
-uint32_t CreateMenuPicture(Vec3 position, const char* image)
+void RaiseMenuDepth()
+{
+    MenuState().manager.depth += 1.0f;
+}
+
+void SetMenuHooks(const MenuHooks& hooks)
+{
+    Hooks() = hooks;
+}
+
+void ResetMenuSystem()
+{
+    CloseAllMenus();
+    MenuState() = MenuSystemState{};
+}
+
+GameObject* CreateMenuPicture(Vec3 position, const char* image)
 {
     ObjectManager& objects = GetObjectManager();
     objects.MarkNeedsSort();
-    const uint32_t id = objects.CreateObject();
-    GameObject* object = objects.GetObject(id);
+    GameObject* object = objects.GetObject(objects.CreateObject());
     Transform* transform = object->GetComponent<Transform>();
     transform->SetPosition(position);
     transform->SetGraphicsScale(Vec3(4.0f, 2.0f, 0.0f));
@@ -66,14 +95,14 @@ uint32_t CreateMenuPicture(Vec3 position, const char* image)
         Sprite* sprite = object->AddComponent(new Sprite());
         sprite->texturePath = image;
     }
-    return id;
+    return object;
 }
 
 MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, void* argument_, const char* image,
                        bool needsConfirm_)
     : callback(callback_),
       argument(argument_),
-      objectId(CreateMenuPicture(position, image)),
+      object(CreateMenuPicture(position, image)),
       index(index_),
       needsConfirm(needsConfirm_)
 {}
@@ -81,9 +110,9 @@ MenuButton::MenuButton(Vec3 position, MenuCallback callback_, uint32_t index_, v
 namespace {
 
 // The button's Sprite, or null when its object or Sprite is gone.
-Sprite* ButtonSprite(uint32_t objectId)
+Sprite* ButtonSprite(const ObjectRef& ref)
 {
-    GameObject* object = GetObjectManager().GetObject(objectId);
+    GameObject* object = ref.Get();
     return object != nullptr ? object->GetComponent<Sprite>() : nullptr;
 }
 
@@ -92,7 +121,7 @@ Sprite* ButtonSprite(uint32_t objectId)
 void MenuButton::Highlight()
 {
     highlighted = true;
-    if (Sprite* sprite = ButtonSprite(objectId)) {
+    if (Sprite* sprite = ButtonSprite(object)) {
         sprite->r = 0.0f;
         sprite->g = 1.0f;
         sprite->b = 0.0f;
@@ -105,7 +134,7 @@ void MenuButton::Highlight()
 void MenuButton::Unhighlight()
 {
     highlighted = false;
-    if (Sprite* sprite = ButtonSprite(objectId)) {
+    if (Sprite* sprite = ButtonSprite(object)) {
         sprite->r = 1.0f;
         sprite->g = 1.0f;
         sprite->b = 1.0f;
@@ -119,11 +148,11 @@ Menu::Menu(const char* archetype, float depth_) : depth(depth_)
     const std::vector<GameObject*> loaded = LoadLevel(archetype);
     if (loaded.empty())
         return;
-    GameObject* background = loaded.front();
-    Transform* transform = background->GetComponent<Transform>();
+    GameObject* first = loaded.front();
+    Transform* transform = first->GetComponent<Transform>();
     transform->SetPosition(Vec3(0.0f, 0.0f, depth));
     transform->SetGraphicsScale(Vec3(12.0f, 16.0f, 0.0f));
-    backgroundId = background->id;
+    background.Set(first);
 }
 
 Menu::~Menu()
@@ -136,12 +165,12 @@ void Menu::Destroy()
 {
     // A background that is already gone does not keep the buttons and labels
     // on screen: everything that still exists is killed.
-    GetObjectManager().KillObject(backgroundId);
+    GetObjectManager().KillObject(background.Id());
     for (MenuButton* button : buttons)
-        GetObjectManager().KillObject(button->objectId);
-    for (uint32_t label : labels)
-        GetObjectManager().KillObject(label);
-    ++GetMenuManager().destroyed;
+        GetObjectManager().KillObject(button->object.Id());
+    for (const ObjectRef& label : labels)
+        GetObjectManager().KillObject(label.Id());
+    ++MenuState().manager.destroyed;
     delete this;
 }
 
@@ -152,15 +181,14 @@ uint32_t BeginMenu()
 
 void PushMenu(Menu* menu, uint32_t token, bool holdsPause)
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     std::stable_sort(menu->buttons.begin(), menu->buttons.end(),
                      [](const MenuButton* a, const MenuButton* b) { return a->index < b->index; });
 
     // Building runs level loads and updates; if that closed menus (a restart)
     // or killed this menu's own background, the menu it was meant to sit on is
     // gone: drop it instead of showing a menu nobody can reach.
-    const GameObject* background = GetObjectManager().GetObject(menu->backgroundId);
-    const bool backgroundKilled = menu->backgroundId != 0 && (background == nullptr || !background->alive);
+    const bool backgroundKilled = menu->background.IsSet() && menu->background.GetLive() == nullptr;
     if (manager.destroyed != token || backgroundKilled) {
         manager.depth -= 1.0f;
         menu->Destroy();
@@ -180,7 +208,7 @@ void PushMenu(Menu* menu, uint32_t token, bool holdsPause)
 
 void PopMenu()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     manager.depth -= 1.0f;
     if (manager.current != nullptr)
         DestroyTopMenu();
@@ -190,7 +218,7 @@ void PopMenu()
 
 void CloseAllMenus()
 {
-    MenuManager& manager = GetMenuManager();
+    MenuManager& manager = MenuState().manager;
     if (manager.current == nullptr)
         return;
     while (manager.current != nullptr) {
@@ -228,7 +256,8 @@ void ActivateSelected()
     if (button == nullptr)
         return;
     if (button->needsConfirm) {
-        OpenConfirmMenu(button);
+        if (InstalledMenuHooks().openConfirm != nullptr)
+            InstalledMenuHooks().openConfirm(button);
     } else {
         // The callback may close the menu and delete the button: nothing of
         // the button is touched after the call.

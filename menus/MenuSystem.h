@@ -5,8 +5,8 @@
 //
 // API:
 //   using MenuCallback = void (*)(void*)
-//   uint32_t CreateMenuPicture(Vec3 position, const char* image)
-//       a listed 4 × 2 picture object there (null image: no Sprite); returns its id
+//   GameObject* CreateMenuPicture(Vec3 position, const char* image)
+//       a listed 4 × 2 picture object there (null image: no Sprite)
 //   class MenuButton   one selectable picture object; owned by its Menu
 //     MenuButton(Vec3 position, MenuCallback, uint32_t index, void* argument,
 //                const char* image (null: no Sprite), bool needsConfirm)
@@ -15,8 +15,11 @@
 //   class Menu         a background object, buttons and labels
 //     Menu(const char* archetype, float depth)   background = first object of the archetype
 //     void Destroy()       kills its objects and deletes the menu
-//   MenuManager& GetMenuManager()      depth, current, stack (null at the bottom)
-//   uint8_t MenuStickLatch[4]
+//   const MenuManager& GetMenuManager()   depth, current, stack (null at the bottom)
+//   void RaiseMenuDepth()              one layer up for the next menu's objects
+//   struct MenuHooks { openConfirm, togglePause }; void SetMenuHooks(const MenuHooks&)
+//       what the machinery asks of the game's own menus (null members do nothing)
+//   void ResetMenuSystem()             closes every menu; stack, depth and pad sticks as at start
 //   uint32_t BeginMenu()               call before building a menu; returns a token
 //   void PushMenu(Menu*, uint32_t token, bool holdsPause)
 //       sorts the buttons, pushes the menu and highlights its first button; a menu
@@ -29,6 +32,7 @@
 
 #include "core/PlayerCount.h"
 #include "core/Vec3.h"
+#include "objects/ObjectRef.h"
 
 #include <cstdint>
 #include <deque>
@@ -36,7 +40,7 @@
 
 using MenuCallback = void (*)(void*);
 
-uint32_t CreateMenuPicture(Vec3 position, const char* image);
+GameObject* CreateMenuPicture(Vec3 position, const char* image);
 
 class MenuButton {
 public:
@@ -48,7 +52,7 @@ public:
 
     MenuCallback callback;
     void* argument;
-    uint32_t objectId = 0;
+    ObjectRef object;
     uint32_t index;
     bool highlighted = false;
     bool needsConfirm;
@@ -62,10 +66,10 @@ public:
 
     void Destroy();
 
-    // 0 when the archetype gave no object.
-    uint32_t backgroundId = 0;
+    // Not set when the archetype gave no object.
+    ObjectRef background;
     std::vector<MenuButton*> buttons;
-    std::vector<uint32_t> labels;
+    std::vector<ObjectRef> labels;
     uint32_t selected = 0;
     float depth;
 
@@ -83,10 +87,21 @@ struct MenuManager {
     uint32_t destroyed = 0;
 };
 
-MenuManager& GetMenuManager();
+const MenuManager& GetMenuManager();
 bool AnyMenuOpen();
+void RaiseMenuDepth();
 
-extern uint8_t MenuStickLatch[MaxPlayers];
+// What the machinery asks of the game's own menus: a button that needs a
+// confirmation was activated; Start was pressed on a pad during a game.
+struct MenuHooks {
+    void (*openConfirm)(MenuButton* confirmed) = nullptr;
+    void (*togglePause)() = nullptr;
+};
+
+void SetMenuHooks(const MenuHooks& hooks);
+
+// For tests: every menu closed, and the stack, depth and pad sticks as at start.
+void ResetMenuSystem();
 
 uint32_t BeginMenu();
 void PushMenu(Menu* menu, uint32_t token, bool holdsPause);

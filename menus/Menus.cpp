@@ -17,11 +17,19 @@
 
 #include <cstdio>
 
-bool MusicMuted = false;
-bool AllSoundMuted = false;
-bool FullscreenSetting = true;
-
 namespace {
+
+struct MenuSettings {
+    bool musicMuted = false;
+    bool allSoundMuted = false;
+    bool fullscreen = true;
+};
+
+MenuSettings& Settings()
+{
+    static MenuSettings settings;
+    return settings;
+}
 
 const char* const BackgroundArchetype = "menubackground";
 // Stable storage for the information buttons' arguments.
@@ -52,31 +60,29 @@ MenuButton* AddButton(Menu& menu, const ButtonRow& row)
 Menu* BeginBaseMenu()
 {
     PushPause("PauseMenu");
-    MenuManager& manager = GetMenuManager();
-    auto* menu = new Menu(BackgroundArchetype, manager.depth);
-    manager.depth += 1.0f;
+    auto* menu = new Menu(BackgroundArchetype, GetMenuManager().depth);
+    RaiseMenuDepth();
     return menu;
 }
 
 // Menus opened over another: one layer up, then the background there.
 Menu* BeginOverlayMenu(const char* archetype)
 {
-    MenuManager& manager = GetMenuManager();
-    manager.depth += 1.0f;
-    return new Menu(archetype, manager.depth);
+    RaiseMenuDepth();
+    return new Menu(archetype, GetMenuManager().depth);
 }
 
 // Updates the toggle button's object once so its picture shows the setting.
 void RefreshToggle(void* argument)
 {
-    const uint32_t id = argument != nullptr ? *static_cast<const uint32_t*>(argument) : 0;
-    if (GameObject* object = GetObjectManager().GetObject(id))
+    const auto* button = static_cast<const ObjectRef*>(argument);
+    if (GameObject* object = button != nullptr ? button->Get() : nullptr)
         object->Update(0.0f);
 }
 
 void ApplyMusicMute()
 {
-    SetBusMuted("Music", MusicMuted || AllSoundMuted);
+    SetBusMuted("Music", Settings().musicMuted || Settings().allSoundMuted);
 }
 
 }  // namespace
@@ -138,19 +144,19 @@ void OpenOptionsMenu()
     };
     const ToggleRow toggles[] = {
         {{"Unmuted.png", 2.0f, 4.0f, 0, ToggleMusicMute, nullptr, false},
-         &MusicMuted,
+         &Settings().musicMuted,
          "Unmuted.png",
          "Muted.png",
          "MuteBackgroundMusicButton.png",
          4.0f},
         {{"Unmuted.png", 2.0f, 1.0f, 1, ToggleAllSoundMute, nullptr, false},
-         &AllSoundMuted,
+         &Settings().allSoundMuted,
          "Unmuted.png",
          "Muted.png",
          "MuteAllSoundButton.png",
          1.0f},
         {{"Fullscreen.png", 2.0f, -2.0f, 2, ToggleFullscreen, nullptr, false},
-         &FullscreenSetting,
+         &Settings().fullscreen,
          "Windowed.png",
          "Fullscreen.png",
          "ToggleFullScreen.png",
@@ -163,8 +169,8 @@ void OpenOptionsMenu()
     for (const ToggleRow& toggle : toggles) {
         const ButtonRow& row = toggle.button;
         auto* button = new MenuButton(Vec3(row.x, row.y, z), row.callback, row.index, nullptr, row.image, false);
-        button->argument = &button->objectId;
-        GameObject* object = GetObjectManager().GetObject(button->objectId);
+        button->argument = &button->object;
+        GameObject* object = button->object.Get();
         auto* scripts = object->AddComponent(new ScriptBox());
         scripts->AddScript(new ToggleButtonScript(toggle.setting, toggle.offImage, toggle.onImage));
         object->Update(0.0f);
@@ -183,11 +189,31 @@ void TogglePauseMenu()
         OpenPauseMenu();
 }
 
-uint32_t AddMenuLabel(Menu& menu, const char* image, Vec3 position)
+GameObject* AddMenuLabel(Menu& menu, const char* image, Vec3 position)
 {
-    const uint32_t id = CreateMenuPicture(position, image);
-    menu.labels.push_back(id);
-    return id;
+    GameObject* object = CreateMenuPicture(position, image);
+    menu.labels.emplace_back(object);
+    return object;
+}
+
+bool MusicMuted()
+{
+    return Settings().musicMuted;
+}
+
+bool AllSoundMuted()
+{
+    return Settings().allSoundMuted;
+}
+
+bool FullscreenSetting()
+{
+    return Settings().fullscreen;
+}
+
+void ResetMenuSettings()
+{
+    Settings() = MenuSettings{};
 }
 
 void ResumeCallback(void* argument)
@@ -232,29 +258,29 @@ void QuitGameCallback(void* argument)
 
 void ToggleMusicMute(void* argument)
 {
-    MusicMuted = !MusicMuted;
+    Settings().musicMuted = !Settings().musicMuted;
     ApplyMusicMute();
     RefreshToggle(argument);
 }
 
 void ToggleAllSoundMute(void* argument)
 {
-    AllSoundMuted = !AllSoundMuted;
+    Settings().allSoundMuted = !Settings().allSoundMuted;
     RefreshToggle(argument);
-    SetBusMuted("SFX", AllSoundMuted);
+    SetBusMuted("SFX", Settings().allSoundMuted);
     ApplyMusicMute();
 }
 
 void ToggleFullscreen(void* argument)
 {
-    const bool toFullscreen = !FullscreenSetting;
+    const bool toFullscreen = !Settings().fullscreen;
     // The setting and the picture follow only a switch SDL made.
     if (SDL_SetWindowFullscreen(System::Window(), toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         std::printf("Could not switch full screen: %s\n", SDL_GetError());
         std::fflush(stdout);
         return;
     }
-    FullscreenSetting = toFullscreen;
+    Settings().fullscreen = toFullscreen;
     System::SetFullscreen(toFullscreen);
     RefreshToggle(argument);
 }

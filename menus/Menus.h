@@ -2,27 +2,31 @@
 // button callbacks and the in-memory settings the options change.
 //
 // API:
-//   bool MusicMuted, AllSoundMuted (false), FullscreenSetting (true)
+//   bool MusicMuted(), AllSoundMuted() (false), FullscreenSetting() (true)   the settings
+//   void ResetMenuSettings()        for tests: the settings as at start
 //   void OpenPauseMenu(); void OpenEndMenu(); void OpenConfirmMenu(MenuButton* confirmed)
 //   void OpenInfoMenu(const char* archetype); void OpenOptionsMenu()
 //   void TogglePauseMenu()          PopMenu when a menu is open, else OpenPauseMenu
 //   callbacks (argument as the button gives it):
 //     ResumeCallback, RestartCallback, ConfirmCallback (MenuButton*),
 //     ShowInfoCallback (const char* archetype), OptionsCallback, QuitGameCallback,
-//     ToggleMusicMute, ToggleAllSoundMute, ToggleFullscreen (uint32_t* object id)
-//   uint32_t AddMenuLabel(Menu&, const char* image, Vec3 position)   a picture the menu kills with itself
+//     ToggleMusicMute, ToggleAllSoundMute, ToggleFullscreen (ObjectRef* the toggle's object)
+//   GameObject* AddMenuLabel(Menu&, const char* image, Vec3 position)   a picture the menu kills with itself
 #pragma once
 
 #include "core/Vec3.h"
 
 #include <cstdint>
 
+class GameObject;
 class Menu;
 class MenuButton;
 
-extern bool MusicMuted;
-extern bool AllSoundMuted;
-extern bool FullscreenSetting;
+// The options' settings, kept in memory only.
+bool MusicMuted();
+bool AllSoundMuted();
+bool FullscreenSetting();
+void ResetMenuSettings();
 
 void OpenPauseMenu();
 void OpenEndMenu();
@@ -41,4 +45,4 @@ void ToggleMusicMute(void* argument);
 void ToggleAllSoundMute(void* argument);
 void ToggleFullscreen(void* argument);
 
-uint32_t AddMenuLabel(Menu& menu, const char* image, Vec3 position);
+GameObject* AddMenuLabel(Menu& menu, const char* image, Vec3 position);

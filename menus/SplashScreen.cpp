@@ -1,8 +1,20 @@
 // The controller-required splash: 1.5 game seconds, skippable.
-#include "menus/ScreenSequence.h"
+#include "menus/SplashScreen.h"
 
 #include "gameplay/match/Arena.h"
+#include "gameplay/scoring/DeathTimer.h"
+#include "menus/StartScreenParts.h"
+#include "menus/TitleScreen.h"
 #include "objects/GameObject.h"
+#include "objects/ScriptBox.h"
+
+void CreateSplashScreen()
+{
+    GameObject* splash = CreateScreenObject("controllerrequire.png");
+    auto* scripts = splash->AddComponent(new ScriptBox());
+    scripts->AddScript(new SplashScreenLogic());
+    scripts->AddScript(new DeathTimer(ScreenSeconds));
+}
 
 SplashScreenLogic::~SplashScreenLogic()
 {
@@ -18,4 +30,9 @@ void SplashScreenLogic::Update(float dt)
     (void)dt;
     if (owner != nullptr && ScreenSkipInput())
         owner->alive = false;
+}
+
+Script* CreateSplashScreenLogic()
+{
+    return new SplashScreenLogic();
 }

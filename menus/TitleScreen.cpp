@@ -1,7 +1,7 @@
 // The title: waits for an accept that was released since it appeared, then
 // starts the first game.
+#include "menus/TitleScreen.h"
 #include "core/PlayerCount.h"
-#include "menus/ScreenSequence.h"
 
 #include "audio/Audio.h"
 #include "core/Gamepad.h"
@@ -9,13 +9,24 @@
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "menus/Menus.h"
+#include "menus/StartScreenParts.h"
 #include "objects/GameObject.h"
+#include "objects/ScriptBox.h"
 
 #include <SDL.h>
 
 namespace {
 
-constexpr int TitleMusicId = 0;
+struct TitleScreenState {
+    // Per pad: its accept was released since the title appeared.
+    bool inputArmed[MaxPlayers] = {};
+};
+
+TitleScreenState& State()
+{
+    static TitleScreenState state;
+    return state;
+}
 
 bool AcceptHeld(int pad)
 {
@@ -37,23 +48,40 @@ void BindPauseKeyOnce()
 
 }  // namespace
 
+void CreateTitleScreen()
+{
+    GameObject* title = CreateScreenObject("QualityTitleBrinewhirlScreen.png");
+    title->AddComponent(new ScriptBox())->AddScript(new TitleScreenScript());
+    ResetTitleScreen();
+}
+
+bool TitleInputArmed(int pad)
+{
+    return pad >= 0 && pad < MaxPlayers && State().inputArmed[pad];
+}
+
+void ResetTitleScreen()
+{
+    State() = TitleScreenState{};
+}
+
 TitleScreenScript::TitleScreenScript()
 {
-    for (bool& armed : TitleInputArmed)
-        armed = false;
+    ResetTitleScreen();
     joystickCount = SDL_NumJoysticks();
 }
 
 void TitleScreenScript::Update(float dt)
 {
     (void)dt;
+    bool* const armed = State().inputArmed;
     for (int pad = 0; pad < MaxPlayers; ++pad) {
         const bool held = AcceptHeld(pad);
-        if (TitleInputArmed[pad] && held) {
+        if (armed[pad] && held) {
             if (owner != nullptr)
                 owner->alive = false;
         } else if (!held) {
-            TitleInputArmed[pad] = true;
+            armed[pad] = true;
         }
     }
     const int32_t count = SDL_NumJoysticks();
@@ -76,4 +104,9 @@ void TitleScreenScript::Finish()
     // A restart (the demonstration key) that ended the title has started the game already.
     if (!GameStarted())
         RestartGame();
+}
+
+Script* CreateTitleScreenScript()
+{
+    return new TitleScreenScript();
 }

@@ -25,10 +25,18 @@
 #include <string>
 #include <vector>
 
-bool EndMenuArmed = false;
-bool EndMenuShown = false;
-
 namespace {
+
+struct EndMenuState {
+    bool armed = false;
+    bool shown = false;
+};
+
+EndMenuState& EndMenu()
+{
+    static EndMenuState state;
+    return state;
+}
 
 constexpr float FirstEventDelay = 2.0f;
 constexpr float FadeSeconds = 0.5f;
@@ -75,8 +83,7 @@ WinScreenLogic::WinScreenLogic() : nextEventTime(GameClock() + FirstEventDelay)
     // Loaded again whenever the script is made: no level holds them.
     for (GameObject* object : LoadLevel("finish"))
         object->notSaved = true;
-    EndMenuArmed = false;
-    EndMenuShown = false;
+    ResetWinScreen();
 }
 
 void WinScreenLogic::Update(float dt)
@@ -189,14 +196,15 @@ void WinScreenLogic::EndMenuInput()
 {
     for (const Gamepad& pad : Gamepads()) {
         const bool accept = AcceptPressed(pad);
-        if (EndMenuArmed && !EndMenuShown && accept) {
-            EndMenuShown = true;
+        EndMenuState& endMenu = EndMenu();
+        if (endMenu.armed && !endMenu.shown && accept) {
+            endMenu.shown = true;
             OpenEndMenu();
         }
-        if (!EndMenuArmed && accept)
-            EndMenuArmed = true;
+        if (!endMenu.armed && accept)
+            endMenu.armed = true;
         if (Input::IsKeyTriggered("esc"))
-            EndMenuShown = false;
+            endMenu.shown = false;
     }
 }
 
@@ -204,6 +212,21 @@ void WinScreenLogic::DescribeFields(FieldList& fields)
 {
     fields.Group("WinScreenLogic");
     fields.Int("name", &WinScreenName).EditorOnly();
+}
+
+bool EndMenuArmed()
+{
+    return EndMenu().armed;
+}
+
+bool EndMenuShown()
+{
+    return EndMenu().shown;
+}
+
+void ResetWinScreen()
+{
+    EndMenu() = EndMenuState{};
 }
 
 Script* CreateWinScreenLogic()

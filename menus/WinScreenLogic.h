@@ -10,7 +10,9 @@
 //                             nothing once its object is dead
 //     LayoutResults()         the ranking; clears GameStarted
 //     int32_t state; float nextEventTime; ObjectRef fader
-//   bool EndMenuArmed, EndMenuShown
+//   bool EndMenuArmed()    an accept released on the results arms the end menu
+//   bool EndMenuShown()    the next accept opened it ("esc" clears this)
+//   void ResetWinScreen()  for tests: both false, as a new win screen sets them
 //   Script* CreateWinScreenLogic()
 #pragma once
 
@@ -19,8 +21,9 @@
 
 #include <cstdint>
 
-extern bool EndMenuArmed;
-extern bool EndMenuShown;
+bool EndMenuArmed();
+bool EndMenuShown();
+void ResetWinScreen();
 
 class WinScreenLogic : public Script {
 public:

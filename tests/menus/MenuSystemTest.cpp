@@ -26,7 +26,7 @@ TEST_F(MenuStack, PauseMenuOpensInFrontWithItsFirstButtonHighlighted)
     EXPECT_EQ(GetPauseReasons(), std::vector<std::string>{"PauseMenu"});
     EXPECT_EQ(Voices(), voices + 1);
 
-    const Transform* background = ObjectOf(menu->backgroundId)->GetComponent<Transform>();
+    const Transform* background = ObjectOf(menu->background)->GetComponent<Transform>();
     EXPECT_FLOAT_EQ(background->position.z, 1.0f);
     EXPECT_FLOAT_EQ(background->graphicsScale.x, 12.0f);
     EXPECT_FLOAT_EQ(background->graphicsScale.y, 16.0f);
@@ -37,10 +37,10 @@ TEST_F(MenuStack, PauseMenuOpensInFrontWithItsFirstButtonHighlighted)
                             "OptionsButton.png", "CreditsButton.png", "QuitGame.png"};
     for (size_t i = 0; i < menu->buttons.size(); ++i) {
         const MenuButton* button = menu->buttons[i];
-        const Sprite* sprite = SpriteOf(button->objectId);
+        const Sprite* sprite = SpriteOf(button->object);
         EXPECT_EQ(sprite->texturePath, images[i]);
-        EXPECT_FLOAT_EQ(PositionOf(button->objectId).z, 2.5f);
-        EXPECT_FLOAT_EQ(ObjectOf(button->objectId)->GetComponent<Transform>()->graphicsScale.x, 4.0f);
+        EXPECT_FLOAT_EQ(PositionOf(button->object).z, 2.5f);
+        EXPECT_FLOAT_EQ(ObjectOf(button->object)->GetComponent<Transform>()->graphicsScale.x, 4.0f);
         const bool first = i == 0;
         EXPECT_EQ(button->highlighted, first);
         EXPECT_EQ(sprite->shaderName, first ? "fisheye" : "default");
@@ -60,10 +60,10 @@ TEST_F(MenuStack, ConfirmSitsOneLayerUpAndStartsOnCancel)
     Menu* confirm = Current();
     ASSERT_EQ(confirm->buttons.size(), 2u);
     EXPECT_FLOAT_EQ(GetMenuManager().depth, 3.0f);
-    EXPECT_FLOAT_EQ(PositionOf(confirm->backgroundId).z, 3.0f);
-    EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->objectId).z, 3.5f);
+    EXPECT_FLOAT_EQ(PositionOf(confirm->background).z, 3.0f);
+    EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->object).z, 3.5f);
     EXPECT_EQ(SelectedImage(), "Cancel.png");
-    EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->objectId).x, 2.5f);
+    EXPECT_FLOAT_EQ(PositionOf(confirm->buttons[0]->object).x, 2.5f);
     EXPECT_EQ(GetPauseReasons(), std::vector<std::string>{"PauseMenu"});
     // The highlight of the new menu (24) and the activation (8).
     EXPECT_EQ(Voices(), voices + 2);
@@ -86,7 +86,7 @@ TEST_F(MenuStack, SelectionWrapsBothWays)
     EXPECT_EQ(Current()->selected, 0u);
     EXPECT_TRUE(Current()->buttons[0]->highlighted);
     EXPECT_FALSE(Current()->buttons[5]->highlighted);
-    EXPECT_EQ(SpriteOf(Current()->buttons[5]->objectId)->shaderName, "default");
+    EXPECT_EQ(SpriteOf(Current()->buttons[5]->object)->shaderName, "default");
 }
 
 TEST_F(MenuStack, SingleButtonMoveRehighlightsWithASound)
@@ -196,8 +196,8 @@ TEST_F(MenuStack, MenuWithoutBackgroundWorksAndCloses)
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("CAN'T FIND YO LEVEL, YA DON GOOFED!"), std::string::npos);
     ASSERT_NE(Current(), nullptr);
-    EXPECT_EQ(Current()->backgroundId, 0u);
-    const uint32_t cancel = Current()->buttons[0]->objectId;
+    EXPECT_FALSE(Current()->background.IsSet());
+    const ObjectRef cancel = Current()->buttons[0]->object;
     Press({SDLK_RETURN});
     EXPECT_EQ(Current()->buttons.size(), 6u);
     EXPECT_FALSE(ObjectOf(cancel)->alive);
@@ -207,8 +207,8 @@ TEST_F(MenuStack, GoneBackgroundStillTakesTheButtonsAway)
 {
     OpenPauseMenu();
     Menu* menu = Current();
-    const uint32_t resume = menu->buttons[0]->objectId;
-    ObjectOf(menu->backgroundId)->alive = false;
+    const ObjectRef resume = menu->buttons[0]->object;
+    ObjectOf(menu->background)->alive = false;
     GetObjectManager().DestroyDeadObjects();
     PopMenu();
     EXPECT_EQ(Current(), nullptr);
@@ -220,8 +220,8 @@ TEST_F(MenuStack, ButtonWithoutPictureHighlightsWithoutOne)
     OpenPauseMenu();
     const int voices = Voices();
     // Its object lost its Sprite (the editor can do that), another has no object at all.
-    ObjectOf(Current()->buttons[1]->objectId)->RemoveComponent(ComponentType::Sprite);
-    ObjectOf(Current()->buttons[2]->objectId)->alive = false;
+    ObjectOf(Current()->buttons[1]->object)->RemoveComponent(ComponentType::Sprite);
+    ObjectOf(Current()->buttons[2]->object)->alive = false;
     GetObjectManager().DestroyDeadObjects();
     Press({SDLK_DOWN});
     Press({SDLK_DOWN});
@@ -230,7 +230,7 @@ TEST_F(MenuStack, ButtonWithoutPictureHighlightsWithoutOne)
     EXPECT_EQ(Voices(), voices + 2);
 
     MenuButton bare(Vec3(0, 0, 0), nullptr, 0, nullptr, nullptr, false);
-    EXPECT_EQ(SpriteOf(bare.objectId), nullptr);
+    EXPECT_EQ(SpriteOf(bare.object), nullptr);
     bare.Highlight();
     EXPECT_TRUE(bare.highlighted);
 }

@@ -15,6 +15,7 @@
 #include "menus/Menus.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+#include "objects/ObjectRef.h"
 #include "objects/Transform.h"
 
 #include <SDL.h>
@@ -54,20 +55,20 @@ inline void Press(std::initializer_list<int32_t> keys)
         Input::SetKeyState(key, false);
 }
 
-inline GameObject* ObjectOf(uint32_t id)
+inline GameObject* ObjectOf(const ObjectRef& ref)
 {
-    return GetObjectManager().GetObject(id);
+    return ref.Get();
 }
 
-inline Sprite* SpriteOf(uint32_t id)
+inline Sprite* SpriteOf(const ObjectRef& ref)
 {
-    GameObject* object = ObjectOf(id);
+    GameObject* object = ObjectOf(ref);
     return object != nullptr ? object->GetComponent<Sprite>() : nullptr;
 }
 
-inline Vec3 PositionOf(uint32_t id)
+inline Vec3 PositionOf(const ObjectRef& ref)
 {
-    return ObjectOf(id)->GetComponent<Transform>()->position;
+    return ObjectOf(ref)->GetComponent<Transform>()->position;
 }
 
 inline Menu* Current()
@@ -78,7 +79,7 @@ inline Menu* Current()
 inline std::string SelectedImage()
 {
     Menu* menu = Current();
-    return SpriteOf(menu->buttons[menu->selected]->objectId)->texturePath;
+    return SpriteOf(menu->buttons[menu->selected]->object)->texturePath;
 }
 
 class Fixture : public ::testing::Test {
@@ -112,14 +113,11 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         TextFileCache::Clear();
-        CloseAllMenus();
-        GetMenuManager().depth = 1.0f;
+        ResetMenuSystem();
         ClearPauseReasons();
         ClearObjectList();
         Input::Update();
         Input::Update();
-        for (uint8_t& latch : MenuStickLatch)
-            latch = 1;
     }
 };
 

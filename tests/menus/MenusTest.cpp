@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        MusicMuted = false;
-        AllSoundMuted = false;
-        FullscreenSetting = true;
+        ResetMenuSettings();
         SetBusMuted("Music", false);
         SetBusMuted("SFX", false);
         OpenPauseMenu();
@@ -37,7 +35,7 @@ protected:
 
     static std::string ToggleImage(uint32_t position)
     {
-        return SpriteOf(Current()->buttons[position]->objectId)->texturePath;
+        return SpriteOf(Current()->buttons[position]->object)->texturePath;
     }
 
     static void Choose(uint32_t position)
@@ -67,7 +65,7 @@ TEST_F(Options, LayoutAndStartingPictures)
         EXPECT_FLOAT_EQ(label.x, -2.0f);
         EXPECT_FLOAT_EQ(label.y, ys[i]);
         EXPECT_FLOAT_EQ(label.z, 3.5f);
-        const Vec3 toggle = PositionOf(menu->buttons[i]->objectId);
+        const Vec3 toggle = PositionOf(menu->buttons[i]->object);
         EXPECT_FLOAT_EQ(toggle.x, 2.0f);
         EXPECT_FLOAT_EQ(toggle.y, ys[i]);
     }
@@ -116,7 +114,7 @@ TEST_F(Options, RefusedFullScreenSwitchKeepsSettingAndPicture)
     Choose(2);
     const std::string output = testing::internal::GetCapturedStdout();
     System::SetWindow(window);
-    EXPECT_TRUE(FullscreenSetting);
+    EXPECT_TRUE(FullscreenSetting());
     EXPECT_TRUE(System::IsFullscreen());
     EXPECT_EQ(ToggleImage(2), "Fullscreen.png");
     EXPECT_NE(output.find("Could not switch full screen: "), std::string::npos) << output;
@@ -183,7 +181,7 @@ TEST_F(BrokenMenus, EmptyPanelFileGivesAMenuWithoutBackground)
     OpenInfoMenu(panel.c_str());
     testing::internal::GetCapturedStdout();
     ASSERT_NE(Current(), nullptr);
-    EXPECT_EQ(Current()->backgroundId, 0u);
+    EXPECT_FALSE(Current()->background.IsSet());
     EXPECT_EQ(Current()->buttons.size(), 1u);
     Press({SDLK_RETURN});
     EXPECT_EQ(Current()->buttons.size(), 6u);

@@ -243,9 +243,9 @@ TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
     RunToState(4);
     FrameWithKeys({SDLK_RETURN});
     ASSERT_NE(GetMenuManager().current, nullptr);
-    EXPECT_TRUE(EndMenuShown);
+    EXPECT_TRUE(EndMenuShown());
     EXPECT_EQ(SelectedImage(), "Restart.png");
-    EXPECT_FLOAT_EQ(PositionOf(Current()->buttons[0]->objectId).x, 2.5f);
+    EXPECT_FLOAT_EQ(PositionOf(Current()->buttons[0]->object).x, 2.5f);
     EXPECT_TRUE(IsPaused());
     sound::PlaybackState music = sound::PlaybackState::Playing;
     GetAudioState().currentMusic.GetState(&music);
@@ -255,7 +255,7 @@ TEST_F(WinScreen, OneEnterOpensTheEndMenuEscClosesItAndTheNextEnterReopens)
     EXPECT_EQ(GetMenuManager().current, nullptr);
     EXPECT_FALSE(IsPaused());
     Frame();
-    EXPECT_FALSE(EndMenuShown);
+    EXPECT_FALSE(EndMenuShown());
     FrameWithKeys({SDLK_SPACE});
     EXPECT_NE(GetMenuManager().current, nullptr);
 
@@ -305,7 +305,7 @@ TEST_F(WinScreen, InputsBeforeTheLastStateDoNotArm)
     Start();
     while (script_->state < 4) {
         FrameWithKeys({SDLK_RETURN, SDLK_a});
-        EXPECT_FALSE(EndMenuArmed);
+        EXPECT_FALSE(EndMenuArmed());
     }
 }
 
@@ -319,7 +319,7 @@ TEST_F(WinScreen, DeadWinScreenDoesNotActOnTheRestartFrame)
     Input::Update();
     Input::SetKeyState(SDLK_RETURN, true);
     GetObjectManager().UpdateObjects(TimeStep());
-    EXPECT_FALSE(EndMenuArmed);
+    EXPECT_FALSE(EndMenuArmed());
     script_->Update(TimeStep());
     EXPECT_EQ(GetMenuManager().current, nullptr);
     Input::Update();

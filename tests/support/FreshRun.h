@@ -16,9 +16,10 @@
 #include "gameplay/players/DemoMode.h"
 #include "graphics/CameraScripts.h"
 #include "graphics/ResourceLoader.h"
+#include "menus/LogoScreen.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
-#include "menus/ScreenSequence.h"
+#include "menus/TitleScreen.h"
 #include "menus/WinScreenLogic.h"
 #include "support/ListedObjects.h"
 
@@ -29,7 +30,7 @@ namespace TestObjects {
 inline void ForgetEarlierRuns()
 {
     JoinSoundLoader();
-    CloseAllMenus();
+    ResetMenuSystem();
     ClearListedObjects();
     System::ResetForTests();
     ResetAudioForTests();
@@ -43,18 +44,10 @@ inline void ForgetEarlierRuns()
     // (a logo screen swept above may have run the preloader to its end).
     ResourceIndex = 0;
     LoadingFonts = true;
-    LoadingInProgress = true;
-    LogoSkipped = false;
-    SpinnerAngle = 0.0f;
-    LogoObjectId = SpinnerObjectId = LoadingTextObjectId = SplashObjectId = 0;
-    for (bool& armed : TitleInputArmed)
-        armed = false;
-    EndMenuArmed = false;
-    MusicMuted = false;
-    AllSoundMuted = false;
-    FullscreenSetting = true;
-    for (uint8_t& latch : MenuStickLatch)
-        latch = 1;
+    ResetLogoScreen();
+    ResetTitleScreen();
+    ResetWinScreen();
+    ResetMenuSettings();
     // Every key and button up: a test may end with one held.
     for (int32_t key = 'a'; key <= 'z'; ++key)
         Input::SetKeyState(key, false);

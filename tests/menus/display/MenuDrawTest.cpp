@@ -9,7 +9,6 @@
 #include "graphics/SpriteText.h"
 #include "menus/MenuSystem.h"
 #include "menus/Menus.h"
-#include "menus/ScreenSequence.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
 #include "objects/Transform.h"
@@ -125,15 +124,15 @@ TEST_F(MenuDraw, FullScreenToggleSwitchesTheWindow)
     Hold(SDLK_DOWN);
     Hold(SDLK_DOWN);
     ASSERT_EQ(GetMenuManager().current->selected, 2u);
-    const GameObject* toggle = GetObjectManager().GetObject(GetMenuManager().current->buttons[2]->objectId);
+    const GameObject* toggle = GetMenuManager().current->buttons[2]->object.Get();
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Fullscreen.png");
     Hold(SDLK_RETURN);
-    EXPECT_FALSE(FullscreenSetting);
+    EXPECT_FALSE(FullscreenSetting());
     EXPECT_FALSE(System::IsFullscreen());
     EXPECT_EQ(SDL_GetWindowFlags(System::Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Windowed.png");
     Hold(SDLK_RETURN);
-    EXPECT_TRUE(FullscreenSetting);
+    EXPECT_TRUE(FullscreenSetting());
     EXPECT_NE(SDL_GetWindowFlags(System::Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
     EXPECT_EQ(toggle->GetComponent<Sprite>()->texturePath, "Fullscreen.png");
 }

@@ -5,16 +5,19 @@
 
 #include "audio/Audio.h"
 #include "core/GameTime.h"
+#include "core/Gamepad.h"
 #include "core/Input.h"
 #include "core/System.h"
 #include "game/MainLoop.h"
 #include "gameplay/match/Arena.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
+#include "menus/LogoScreen.h"
 #include "menus/MenuSystem.h"
-#include "menus/ScreenSequence.h"
+#include "menus/TitleScreen.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+#include "support/FreshRun.h"
 #include "support/ScriptedEvents.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +52,7 @@ protected:
     {
         ASSERT_EQ(chdir(BRINEWHIRL_DATA_DIR), 0);
         // As at program start, whatever an earlier test of this run did.
-        SetGameStarted(false);
-        SetDemoMode(false);
+        TestObjects::ForgetEarlierRuns();
         testing::internal::CaptureStdout();
         ASSERT_TRUE(StartUp());
         System::SetFpsCap(1000);
@@ -121,14 +123,14 @@ protected:
 
 TEST_F(Screens, WithoutInputLogoThenSplashAtFrame177ThenTitleAt354)
 {
-    ASSERT_NE(GetObjectManager().GetObject(LogoObjectId), nullptr);
+    ASSERT_NE(LogoScreenObject(), nullptr);
     RunTo(73);
-    EXPECT_TRUE(LoadingInProgress);
-    EXPECT_NE(GetObjectManager().GetObject(SpinnerObjectId), nullptr);
+    EXPECT_TRUE(LogoLoadingInProgress());
+    EXPECT_NE(LogoSpinner(), nullptr);
     RunTo(74);
-    EXPECT_FALSE(LoadingInProgress);
-    EXPECT_EQ(GetObjectManager().GetObject(SpinnerObjectId), nullptr);
-    EXPECT_EQ(GetObjectManager().GetObject(LoadingTextObjectId), nullptr);
+    EXPECT_FALSE(LogoLoadingInProgress());
+    EXPECT_EQ(LogoSpinner(), nullptr);
+    EXPECT_EQ(LogoLoadingText(), nullptr);
     EXPECT_TRUE(ScreenPixels::Shows(Logo)) << ScreenPixels::Difference(Logo);
 
     RunTo(176);
@@ -169,13 +171,13 @@ TEST_F(Screens, HeldEnterSkipsToTheTitleOnceLoadingIsDoneAndTheTitleWaitsForARel
     RunTo(200);
     EXPECT_NE(FindScreen(Title), nullptr);
     EXPECT_EQ(FindScreen(Splash), nullptr);
-    for (bool armed : TitleInputArmed)
-        EXPECT_FALSE(armed);
+    for (int pad = 0; pad < MaxPlayers; ++pad)
+        EXPECT_FALSE(TitleInputArmed(pad));
 
     PushKey(SDLK_RETURN, false);
     RunTo(201);
-    for (bool armed : TitleInputArmed)
-        EXPECT_TRUE(armed);
+    for (int pad = 0; pad < MaxPlayers; ++pad)
+        EXPECT_TRUE(TitleInputArmed(pad));
     EXPECT_NE(FindScreen(Title), nullptr);
 
     SetGameStarted(false);
@@ -242,8 +244,8 @@ TEST_F(Screens, HeldEscSkipsTheLogoButIsNoTitleAccept)
     RunTo(75);
     EXPECT_NE(FindScreen(Title), nullptr);
     RunTo(76);
-    for (bool armed : TitleInputArmed)
-        EXPECT_TRUE(armed);
+    for (int pad = 0; pad < MaxPlayers; ++pad)
+        EXPECT_TRUE(TitleInputArmed(pad));
     EXPECT_EQ(GetMenuManager().current, nullptr);
     PushKey(SDLK_ESCAPE, false);
 }
