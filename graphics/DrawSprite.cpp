@@ -1,6 +1,7 @@
 // Drawing one object's Sprite through its named program.
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
+#include "graphics/RendererState.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
@@ -14,6 +15,7 @@ void Graphics::UseSceneProgram(GLuint program, const float model[16])
     glUseProgram(program);
 
     static const glm::mat4 identity(1.0f);
+    const Camera* camera = Renderer().camera;
     const glm::mat4& projection = camera != nullptr ? camera->projection : identity;
     const glm::mat4& view = camera != nullptr ? camera->view : identity;
     glUniformMatrix4fv(glGetUniformLocation(program, "proj"), 1, GL_FALSE, glm::value_ptr(projection));
@@ -23,7 +25,7 @@ void Graphics::UseSceneProgram(GLuint program, const float model[16])
 
 void Graphics::DrawSprite(GameObject* object)
 {
-    if (!ready || object == nullptr)
+    if (!Renderer().ready || object == nullptr)
         return;
     const Sprite* sprite = object->GetComponent<Sprite>();
     if (sprite == nullptr || !sprite->visibility)

@@ -43,8 +43,7 @@ inline void ForgetEarlierRuns()
     TextFileCache::Clear();
     // The screens before the game and the options, as at the start of a run
     // (a logo screen swept above may have run the preloader to its end).
-    ResourceIndex = 0;
-    LoadingFonts = true;
+    RestartPreload();
     LoadingInProgress = true;
     LogoSkipped = false;
     SpinnerAngle = 0.0f;

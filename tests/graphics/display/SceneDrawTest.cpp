@@ -111,8 +111,8 @@ protected:
         if (auto* centerer = static_cast<CameraCenterer*>(cameraObject->GetScript(CameraCenterer::Key)))
             centerer->smoothedOffset = Vec3();
         ScreenShake::ResetShake();
-        Graphics::camera = camera;
-        const Viewport viewport = Graphics::viewport;
+        Graphics::SetMainCamera(camera);
+        const Viewport viewport = Graphics::FrameViewport();
         const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         camera->SetProjection(camera->fov, aspect, camera->nearPlane, camera->farPlane);
         GetObjectManager().UpdatePermanentObjects(TimeStep);
@@ -156,7 +156,7 @@ protected:
 
     Image ReadFramebuffer() const
     {
-        return ReadSurface(Graphics::frameBuffer, Graphics::viewport.width, Graphics::viewport.height);
+        return ReadSurface(Graphics::FrameBuffer(), Graphics::FrameViewport().width, Graphics::FrameViewport().height);
     }
 
     Camera* camera = nullptr;
@@ -426,14 +426,14 @@ TEST_F(SceneDraw, ScreenPassShowsTheFramebufferAsItIs)
 // Fraction of sampled pixels where the wave picture differs from the plain one.
 double WaveDifference(float gTimeSent, const Vec3& centre)
 {
-    Graphics::screenProgram = "screen";
+    Graphics::SetScreenProgram("screen");
     Graphics::DrawScreen();
-    const Image plain = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
-    Graphics::screenProgram = "wave";
-    Graphics::cPoint = centre;
-    Graphics::gTime = gTimeSent - ScreenPassTimeStep;
+    const Image plain = ReadSurface(0, Graphics::FrameViewport().width, Graphics::FrameViewport().height);
+    Graphics::SetScreenProgram("wave");
+    Graphics::SetWaveCentre(centre);
+    Graphics::SetWaveClock(gTimeSent - ScreenPassTimeStep);
     Graphics::DrawScreen();
-    const Image waved = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
+    const Image waved = ReadSurface(0, Graphics::FrameViewport().width, Graphics::FrameViewport().height);
     int differing = 0;
     int samples = 0;
     for (int y = 0; y < plain.height; y += 4)
@@ -469,8 +469,8 @@ TEST_F(SceneDraw, WiderWindowLetterboxesInsteadOfSquashing)
 {
     Open(1280, 600);
     // 600 * 16/9 = 1066 wide, bars of 107 pixels left and right.
-    EXPECT_EQ(Graphics::viewport.x, 107);
-    EXPECT_EQ(Graphics::viewport.width, 1066);
+    EXPECT_EQ(Graphics::FrameViewport().x, 107);
+    EXPECT_EQ(Graphics::FrameViewport().width, 1066);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);  // fills the whole view
     AddSprite(0, 0, 1, 4.0f, 1, 0, 0);   // a square on top
     DrawScene();
@@ -492,8 +492,8 @@ TEST_F(SceneDraw, TallerWindowLetterboxesTopAndBottom)
 {
     Open(800, 720);
     // 800 * 9/16 = 450 high, bars of 135 pixels above and below.
-    EXPECT_EQ(Graphics::viewport.y, 135);
-    EXPECT_EQ(Graphics::viewport.height, 450);
+    EXPECT_EQ(Graphics::FrameViewport().y, 135);
+    EXPECT_EQ(Graphics::FrameViewport().height, 450);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
     AddSprite(0, 0, 1, 4.0f, 1, 0, 0);
     DrawScene();
@@ -521,7 +521,7 @@ TEST_F(SceneDraw, ResizeThroughTheEventPumpLetterboxesTheNextFrame)
     System::HandleEvent(event);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("GL_FRAMEBUFFER_COMPLETE\n"), std::string::npos) << output;
-    EXPECT_EQ(Graphics::viewport.width, 1066);
+    EXPECT_EQ(Graphics::FrameViewport().width, 1066);
     EXPECT_NEAR(camera->aspect, 1066.0f / 600.0f, 1e-5f);
     EXPECT_EQ(camera->fov, 60.0f);
 
@@ -541,13 +541,13 @@ TEST_F(SceneDraw, MissingScreenProgramLeavesTheWindowBlackAndTheClocksRunning)
     Open(1280, 720);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
     DrawScene();
-    Graphics::screenProgram = "not a program";
-    const float frameTimeBefore = frameTime;
-    const float gTimeBefore = Graphics::gTime;
+    Graphics::SetScreenProgram("not a program");
+    const float frameTimeBefore = Graphics::FrameTime();
+    const float gTimeBefore = Graphics::WaveClock();
     Graphics::DrawScreen();
     EXPECT_EQ(CountNotBlack(ReadSurface(0, 1280, 720)), 0);
-    EXPECT_FLOAT_EQ(frameTime, frameTimeBefore + ScreenPassTimeStep);
-    EXPECT_FLOAT_EQ(Graphics::gTime, gTimeBefore + ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::FrameTime(), frameTimeBefore + ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::WaveClock(), gTimeBefore + ScreenPassTimeStep);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
