@@ -180,9 +180,8 @@ void RunFrame()
     GetObjectManager().UpdatePermanentObjects(TimeStep);
     UpdateMouseWorldPosition();
 
-    Graphics::BeginFrame();
+    Graphics::BeginFrame(BackgroundObject);
     GetObjectManager().SortIfNeeded();
-    Graphics::DrawSprite(BackgroundObject);
     Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);

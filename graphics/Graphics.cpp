@@ -221,17 +221,44 @@ void Graphics::ForgetTextures()
     state.opaqueTextures.clear();
 }
 
+namespace {
+
+void BindFrame(const RendererState& state)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, state.frameBuffer);
+    // The framebuffer has the viewport's size: the scene fills all of it.
+    glViewport(0, 0, state.viewport.width, state.viewport.height);
+}
+
+void ClearFrame()
+{
+    // Depth is only read and written while the depth test is on (the first
+    // frame); after that clearing it would be wasted.
+    glClear(glIsEnabled(GL_DEPTH_TEST) ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
 void Graphics::BeginFrame()
 {
     const RendererState& state = Renderer();
     if (!state.ready)
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, state.frameBuffer);
-    // The framebuffer has the viewport's size: the scene fills all of it.
-    glViewport(0, 0, state.viewport.width, state.viewport.height);
-    // Depth is only read and written while the depth test is on (the first
-    // frame); after that clearing it would be wasted.
-    glClear(glIsEnabled(GL_DEPTH_TEST) ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    BindFrame(state);
+    ClearFrame();
+}
+
+void Graphics::BeginFrame(GameObject* background)
+{
+    const RendererState& state = Renderer();
+    if (!state.ready)
+        return;
+    BindFrame(state);
+    // Depth needs its clear while the depth test is on.
+    if (glIsEnabled(GL_DEPTH_TEST) || !CoversFrameOpaquely(background))
+        ClearFrame();
+    DrawSprite(background);
+    glFlush();
 }
 
 void Graphics::Shutdown()

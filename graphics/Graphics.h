@@ -63,6 +63,10 @@ public:
 
     // Binds the off-screen framebuffer and clears its colour and depth.
     static void BeginFrame();
+    // The same, then the background's Sprite. The clear is left out where
+    // the background covers every pixel without blending; the background goes
+    // to the renderer at once, so that it is drawn while the sprites are prepared.
+    static void BeginFrame(GameObject* background);
     // Draws the framebuffer to the window through the current screen program;
     // while that program moves no pixel it copies the framebuffer instead.
     static void DrawScreen();
@@ -71,6 +75,9 @@ public:
     static bool ScreenPassIsPlainCopy();
     // One object's Sprite, if it has a visible one.
     static void DrawSprite(GameObject* object);
+    // Whether the object's Sprite draws with blending off and covers every
+    // pixel of the framebuffer, so that what was there before cannot show.
+    static bool CoversFrameOpaquely(GameObject* object);
     // One object's SpriteText, if it has an active one.
     static void DrawText(GameObject* object);
     // Every emitter of ParticleEmitterList, one instanced draw each.

@@ -593,4 +593,66 @@ TEST_F(SceneDraw, OpaqueTextureAtFullAlphaDrawsTheSamePixelsAsBlended)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(SceneDraw, FrameBegunWithTheBackgroundIsTheClearedFrameDrawnOver)
+{
+    Open(1280, 720);
+    std::vector<uint8_t> ramp;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ramp.insert(ramp.end(), {static_cast<uint8_t>(x * 17), static_cast<uint8_t>(y * 17),
+                                     static_cast<uint8_t>(255 - x * 8), 255});
+    ASSERT_TRUE(GlTest::WriteTestImage("ramp.tga", 16, 16, ramp));
+    Graphics::LoadTexture("ramp.tga");
+    // The first frame's depth clear is behind us, as in the running game.
+    Graphics::DrawScreen();
+
+    // The background as the game places it, and forms that must keep the clear.
+    struct Case {
+        const char* name;
+        float size;
+        float alpha;
+        bool covers;
+    };
+    const Case table[] = {
+        {"covering and opaque", 50.0f, 1.0f, true},
+        {"smaller than the view", 20.0f, 1.0f, false},
+        {"covering but translucent", 50.0f, 0.6f, false},
+    };
+    for (const Case& c : table) {
+        GameObject background;
+        Transform* transform = background.GetComponent<Transform>();
+        transform->graphicsScale = Vec3(c.size, c.size, 0.0f);
+        transform->position = Vec3(0.0f, 0.0f, -5.0f);
+        transform->Update(0.0f);
+        Sprite* sprite = background.AddComponent(new Sprite());
+        sprite->SetTexture("ramp.tga");
+        sprite->a = c.alpha;
+        EXPECT_EQ(Graphics::CoversFrameOpaquely(&background), c.covers) << c.name;
+
+        // Last frame's picture still in the framebuffer; the clear colour black.
+        auto drawnOverLeftovers = [&](bool withBackground) {
+            glBindFramebuffer(GL_FRAMEBUFFER, Graphics::FrameBuffer());
+            glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            if (withBackground) {
+                Graphics::BeginFrame(&background);
+            } else {
+                Graphics::BeginFrame();
+                Graphics::DrawSprite(&background);
+            }
+            return ReadFramebuffer();
+        };
+        const Image reference = drawnOverLeftovers(false);
+        const Image begun = drawnOverLeftovers(true);
+        EXPECT_GT(CountNotBlack(reference), 100000) << c.name;
+        EXPECT_EQ(FindColour(begun, 255, 0, 255, 0).count, 0) << c.name;
+        size_t differing = 0;
+        for (size_t i = 0; i < reference.rgb.size(); ++i)
+            differing += reference.rgb[i] != begun.rgb[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.name;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace
