@@ -258,7 +258,6 @@ void Graphics::BeginFrame(GameObject* background)
     if (glIsEnabled(GL_DEPTH_TEST) || !CoversFrameOpaquely(background))
         ClearFrame();
     DrawSprite(background);
-    glFlush();
 }
 
 void Graphics::Shutdown()

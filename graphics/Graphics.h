@@ -64,8 +64,7 @@ public:
     // Binds the off-screen framebuffer and clears its colour and depth.
     static void BeginFrame();
     // The same, then the background's Sprite. The clear is left out where
-    // the background covers every pixel without blending; the background goes
-    // to the renderer at once, so that it is drawn while the sprites are prepared.
+    // the background covers every pixel without blending.
     static void BeginFrame(GameObject* background);
     // Draws the framebuffer to the window through the current screen program;
     // while that program moves no pixel it copies the framebuffer instead.
