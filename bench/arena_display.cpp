@@ -196,20 +196,20 @@ void BM_ScreenPass(benchmark::State& state)
         state.SkipWithError("no game window");
         return;
     }
-    const std::string program = Graphics::screenProgram;
-    const Vec3 centre = Graphics::cPoint;
+    const std::string program = Graphics::ScreenProgram();
+    const Vec3 centre = Graphics::WaveCentre();
     const float clock = static_cast<float>(state.range(0)) / 10.0f;
-    Graphics::screenProgram = "wave";
-    Graphics::cPoint = Vec3(0.5f, 0.5f, 0.9f);
-    const float gTime = Graphics::gTime;
+    Graphics::SetScreenProgram("wave");
+    Graphics::SetWaveCentre(Vec3(0.5f, 0.5f, 0.9f));
+    const float gTime = Graphics::WaveClock();
     for (auto _ : state) {
-        Graphics::gTime = clock - ScreenPassTimeStep;
+        Graphics::SetWaveClock(clock - ScreenPassTimeStep);
         Graphics::DrawScreen();
         Finish();
     }
-    Graphics::gTime = gTime;
-    Graphics::cPoint = centre;
-    Graphics::screenProgram = program;
+    Graphics::SetWaveClock(gTime);
+    Graphics::SetWaveCentre(centre);
+    Graphics::SetScreenProgram(program);
 }
 
 void BM_SdlRendererPeer(benchmark::State& state)

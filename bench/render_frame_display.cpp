@@ -117,7 +117,7 @@ void BM_RenderFrame(benchmark::State& state)
     InitObjectSystem();
     Graphics::Init(Width, Height);
     Graphics::LoadFont("ZuvoVuvavi.ttf");
-    Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
+    Graphics::SetMainCamera(GetObjectManager().GetCameraObject()->GetComponent<Camera>());
     AddBlobTexture("blob.png");
     BuildScene();
 

@@ -83,7 +83,7 @@ bool StartUp()
     (void)demoKeyBound;
     // A desktop full-screen window may already have the desktop's size.
     Graphics::Init(System::GetWindowWidth(), System::GetWindowHeight());
-    Graphics::camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
+    Graphics::SetMainCamera(GetObjectManager().GetCameraObject()->GetComponent<Camera>());
     // A game start closes every menu.
     SetCloseAllMenusHook(CloseAllMenus);
     // The logo screen starts the sound loader and the picture preload; the
@@ -203,9 +203,8 @@ void RunFrame()
     GetObjectManager().UpdatePermanentObjects(TimeStep());
     UpdateMouseWorldPosition();
 
-    Graphics::BeginFrame();
+    Graphics::BeginFrame(BackgroundObject());
     GetObjectManager().SortIfNeeded();
-    Graphics::DrawSprite(BackgroundObject());
     Graphics::DrawParticles();
     DrawSprites();
     UpdateScoreBoards(paused);

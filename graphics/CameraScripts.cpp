@@ -93,49 +93,85 @@ void CameraCenterer::Update(float dt)
             camera->offset += smoothedOffset;
 }
 
-bool ScreenShake::ShakeActive = false;
-Vec3 ScreenShake::ShakeDirection;
-float ScreenShake::ShakeMagnitude = 0.0f;
-float ScreenShake::ShakeDecay = 0.0f;
-float ScreenShake::ShakeTimeLeft = 0.0f;
+namespace {
+
+// The one shake of the program: idle, or jolting along a direction.
+struct ShakeState {
+    bool active = false;
+    Vec3 direction;
+    float magnitude = 0.0f;
+    float decay = 0.0f;
+    float timeLeft = 0.0f;
+};
+
+ShakeState& Shake()
+{
+    static ShakeState state;
+    return state;
+}
+
+}  // namespace
+
+bool ScreenShake::IsActive()
+{
+    return Shake().active;
+}
+
+Vec3 ScreenShake::Direction()
+{
+    return Shake().direction;
+}
+
+float ScreenShake::Magnitude()
+{
+    return Shake().magnitude;
+}
+
+float ScreenShake::Decay()
+{
+    return Shake().decay;
+}
+
+float ScreenShake::TimeLeft()
+{
+    return Shake().timeLeft;
+}
 
 void ScreenShake::Start(Vec3 direction, float magnitude, float decay, float duration)
 {
-    ShakeDirection = direction;
-    ShakeMagnitude = magnitude;
-    ShakeDecay = decay;
-    ShakeTimeLeft = duration;
-    ShakeActive = true;
+    ShakeState& shake = Shake();
+    shake.direction = direction;
+    shake.magnitude = magnitude;
+    shake.decay = decay;
+    shake.timeLeft = duration;
+    shake.active = true;
     const float length = direction.Length();
     if (length > 0.0f)
-        ShakeDirection = Vec3(direction.x / length, direction.y / length, direction.z / length);
+        shake.direction = Vec3(direction.x / length, direction.y / length, direction.z / length);
 }
 
 void ScreenShake::ResetShake()
 {
-    ShakeActive = false;
-    ShakeDirection = Vec3();
-    ShakeMagnitude = 0.0f;
-    ShakeDecay = 0.0f;
-    ShakeTimeLeft = 0.0f;
+    Shake() = ShakeState();
 }
 
 void ScreenShake::Update(float dt)
 {
-    if (!ShakeActive || dt == 0.0f || IsPaused())
+    ShakeState& shake = Shake();
+    if (!shake.active || dt == 0.0f || IsPaused())
         return;
     const float rx = static_cast<float>(Random()) / static_cast<float>(RandomMax);
     const float ry = static_cast<float>(Random()) / static_cast<float>(RandomMax);
     Vec3 r(rx, ry, 0.0f);
     // Projection of the direction on r; a zero r gives no displacement.
     const float rr = r.Dot(r);
-    r = rr > 0.0f ? r * (ShakeDirection.Dot(r) / rr) : Vec3();
-    const Vec3 offset = r * ShakeMagnitude;
+    r = rr > 0.0f ? r * (shake.direction.Dot(r) / rr) : Vec3();
+    const Vec3 offset = r * shake.magnitude;
 
-    ShakeMagnitude -= ShakeDecay * dt;
-    ShakeTimeLeft -= dt;
-    if (ShakeMagnitude <= 0.0f || ShakeTimeLeft <= 0.0f)
-        ShakeActive = false;
+    shake.magnitude -= shake.decay * dt;
+    shake.timeLeft -= dt;
+    if (shake.magnitude <= 0.0f || shake.timeLeft <= 0.0f)
+        shake.active = false;
 
     if (Camera* camera = ViewCamera()) {
         camera->offset.x += offset.x;

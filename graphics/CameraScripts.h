@@ -9,8 +9,8 @@
 //   class ScreenShake : Script (key "InsertName")
 //     static void Start(Vec3 direction, float magnitude, float decay, float duration)
 //     static void ResetShake()            idle, all zero (tests)
-//     static bool ShakeActive; static Vec3 ShakeDirection;
-//     static float ShakeMagnitude, ShakeDecay, ShakeTimeLeft
+//     static bool IsActive(); static Vec3 Direction();
+//     static float Magnitude(), Decay(), TimeLeft()   the shake under way (read only)
 //     Update(dt)   while active, unpaused and dt != 0: one random displacement along the direction
 //   Script* CreateCameraCenterer(); Script* CreateScreenShake()
 //   void AddCameraScripts(GameObject& cameraObject)   CameraCenterer, then ScreenShake
@@ -40,11 +40,11 @@ public:
     void DescribeFields(FieldList& fields) override;
     const char* GetName() const override { return Key; }
 
-    static bool ShakeActive;
-    static Vec3 ShakeDirection;
-    static float ShakeMagnitude;
-    static float ShakeDecay;
-    static float ShakeTimeLeft;
+    static bool IsActive();
+    static Vec3 Direction();
+    static float Magnitude();
+    static float Decay();
+    static float TimeLeft();
 };
 
 Script* CreateCameraCenterer();

@@ -5,7 +5,7 @@
 
 void Graphics::DrawParticles()
 {
-    if (!ready)
+    if (!IsReady())
         return;
     // The particle program has no "model": the identity goes nowhere.
     static const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

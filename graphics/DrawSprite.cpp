@@ -1,6 +1,7 @@
 // Drawing one object's Sprite through its named program.
 #include "graphics/Camera.h"
 #include "graphics/Graphics.h"
+#include "graphics/RendererState.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
@@ -14,6 +15,7 @@ void Graphics::UseSceneProgram(GLuint program, const float model[16])
     glUseProgram(program);
 
     static const glm::mat4 identity(1.0f);
+    const Camera* camera = Renderer().camera;
     const glm::mat4& projection = camera != nullptr ? camera->projection : identity;
     const glm::mat4& view = camera != nullptr ? camera->view : identity;
     glUniformMatrix4fv(glGetUniformLocation(program, "proj"), 1, GL_FALSE, glm::value_ptr(projection));
@@ -21,9 +23,72 @@ void Graphics::UseSceneProgram(GLuint program, const float model[16])
     glUniformMatrix4fv(glGetUniformLocation(program, "model"), 1, GL_TRUE, model);
 }
 
+namespace {
+
+// The plain program draws an opaque texture at full alpha as it is:
+// blending would give the same pixels at a higher cost.
+bool DrawsWithoutBlending(const Sprite& sprite, GLuint program, GLuint texture)
+{
+    return program == Graphics::GetProgram("default") && sprite.a == 1.0f && Graphics::IsOpaqueTexture(texture);
+}
+
+// Whether the point (x, y) lies inside the convex quad of corners in order,
+// on the inner side of every edge.
+bool InsideQuad(const glm::vec2 (&corners)[4], float x, float y)
+{
+    float turn = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2& from = corners[i];
+        const glm::vec2& to = corners[(i + 1) % 4];
+        const float side = (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
+        if (side == 0.0f || (turn != 0.0f && (side > 0.0f) != (turn > 0.0f)))
+            return false;
+        turn = side;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Graphics::CoversFrameOpaquely(GameObject* object)
+{
+    const RendererState& state = Renderer();
+    if (!state.ready || object == nullptr || state.viewport.width <= 0 || state.viewport.height <= 0)
+        return false;
+    const Sprite* sprite = object->GetComponent<Sprite>();
+    if (sprite == nullptr || !sprite->visibility || sprite->meshType != MeshQuad || FindMesh(MeshQuad) == nullptr)
+        return false;
+    const GLuint program = GetProgram(sprite->shaderName);
+    if (program == 0 || !DrawsWithoutBlending(*sprite, program, GetTexture(sprite->texturePath)))
+        return false;
+
+    float rows[16];
+    object->GetComponent<Transform>()->GetModelMatrix(rows);
+    const glm::mat4 model = glm::transpose(glm::make_mat4(rows));
+    const Camera* camera = state.camera;
+    const glm::mat4 toClip = camera != nullptr ? camera->projection * camera->view * model : model;
+    static const float unitCorners[4][2] = {{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}};
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(unitCorners[i][0], unitCorners[i][1], 0.0f, 1.0f);
+        if (!(clip.w > 0.0f))
+            return false;
+        corners[i] = glm::vec2(clip.x / clip.w, clip.y / clip.w);
+    }
+    // The framebuffer's corners two pixels further out: every pixel centre is
+    // then well inside the quad.
+    const float reachX = 1.0f + 4.0f / static_cast<float>(state.viewport.width);
+    const float reachY = 1.0f + 4.0f / static_cast<float>(state.viewport.height);
+    for (const float x : {-reachX, reachX})
+        for (const float y : {-reachY, reachY})
+            if (!InsideQuad(corners, x, y))
+                return false;
+    return true;
+}
+
 void Graphics::DrawSprite(GameObject* object)
 {
-    if (!ready || object == nullptr)
+    if (!Renderer().ready || object == nullptr)
         return;
     const Sprite* sprite = object->GetComponent<Sprite>();
     if (sprite == nullptr || !sprite->visibility)
@@ -38,10 +103,8 @@ void Graphics::DrawSprite(GameObject* object)
     object->GetComponent<Transform>()->GetModelMatrix(model);
     UseSceneProgram(program, model);
 
-    // The plain program draws an opaque texture at full alpha as it is:
-    // blending would give the same pixels at a higher cost.
     const GLuint texture = GetTexture(sprite->texturePath);
-    if (program == GetProgram("default") && sprite->a == 1.0f && IsOpaqueTexture(texture))
+    if (DrawsWithoutBlending(*sprite, program, texture))
         glDisable(GL_BLEND);
 
     glActiveTexture(GL_TEXTURE0);

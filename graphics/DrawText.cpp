@@ -29,7 +29,7 @@ void TextModelMatrix(const Transform& transform, const glm::mat4& scale, float o
 
 void Graphics::DrawText(GameObject* object)
 {
-    if (!ready || object == nullptr)
+    if (!IsReady() || object == nullptr)
         return;
     const SpriteText* spriteText = object->GetComponent<SpriteText>();
     if (spriteText == nullptr || !spriteText->active)

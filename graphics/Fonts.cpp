@@ -1,6 +1,7 @@
 // The font cache: a FreeType face per font file, its printable characters
 // rendered once at 96 pixels into a single-row alpha atlas.
 #include "graphics/Graphics.h"
+#include "graphics/RendererState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,8 +26,9 @@ Glyph GlyphFromSlot(const FT_GlyphSlot slot)
 void Graphics::LoadFont(std::string file)
 {
     const std::string path = "Texture/Fonts/" + file;
-    Font& font = fonts[file];
-    if (fontLibrary == nullptr || !GlAvailable() || FT_New_Face(fontLibrary, path.c_str(), 0, &font.face) != 0) {
+    Font& font = Renderer().fonts[file];
+    const FT_Library library = FontLibrary();
+    if (library == nullptr || !GlAvailable() || FT_New_Face(library, path.c_str(), 0, &font.face) != 0) {
         font.face = nullptr;
         std::printf("Error trying to load a new font.\n");
         return;

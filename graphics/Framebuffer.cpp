@@ -3,6 +3,7 @@
 #include "graphics/Graphics.h"
 
 #include "graphics/FramebufferStatus.h"
+#include "graphics/RendererState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,26 +43,27 @@ void Graphics::CreateFramebuffer()
 {
     // A minimised window reports a zero size; keep one pixel so the
     // framebuffer stays complete.
-    const GLsizei width = std::max(viewport.width, 1);
-    const GLsizei height = std::max(viewport.height, 1);
+    RendererState& state = Renderer();
+    const GLsizei width = std::max(state.viewport.width, 1);
+    const GLsizei height = std::max(state.viewport.height, 1);
 
-    glGenFramebuffers(1, &frameBuffer);
-    glGenRenderbuffers(1, &depthStencilBuffer);
-    glGenTextures(1, &frameTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glGenFramebuffers(1, &state.frameBuffer);
+    glGenRenderbuffers(1, &state.depthStencilBuffer);
+    glGenTextures(1, &state.frameTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.frameBuffer);
 
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glBindTexture(GL_TEXTURE_2D, state.frameTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.frameTexture, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
 
-    glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, state.depthStencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, state.depthStencilBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
 
     PrintFramebufferStatus();
@@ -70,11 +72,12 @@ void Graphics::CreateFramebuffer()
 
 void Graphics::ResizeFramebuffer(const Viewport& letterbox)
 {
-    viewport = letterbox;
-    if (!ready)
+    RendererState& state = Renderer();
+    state.viewport = letterbox;
+    if (!state.ready)
         return;
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteRenderbuffers(1, &depthStencilBuffer);
-    glDeleteTextures(1, &frameTexture);
+    glDeleteFramebuffers(1, &state.frameBuffer);
+    glDeleteRenderbuffers(1, &state.depthStencilBuffer);
+    glDeleteTextures(1, &state.frameTexture);
     CreateFramebuffer();
 }

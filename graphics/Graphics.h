@@ -14,30 +14,42 @@
 #include FT_FREETYPE_H
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 class Camera;
 class GameObject;
 
 class Graphics {
 public:
-    // The wave clock: +0.0166 per screen pass, set to 0 by code that starts a wave.
-    static float gTime;
-    // The main camera; every draw uses its projection and view.
-    static Camera* camera;
-    static FT_Library fontLibrary;
-    static GLuint frameTexture;
-    static GLuint frameBuffer;
-    static GLuint depthStencilBuffer;
-    // Program of the screen pass: "screen", later "wave".
-    static std::string screenProgram;
+    // The wave clock: +ScreenPassTimeStep per screen pass, set to 0 by code
+    // that starts a wave.
+    static float WaveClock();
+    static void SetWaveClock(float clock);
     // Wave centre in screen terms (0..1 on x and y).
-    static Vec3 cPoint;
+    static const Vec3& WaveCentre();
+    static void SetWaveCentre(const Vec3& centre);
+    // Program of the screen pass: "screen", later "wave".
+    static const std::string& ScreenProgram();
+    static void SetScreenProgram(const std::string& name);
+    // Grows by ScreenPassTimeStep at every screen pass; sent as "frameTime".
+    // The game never resets it.
+    static float FrameTime();
+    static void SetFrameTime(float time);
+    // The main camera; every draw uses its projection and view (identity
+    // without one).
+    static Camera* MainCamera();
+    static void SetMainCamera(Camera* camera);
+    // The off-screen framebuffer the scene is drawn into, and its colour texture.
+    static GLuint FrameBuffer();
+    static GLuint FrameTexture();
     // The letterboxed viewport in the window; the framebuffer has its size.
-    static Viewport viewport;
+    static const Viewport& FrameViewport();
     // Set by Init, cleared by Shutdown; nothing is drawn without it.
-    static bool ready;
+    static bool IsReady();
+    // FreeType, opened by Init; null when closed or when it failed to open.
+    static FT_Library FontLibrary();
+    // Opens FreeType alone, for loading fonts without Init; false when it fails.
+    static bool OpenFontLibrary();
+    static void CloseFontLibrary();
 
     // Once, after the window and GL context exist. Sizes the framebuffer to
     // the letterboxed viewport of a window of the given size.
@@ -51,6 +63,9 @@ public:
 
     // Binds the off-screen framebuffer and clears its colour and depth.
     static void BeginFrame();
+    // The same, then the background's Sprite. The clear is left out where
+    // the background covers every pixel without blending.
+    static void BeginFrame(GameObject* background);
     // Draws the framebuffer to the window through the current screen program;
     // while that program moves no pixel it copies the framebuffer instead.
     static void DrawScreen();
@@ -59,6 +74,9 @@ public:
     static bool ScreenPassIsPlainCopy();
     // One object's Sprite, if it has a visible one.
     static void DrawSprite(GameObject* object);
+    // Whether the object's Sprite draws with blending off and covers every
+    // pixel of the framebuffer, so that what was there before cannot show.
+    static bool CoversFrameOpaquely(GameObject* object);
     // One object's SpriteText, if it has an active one.
     static void DrawText(GameObject* object);
     // Every emitter of ParticleEmitterList, one instanced draw each.
@@ -101,25 +119,15 @@ public:
     // Gives back GL objects while a context is current, then FreeType, and
     // empties the tables; the preloader starts again. Safe to call more than once.
     static void Shutdown();
-
-private:
-    friend void LoadShaderProgram(std::string name, std::string vertexFile, std::string fragmentFile);
-
-    // The caches, by name (meshes by MeshType).
-    static std::unordered_map<std::string, GLuint> textures;
-    static std::unordered_set<GLuint> opaqueTextures;
-    static std::unordered_map<int, Mesh> meshes;
-    static std::unordered_map<std::string, GLuint> programs;
-    static std::unordered_map<std::string, Font> fonts;
+    // Shutdown, then every other value back to its start (wave clock and
+    // centre, frame time, main camera, viewport): a fresh renderer for tests.
+    static void ResetState();
 };
 
 // Whether GL calls can be made: a context is current and GLEW is loaded.
 bool GlAvailable();
 
-// Grows by 0.0166 at every screen pass; sent as "frameTime". Never reset.
-extern float frameTime;
-
-// Added to frameTime and gTime at every screen pass.
+// Added to the frame time and the wave clock at every screen pass.
 constexpr float ScreenPassTimeStep = 0.0166f;
 // The wave clock at which the ripple has faded to nothing ("FadeEnd" of
 // wave_frag.glsl): from there on the wave shows the framebuffer as it is.

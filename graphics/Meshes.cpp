@@ -1,6 +1,7 @@
 // The four meshes of the mesh table: unit quad, circle and box outlines, and
 // the full-screen quad of the screen pass.
 #include "graphics/Graphics.h"
+#include "graphics/RendererState.h"
 
 #include <cmath>
 #include <cstdint>
@@ -54,7 +55,7 @@ void Graphics::CreateMeshes()
         -0.5f, 0.5f,  0.0f, 0.0f, 1.0f, -0.5f, -0.5f, 0.0f, 0.0f, 0.0f,
         0.5f,  -0.5f, 0.0f, 1.0f, 0.0f, 0.5f,  0.5f,  0.0f, 1.0f, 1.0f,
     };
-    meshes[MeshQuad] = CreateTexturedQuad(quad);
+    Renderer().meshes[MeshQuad] = CreateTexturedQuad(quad);
 
     const float pi = 4.0f * std::atan(1.0f);
     float circle[CircleVertexCount * 3];
@@ -64,13 +65,13 @@ void Graphics::CreateMeshes()
         circle[3 * i + 1] = std::sin(angle);
         circle[3 * i + 2] = 0.0f;
     }
-    meshes[MeshCircle] = CreateOutline(circle, sizeof(circle));
+    Renderer().meshes[MeshCircle] = CreateOutline(circle, sizeof(circle));
 
     const float box[BoxVertexCount * 3] = {
         -0.5f, 0.5f,  0.0f, -0.5f, -0.5f, 0.0f, -0.5f, -0.5f, 0.0f, 0.5f,  -0.5f, 0.0f,
         0.5f,  -0.5f, 0.0f, 0.5f,  0.5f,  0.0f, 0.5f,  0.5f,  0.0f, -0.5f, 0.5f,  0.0f,
     };
-    meshes[MeshBox] = CreateOutline(box, sizeof(box));
+    Renderer().meshes[MeshBox] = CreateOutline(box, sizeof(box));
 
     CreateScreenQuad();
 }
@@ -81,5 +82,5 @@ void Graphics::CreateScreenQuad()
         -1.0f, 1.0f,  0.0f, 0.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
         1.0f,  -1.0f, 0.0f, 1.0f, 0.0f, 1.0f,  1.0f,  0.0f, 1.0f, 1.0f,
     };
-    meshes[MeshScreenQuad] = CreateTexturedQuad(quad);
+    Renderer().meshes[MeshScreenQuad] = CreateTexturedQuad(quad);
 }

@@ -3,8 +3,29 @@
 
 #include "graphics/Graphics.h"
 
-uint32_t ResourceIndex = 0;
-bool LoadingFonts = true;
+#include <cstdint>
+
+namespace {
+
+// Where the preloader stands: the next item of the font list, then of the
+// texture list.
+struct PreloadState {
+    uint32_t nextItem = 0;
+    bool loadingFonts = true;
+};
+
+PreloadState& Preload()
+{
+    static PreloadState state;
+    return state;
+}
+
+}  // namespace
+
+void RestartPreload()
+{
+    Preload() = PreloadState();
+}
 
 const std::array<const char*, FontPreloadCount> FontPreloadList = {"ZuvoVuvavi.ttf"};
 
@@ -84,17 +105,18 @@ const std::array<const char*, TexturePreloadCount> TexturePreloadList = {
 
 bool Graphics::LoadNextResource()
 {
-    if (LoadingFonts) {
-        if (ResourceIndex >= FontPreloadList.size()) {
-            ResourceIndex = 0;
-            LoadingFonts = false;
+    PreloadState& state = Preload();
+    if (state.loadingFonts) {
+        if (state.nextItem >= FontPreloadList.size()) {
+            state.nextItem = 0;
+            state.loadingFonts = false;
             return false;
         }
-        LoadFont(FontPreloadList[ResourceIndex++]);
+        LoadFont(FontPreloadList[state.nextItem++]);
         return false;
     }
-    if (ResourceIndex >= TexturePreloadList.size())
+    if (state.nextItem >= TexturePreloadList.size())
         return true;
-    LoadTexture(TexturePreloadList[ResourceIndex++]);
+    LoadTexture(TexturePreloadList[state.nextItem++]);
     return false;
 }

@@ -4,10 +4,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
-extern uint32_t ResourceIndex;
-extern bool LoadingFonts;
+// The preloader back at its first item (the font), as at the start of a run.
+void RestartPreload();
 
 constexpr std::size_t FontPreloadCount = 1;
 constexpr std::size_t TexturePreloadCount = 71;

@@ -2,6 +2,7 @@
 // current screen program, copied where that program moves no pixel.
 #include "graphics/Graphics.h"
 
+#include "graphics/RendererState.h"
 #include "graphics/RippleReach.h"
 
 #include <SDL.h>
@@ -22,7 +23,7 @@ bool ViewportLeavesBars(const Viewport& viewport)
 // The framebuffer onto the viewport texel for texel.
 void CopyFrameToWindow(const Viewport& viewport)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Renderer().frameBuffer);
     glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y, viewport.x + viewport.width,
                       viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -35,7 +36,7 @@ constexpr double CopyWorthItBelow = 0.6;
 // frame: the same full-screen quad, cut down by the scissor.
 void DrawRipple(const Viewport& viewport)
 {
-    const std::vector<PixelRect> reach = RippleReach(viewport, Graphics::cPoint, Graphics::gTime);
+    const std::vector<PixelRect> reach = RippleReach(viewport, Renderer().waveCentre, Renderer().waveClock);
     double area = 0.0;
     for (const PixelRect& rect : reach)
         area += static_cast<double>(rect.width) * rect.height;
@@ -56,16 +57,19 @@ void DrawRipple(const Viewport& viewport)
 
 bool Graphics::ScreenPassIsPlainCopy()
 {
-    return screenProgram == "screen" || (screenProgram == "wave" && gTime >= WaveFadeEnd);
+    const RendererState& state = Renderer();
+    return state.screenProgram == "screen" || (state.screenProgram == "wave" && state.waveClock >= WaveFadeEnd);
 }
 
 void Graphics::DrawScreen()
 {
-    if (!ready)
+    RendererState& state = Renderer();
+    if (!state.ready)
         return;
+    const Viewport& viewport = state.viewport;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    const GLuint program = GetProgram(screenProgram);
+    const GLuint program = GetProgram(state.screenProgram);
     // The pass covers the whole viewport: only bars beside it need the clear,
     // unless there is no program to draw the pass at all.
     if (program == 0 || ViewportLeavesBars(viewport)) {
@@ -75,25 +79,26 @@ void Graphics::DrawScreen()
 
     glUseProgram(program);
     if (program != 0)
-        glUniform1f(glGetUniformLocation(program, "frameTime"), frameTime);
-    frameTime += ScreenPassTimeStep;
+        glUniform1f(glGetUniformLocation(program, "frameTime"), state.frameTime);
+    state.frameTime += ScreenPassTimeStep;
     if (program != 0)
-        glUniform3f(glGetUniformLocation(program, "cPoint"), cPoint.x, cPoint.y, cPoint.z);
-    gTime += ScreenPassTimeStep;
+        glUniform3f(glGetUniformLocation(program, "cPoint"), state.waveCentre.x, state.waveCentre.y,
+                    state.waveCentre.z);
+    state.waveClock += ScreenPassTimeStep;
     if (program != 0)
-        glUniform1f(glGetUniformLocation(program, "gTime"), gTime);
+        glUniform1f(glGetUniformLocation(program, "gTime"), state.waveClock);
 
     const Mesh* quad = FindMesh(MeshScreenQuad);
     glBindVertexArray(quad != nullptr ? quad->vao : 0);
     glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glBindTexture(GL_TEXTURE_2D, state.frameTexture);
     // Without its program the pass would fall back to the fixed pipeline;
     // the window then stays black (cleared above). A pass that moves no pixel
     // is a copy.
     if (program != 0 && ScreenPassIsPlainCopy())
         CopyFrameToWindow(viewport);
-    else if (program != 0 && screenProgram == "wave")
+    else if (program != 0 && state.screenProgram == "wave")
         DrawRipple(viewport);
     else if (program != 0)
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);

@@ -3,6 +3,7 @@
 #include "graphics/Shaders.h"
 
 #include "graphics/Graphics.h"
+#include "graphics/RendererState.h"
 
 #include "core/BoundedFile.h"
 
@@ -96,8 +97,8 @@ void LoadShaderProgram(std::string name, std::string vertexFile, std::string fra
     glDeleteShader(vertexShader);
     if (!CheckProgramLinked(program)) {
         glDeleteProgram(program);
-        Graphics::programs.erase(name);
+        Renderer().programs.erase(name);
         return;
     }
-    Graphics::programs[name] = program;
+    Renderer().programs[name] = program;
 }

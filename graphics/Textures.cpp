@@ -2,6 +2,7 @@
 #include "graphics/Graphics.h"
 
 #include "graphics/PictureHeader.h"
+#include "graphics/RendererState.h"
 
 #include <SOIL/SOIL.h>
 
@@ -41,10 +42,11 @@ void Graphics::LoadTexture(std::string name)
                                           SOIL_FLAG_MIPMAPS | SOIL_FLAG_INVERT_Y | SOIL_FLAG_NTSC_SAFE_RGB);
 
     // The cache owns its textures: a reload gives the old one back.
-    GLuint& entry = textures[name];
+    RendererState& state = Renderer();
+    GLuint& entry = state.textures[name];
     if (entry != 0 && entry != texture) {
         glDeleteTextures(1, &entry);
-        opaqueTextures.erase(entry);
+        state.opaqueTextures.erase(entry);
     }
     entry = texture;
 
@@ -59,8 +61,8 @@ void Graphics::LoadTexture(std::string name)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenerateMipmap(GL_TEXTURE_2D);
     if (BoundTextureIsOpaque())
-        opaqueTextures.insert(texture);
+        state.opaqueTextures.insert(texture);
     else
-        opaqueTextures.erase(texture);
+        state.opaqueTextures.erase(texture);
     glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -93,7 +93,7 @@ void TitleScreenScript::Update(float dt)
 
 void LeaveStartScreens()
 {
-    Graphics::screenProgram = "wave";
+    Graphics::SetScreenProgram("wave");
     StopMusic(TitleMusicId);
     BindPauseKeyOnce();
 }

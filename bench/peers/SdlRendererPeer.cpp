@@ -26,7 +26,7 @@ constexpr int QuadTriangles[6] = {0, 1, 2, 0, 2, 3};
 
 glm::mat4 CameraMatrix()
 {
-    const Camera* camera = Graphics::camera;
+    const Camera* camera = Graphics::MainCamera();
     return camera != nullptr ? camera->projection * camera->view : glm::mat4(1.0f);
 }
 

@@ -34,15 +34,15 @@ void UnlockPlayers()
 // The wave shader's ring, centred on the world origin as the camera sees it.
 void StartCentreWave()
 {
-    Graphics::screenProgram = "wave";
+    Graphics::SetScreenProgram("wave");
     const GameObject* cameraObject = GetObjectManager().GetCameraObject();
     const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr;
     if (camera != nullptr) {
         const glm::vec4 clip = camera->projection * camera->view * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
         if (std::fabs(clip.w) >= 1e-6f)
-            Graphics::cPoint = Vec3(clip.x / clip.w + 0.5f, clip.y / clip.w + 0.5f, clip.z / clip.w);
+            Graphics::SetWaveCentre(Vec3(clip.x / clip.w + 0.5f, clip.y / clip.w + 0.5f, clip.z / clip.w));
     }
-    Graphics::gTime = 0.0f;
+    Graphics::SetWaveClock(0.0f);
 }
 
 }  // namespace

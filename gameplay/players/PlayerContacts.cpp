@@ -41,15 +41,15 @@ void CentreRipple(const Vec3& point)
     // A point on the eye plane has no screen position; the centre stays.
     if (std::fabs(clip.w) < 1e-6f)
         return;
-    Graphics::cPoint = Vec3(clip.x / clip.w + 0.5f, clip.y / clip.w + 0.5f, clip.z / clip.w);
+    Graphics::SetWaveCentre(Vec3(clip.x / clip.w + 0.5f, clip.y / clip.w + 0.5f, clip.z / clip.w));
 }
 
 void StartRipple(const Vec3& point)
 {
     PlayPulseWave(1.0f);
-    Graphics::screenProgram = "wave";
+    Graphics::SetScreenProgram("wave");
     CentreRipple(point);
-    Graphics::gTime = 0.0f;
+    Graphics::SetWaveClock(0.0f);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void StartRipple(const Vec3& point)
 void CharacterController::OnCollision(VornPhysics::Contact& contact)
 {
     const float separating = contact.SeparatingVelocity();
-    if ((separating < -HardImpactSpeed || separating > HardImpactSpeed) && Graphics::gTime >= WaveLength)
+    if ((separating < -HardImpactSpeed || separating > HardImpactSpeed) && Graphics::WaveClock() >= WaveLength)
         StartRipple(contact.point);
 
     if (IsFastPlayerHit(contact) && owner != nullptr)

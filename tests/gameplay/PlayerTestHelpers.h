@@ -63,8 +63,8 @@ protected:
         ClearPauseReasons();
         SeedRandom(10);
         ScreenShake::ResetShake();
-        Graphics::gTime = 0.0f;
-        Graphics::screenProgram = "screen";
+        Graphics::SetWaveClock(0.0f);
+        Graphics::SetScreenProgram("screen");
         LoadSounds();
     }
     void TearDown() override

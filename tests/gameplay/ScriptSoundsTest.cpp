@@ -271,7 +271,7 @@ TEST_F(ScriptSounds, EachScriptStartsItsSoundOnItsTrigger)
          [&] {
              VornPhysics::Contact contact = ContactOf(player[1], BodyNamed("rock"), 0.0f);
              player[1]->GetComponent<VornPhysics::RigidBody>()->velocity = Vec3(6.0f, 0.0f, 0.0f);
-             Graphics::gTime = 2.0f;
+             Graphics::SetWaveClock(2.0f);
              ControllerOf(player[1])->OnCollision(contact);
          },
          {PulseWaveSoundId}},

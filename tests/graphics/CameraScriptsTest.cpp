@@ -163,7 +163,7 @@ TEST_F(CameraScripts, AShakeLastsThreeFramesAndStartsOnlyWhenUnpaused)
 {
     ScreenShake shake;
     ScreenShake::Start(Vec3(3, 4, 0), 0.1f, 0.001f, 0.02f);
-    EXPECT_EQ(ScreenShake::ShakeDirection, Vec3(0.6f, 0.8f, 0.0f));
+    EXPECT_EQ(ScreenShake::Direction(), Vec3(0.6f, 0.8f, 0.0f));
     SeedRandom(10);
     PushPause("test");
     shake.Update(0.0085f);
@@ -175,11 +175,11 @@ TEST_F(CameraScripts, AShakeLastsThreeFramesAndStartsOnlyWhenUnpaused)
     EXPECT_EQ(Random(), 71);
     SeedRandom(10);
     for (int frame = 1; frame <= 3; ++frame) {
-        EXPECT_TRUE(ScreenShake::ShakeActive) << frame;
+        EXPECT_TRUE(ScreenShake::IsActive()) << frame;
         shake.Update(0.0085f);
     }
-    EXPECT_FALSE(ScreenShake::ShakeActive);
-    EXPECT_NEAR(ScreenShake::ShakeTimeLeft, -0.0055f, 1e-6f);
+    EXPECT_FALSE(ScreenShake::IsActive());
+    EXPECT_NEAR(ScreenShake::TimeLeft(), -0.0055f, 1e-6f);
     const int next = Random();
     SeedRandom(10);
     for (int i = 0; i < 6; ++i)

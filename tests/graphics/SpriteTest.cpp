@@ -142,7 +142,7 @@ TEST(Sprite, DrawingWithoutARendererDoesNothing)
     Graphics::DrawText(&object);
     Graphics::DrawScreen();
     Graphics::ResizeFramebuffer(Viewport{0, 60, 1920, 1080});
-    EXPECT_EQ(Graphics::viewport.height, 1080);
+    EXPECT_EQ(Graphics::FrameViewport().height, 1080);
     SUCCEED();
 }
 

@@ -42,8 +42,7 @@ inline void ForgetEarlierRuns()
     TextFileCache::Clear();
     // The screens before the game and the options, as at the start of a run
     // (a logo screen swept above may have run the preloader to its end).
-    ResourceIndex = 0;
-    LoadingFonts = true;
+    RestartPreload();
     ResetLogoScreen();
     ResetTitleScreen();
     ResetWinScreen();

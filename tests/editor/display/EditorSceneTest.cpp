@@ -39,9 +39,9 @@ struct EditorScene : ::testing::Test {
     static bool Press(const char* name) { return TwTest::PressButton("options", name); }
     static GlTest::Pixel Centre()
     {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-        return GlTest::ReadPixel(Graphics::viewport.width / 2, Graphics::viewport.height / 2,
-                                 Graphics::viewport.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
+        return GlTest::ReadPixel(Graphics::FrameViewport().width / 2, Graphics::FrameViewport().height / 2,
+                                 Graphics::FrameViewport().height);
     }
     static bool Dark(const GlTest::Pixel& pixel) { return pixel.r + pixel.g + pixel.b < 30; }
 

@@ -64,9 +64,9 @@ struct Shot {
 // The frame's scene as the screen pass gets it: the off-screen framebuffer.
 Shot ReadScene()
 {
-    Shot shot{Graphics::viewport.width, Graphics::viewport.height, {}};
+    Shot shot{Graphics::FrameViewport().width, Graphics::FrameViewport().height, {}};
     std::vector<unsigned char> bottomUp(static_cast<size_t>(shot.width * shot.height * 3));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     shot.rgb.resize(bottomUp.size());
@@ -256,7 +256,7 @@ TEST_F(ArenaStart, OctopusesReadAtPlaySizeAndFourDigitLabelsStayOnScreen)
         EXPECT_EQ(shot.Count(edge, top, edge + 11, bottom, TextBlack), 0) << label.name << " runs off the screen";
     }
     GlTest::SaveFramebufferPpm(std::string(BRINEWHIRL_BINARY_DIR) + "/arena-four-digit-scores.ppm",
-                               Graphics::frameBuffer, shot.width, shot.height);
+                               Graphics::FrameBuffer(), shot.width, shot.height);
 }
 
 TEST_F(ArenaStart, PausedFramesHideTheBoardsThatRemain)

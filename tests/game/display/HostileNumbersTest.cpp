@@ -35,8 +35,8 @@ std::string BallWith(std::string ball, const std::string& shipped, const std::st
 // The share of the scene, sampled on a grid, that is not black.
 double LitShare()
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-    const int width = Graphics::viewport.width, height = Graphics::viewport.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
+    const int width = Graphics::FrameViewport().width, height = Graphics::FrameViewport().height;
     int lit = 0, samples = 0;
     for (int y = height / 20; y < height; y += height / 10)
         for (int x = width / 40; x < width; x += width / 20, ++samples) {
@@ -59,8 +59,7 @@ protected:
     void SetUp() override
     {
         // The pictures again, as an earlier game of this process took them away.
-        ResourceIndex = 0;
-        LoadingFonts = true;
+        RestartPreload();
         MinigameEpisode::SetUp();
     }
 };

@@ -26,8 +26,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The pictures again, as an earlier game of this process took them away.
-        ResourceIndex = 0;
-        LoadingFonts = true;
+        RestartPreload();
         RemoveStartScreens();
     }
 

@@ -122,7 +122,7 @@ protected:
     {
         RestartGame();
         RunFrame();
-        ASSERT_EQ(Graphics::viewport.width * 9, Graphics::viewport.height * 16);
+        ASSERT_EQ(Graphics::FrameViewport().width * 9, Graphics::FrameViewport().height * 16);
     }
 };
 
@@ -133,8 +133,8 @@ TEST_F(TextsOnScreen, TheMeasuredAreaIsWhatTheCameraShows)
     const float height = cameraObject->GetComponent<Transform>()->position.z;
     const float halfHeight =
         std::tan(cameraObject->GetComponent<Camera>()->GetFov() * 0.5f * 3.14159265f / 180.0f) * height;
-    const float halfWidth =
-        halfHeight * static_cast<float>(Graphics::viewport.width) / static_cast<float>(Graphics::viewport.height);
+    const float halfWidth = halfHeight * static_cast<float>(Graphics::FrameViewport().width) /
+                            static_cast<float>(Graphics::FrameViewport().height);
     EXPECT_NEAR(VisibleHalfWidth, halfWidth, 0.05f);
     EXPECT_LE(VisibleHalfWidth, halfWidth + 0.005f);
     EXPECT_NEAR(VisibleHalfHeight, halfHeight, 0.1f);

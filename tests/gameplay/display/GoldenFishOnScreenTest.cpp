@@ -52,8 +52,7 @@ protected:
         if (HasFatalFailure())
             return;
         RegisterSoundEvents();
-        ResourceIndex = 0;
-        LoadingFonts = true;
+        RestartPreload();
         while (!Graphics::LoadNextResource()) {
         }
     }
@@ -79,7 +78,7 @@ TEST_F(GoldenFishOnScreen, TheGoldenFishSwimInThroughTheWallsAfterTheDizzyOpenin
     }
     ASSERT_FALSE(GoldenFish().empty()) << "no golden fish after " << frames << " frames";
     EXPECT_GT(frames, 300);
-    EXPECT_EQ(Graphics::screenProgram, "wave");
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
     const std::vector<GameObject*> arrived = GoldenFish();
     ASSERT_EQ(arrived.size(), 4u);
     for (GameObject* fish : arrived) {

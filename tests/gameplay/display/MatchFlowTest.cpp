@@ -173,7 +173,7 @@ bool IsGrey(const GameObject& wedge)
 // The scene as drawn this frame, at the top wedge of the pie (window (641, 12)).
 GlTest::Pixel TopWedgePixel()
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     return GlTest::ReadPixel(641, 12, System::GetWindowHeight());
 }
 

@@ -89,9 +89,9 @@ std::vector<unsigned char> SceneBlock(const Vec3& world, int radius)
     const GlTest::ScreenPoint centre = GlTest::WhereTheCameraSays(world);
     const int size = 2 * radius + 1;
     std::vector<unsigned char> block(static_cast<size_t>(size * size * 3));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(centre.x - radius, Graphics::viewport.height - 1 - (centre.y + radius), size, size, GL_RGB,
+    glReadPixels(centre.x - radius, Graphics::FrameViewport().height - 1 - (centre.y + radius), size, size, GL_RGB,
                  GL_UNSIGNED_BYTE, block.data());
     return block;
 }

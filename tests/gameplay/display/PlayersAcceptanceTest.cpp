@@ -164,7 +164,7 @@ void Log(int frame)
         std::printf(" P%d (%.3f %.3f) v(%.3f %.3f) %s;", i + 1, p.x, p.y, v.x, v.y,
                     ControllerOf(i)->AutoPlay ? "computer" : "pad/keys");
     }
-    std::printf(" screen %s gTime %.4f\n", Graphics::screenProgram.c_str(), Graphics::gTime);
+    std::printf(" screen %s gTime %.4f\n", Graphics::ScreenProgram().c_str(), Graphics::WaveClock());
 }
 
 class PlayersInTheGame : public ::testing::Test {
@@ -212,7 +212,7 @@ TEST_F(PlayersInTheGame, PadsKeyboardAndComputerPlayTogether)
     for (int i = 0; i < 4; ++i)
         BuildPlayer(i, starts[i]);
     SeedRandom(10);
-    Graphics::gTime = 2.0f;
+    Graphics::SetWaveClock(2.0f);
     ScreenShake::ResetShake();
 
     Frame();  // 1
@@ -281,19 +281,19 @@ TEST_F(PlayersInTheGame, PadsKeyboardAndComputerPlayTogether)
 
     // Player2 strikes the resting Player1 seven frames after its launch.
     RunTo(136);
-    EXPECT_EQ(Graphics::screenProgram, "screen");
+    EXPECT_EQ(Graphics::ScreenProgram(), "screen");
     Frame();  // 137
     Log(frame);
-    EXPECT_EQ(Graphics::screenProgram, "wave");
-    EXPECT_NEAR(Graphics::gTime, ScreenPassTimeStep, 1e-6f);
-    EXPECT_NEAR(Graphics::cPoint.y, 0.5912f, 2e-3f);
-    EXPECT_NEAR(Graphics::cPoint.z, 0.927f, 2e-3f);
-    EXPECT_TRUE(ScreenShake::ShakeActive);
-    ExpectNear(ScreenShake::ShakeDirection, Vec3(-1, 0, 0), 1e-5f, "shake along Player2's flight");
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
+    EXPECT_NEAR(Graphics::WaveClock(), ScreenPassTimeStep, 1e-6f);
+    EXPECT_NEAR(Graphics::WaveCentre().y, 0.5912f, 2e-3f);
+    EXPECT_NEAR(Graphics::WaveCentre().z, 0.927f, 2e-3f);
+    EXPECT_TRUE(ScreenShake::IsActive());
+    ExpectNear(ScreenShake::Direction(), Vec3(-1, 0, 0), 1e-5f, "shake along Player2's flight");
     EXPECT_LT(VelocityOf(0).x, -10.0f) << "Player1 knocked away";
     EXPECT_GT(VelocityOf(1).x, 5.0f) << "Player2 bounced back";
     RunTo(139);
-    EXPECT_FALSE(ScreenShake::ShakeActive);
+    EXPECT_FALSE(ScreenShake::IsActive());
 
     // Keyboard: a "w" hop replaces player 1's flight.
     RunTo(149);

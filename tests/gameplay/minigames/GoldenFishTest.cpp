@@ -47,8 +47,8 @@ protected:
             ASSERT_NE(player[i], nullptr);
         }
         GetAudioState().pulseWave.Stop(sound::StopMode::Immediate);
-        Graphics::screenProgram = "screen";
-        Graphics::gTime = 2.0f;
+        Graphics::SetScreenProgram("screen");
+        Graphics::SetWaveClock(2.0f);
         miners.Start();
         StopSlowMotion();
         start = GameClock();
@@ -157,11 +157,11 @@ TEST_F(GoldenFishTest, AfterTheOpeningTheStageIsClearedAndTheGoldenFishComeOnce)
         EXPECT_NE(one->GetComponent<GivePoints>(), nullptr);
         EXPECT_NE(one->GetScript(OneWayIntoStage::Key), nullptr);
     }
-    EXPECT_EQ(Graphics::screenProgram, "wave");
-    EXPECT_EQ(Graphics::gTime, 0.0f);
-    EXPECT_NEAR(Graphics::cPoint.x, 0.5f, 1e-6f);
-    EXPECT_NEAR(Graphics::cPoint.y, 0.5f, 1e-6f);
-    EXPECT_NEAR(Graphics::cPoint.z, 0.92685f, 1e-5f);
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
+    EXPECT_EQ(Graphics::WaveClock(), 0.0f);
+    EXPECT_NEAR(Graphics::WaveCentre().x, 0.5f, 1e-6f);
+    EXPECT_NEAR(Graphics::WaveCentre().y, 0.5f, 1e-6f);
+    EXPECT_NEAR(Graphics::WaveCentre().z, 0.92685f, 1e-5f);
     EXPECT_TRUE(PulsePlaying());
 
     // Once only, and the objective's end hands the controls back.

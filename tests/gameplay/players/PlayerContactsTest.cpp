@@ -38,8 +38,8 @@ protected:
         player = MakePlayer(1, Vec3(2.0f, 2.0f, 0.0f));
         other = MakeObject("rock");
         AttachPhysics(other, PhysicsDef{});
-        Graphics::gTime = 2.0f;
-        Graphics::cPoint = Vec3();
+        Graphics::SetWaveClock(2.0f);
+        Graphics::SetWaveCentre(Vec3());
         GetAudioState().pulseWave.Stop(sound::StopMode::Immediate);
     }
 
@@ -64,12 +64,12 @@ TEST_F(ContactsTest, HardImpactNeedsMoreThanFiveEitherWay)
     const std::pair<float, bool> cases[] = {
         {5.0f, false}, {-5.0f, false}, {5.01f, true}, {-5.01f, true}, {0.0f, false}};
     for (const auto& [separating, hard] : cases) {
-        Graphics::gTime = 2.0f;
-        Graphics::screenProgram = "screen";
+        Graphics::SetWaveClock(2.0f);
+        Graphics::SetScreenProgram("screen");
         VornPhysics::Contact contact = ContactAt(separating);
         player->OnCollision(contact);
-        EXPECT_EQ(Graphics::screenProgram == "wave", hard) << separating;
-        EXPECT_EQ(Graphics::gTime == 0.0f, hard) << separating;
+        EXPECT_EQ(Graphics::ScreenProgram() == "wave", hard) << separating;
+        EXPECT_EQ(Graphics::WaveClock() == 0.0f, hard) << separating;
     }
 }
 
@@ -77,20 +77,20 @@ TEST_F(ContactsTest, TheRippleCentreIsTheHalvedPointOnScreen)
 {
     VornPhysics::Contact contact = ContactAt(8.0f);
     player->OnCollision(contact);
-    EXPECT_NEAR(Graphics::cPoint.x, 0.6025556f, 1e-5f);
-    EXPECT_NEAR(Graphics::cPoint.y, 0.5f, 1e-5f);
-    EXPECT_NEAR(Graphics::cPoint.z, 0.9268510f, 1e-5f);
-    EXPECT_EQ(Graphics::screenProgram, "wave");
+    EXPECT_NEAR(Graphics::WaveCentre().x, 0.6025556f, 1e-5f);
+    EXPECT_NEAR(Graphics::WaveCentre().y, 0.5f, 1e-5f);
+    EXPECT_NEAR(Graphics::WaveCentre().z, 0.9268510f, 1e-5f);
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
     EXPECT_TRUE(PulsePlaying());
 }
 
 TEST_F(ContactsTest, APointOnTheEyePlaneLeavesTheCentre)
 {
-    Graphics::cPoint = Vec3(0.25f, 0.75f, 0.5f);
+    Graphics::SetWaveCentre(Vec3(0.25f, 0.75f, 0.5f));
     VornPhysics::Contact contact = ContactAt(8.0f, Vec3(1.0f, 1.0f, 38.0f));
     player->OnCollision(contact);
-    EXPECT_EQ(Graphics::cPoint, Vec3(0.25f, 0.75f, 0.5f));
-    EXPECT_EQ(Graphics::screenProgram, "wave");
+    EXPECT_EQ(Graphics::WaveCentre(), Vec3(0.25f, 0.75f, 0.5f));
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
 }
 
 TEST_F(ContactsTest, TheWaveClockLimitsRipples)
@@ -107,11 +107,11 @@ TEST_F(ContactsTest, TheWaveClockLimitsRipples)
         } else {
             accumulated = clock;
         }
-        Graphics::gTime = accumulated;
-        Graphics::screenProgram = "screen";
+        Graphics::SetWaveClock(accumulated);
+        Graphics::SetScreenProgram("screen");
         VornPhysics::Contact contact = ContactAt(8.0f);
         player->OnCollision(contact);
-        EXPECT_EQ(Graphics::screenProgram == "wave", ripple) << clock;
+        EXPECT_EQ(Graphics::ScreenProgram() == "wave", ripple) << clock;
     }
 }
 
@@ -120,11 +120,11 @@ TEST_F(ContactsTest, AFastHitShakesAlongTheOwnVelocity)
     VornPhysics::Contact contact = ContactAt(3.0f);
     BodyOf(player)->velocity = Vec3(0.0f, -4.0f, 0.0f);
     player->OnCollision(contact);
-    EXPECT_TRUE(ScreenShake::ShakeActive);
-    EXPECT_EQ(ScreenShake::ShakeDirection, Vec3(0.0f, -1.0f, 0.0f));
-    EXPECT_FLOAT_EQ(ScreenShake::ShakeMagnitude, 0.1f);
-    EXPECT_FLOAT_EQ(ScreenShake::ShakeDecay, 0.001f);
-    EXPECT_FLOAT_EQ(ScreenShake::ShakeTimeLeft, 0.02f);
+    EXPECT_TRUE(ScreenShake::IsActive());
+    EXPECT_EQ(ScreenShake::Direction(), Vec3(0.0f, -1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(ScreenShake::Magnitude(), 0.1f);
+    EXPECT_FLOAT_EQ(ScreenShake::Decay(), 0.001f);
+    EXPECT_FLOAT_EQ(ScreenShake::TimeLeft(), 0.02f);
 }
 
 TEST_F(ContactsTest, APlayerAtRestHitByAFastOneStartsNothingOnItsSide)
@@ -137,7 +137,7 @@ TEST_F(ContactsTest, APlayerAtRestHitByAFastOneStartsNothingOnItsSide)
     contact.bodyA = BodyOf(player);
     contact.bodyB = mover->GetComponent<VornPhysics::RigidBody>();
     player->OnCollision(contact);
-    EXPECT_FALSE(ScreenShake::ShakeActive);
+    EXPECT_FALSE(ScreenShake::IsActive());
 }
 
 TEST_F(ContactsTest, ABodilessWallIsNamelessAndDereferencedNowhere)
@@ -145,8 +145,8 @@ TEST_F(ContactsTest, ABodilessWallIsNamelessAndDereferencedNowhere)
     VornPhysics::Contact contact = ContactAt(9.0f);
     contact.bodyB = nullptr;
     player->OnCollision(contact);
-    EXPECT_EQ(Graphics::screenProgram, "wave");
-    EXPECT_TRUE(ScreenShake::ShakeActive);
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
+    EXPECT_TRUE(ScreenShake::IsActive());
 }
 
 TEST_F(ContactsTest, ContactsAndTriggersReachTheObjectivesByName)

@@ -18,8 +18,7 @@ namespace {
 // The preloader back at its first item, as at the start of a run.
 void RestartPreloader()
 {
-    ResourceIndex = 0;
-    LoadingFonts = true;
+    RestartPreload();
 }
 
 class Caches : public ::testing::Test {
@@ -28,7 +27,7 @@ protected:
     {
         ASSERT_TRUE(GlTest::OpenWindow(320, 180));
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
-        FT_Init_FreeType(&Graphics::fontLibrary);
+        Graphics::OpenFontLibrary();
         RestartPreloader();
     }
     void TearDown() override
@@ -180,7 +179,7 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
 {
     ASSERT_TRUE(GlTest::OpenWindow(320, 180));
     std::filesystem::current_path(BRINEWHIRL_DATA_DIR);
-    FT_Init_FreeType(&Graphics::fontLibrary);
+    Graphics::OpenFontLibrary();
     RestartPreloader();
     testing::internal::CaptureStdout();
     int calls = 1;
@@ -200,8 +199,7 @@ TEST(ShippedData, EveryPreloadedImageAndTheFontLoad)
 TEST_F(Caches, LookupsWhileDrawingNeverAddEntries)
 {
     // Init opens its own FreeType library: give back the fixture's first.
-    FT_Done_FreeType(Graphics::fontLibrary);
-    Graphics::fontLibrary = nullptr;
+    Graphics::CloseFontLibrary();
     Graphics::Init(320, 180);
     const size_t programs = Graphics::ProgramCount();
     const size_t textures = Graphics::TextureCount();

@@ -25,10 +25,10 @@ TEST(MainLoopDrawing, StartUpFrameAndShutDown)
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("GL_FRAMEBUFFER_COMPLETE\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("Shader Error."), std::string::npos) << output;
-    ASSERT_TRUE(Graphics::ready);
-    EXPECT_EQ(Graphics::camera, GetObjectManager().GetCameraObject()->GetComponent<Camera>());
-    EXPECT_EQ(Graphics::viewport.width, 1280);
-    EXPECT_EQ(Graphics::viewport.height, 720);
+    ASSERT_TRUE(Graphics::IsReady());
+    EXPECT_EQ(Graphics::MainCamera(), GetObjectManager().GetCameraObject()->GetComponent<Camera>());
+    EXPECT_EQ(Graphics::FrameViewport().width, 1280);
+    EXPECT_EQ(Graphics::FrameViewport().height, 720);
 
     Graphics::LoadTexture("white.tga");
     auto* object = new GameObject();
@@ -40,13 +40,13 @@ TEST(MainLoopDrawing, StartUpFrameAndShutDown)
 
     RunFrame();
     RunFrame();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     // World (10, 5) is window pixel (968, 196) through the camera object.
     EXPECT_TRUE(GlTest::Near(GlTest::ReadPixel(968, 196, 720), 235, 235, 0, 8));
     EXPECT_TRUE(GlTest::Near(GlTest::ReadPixel(640, 360, 720), 0, 0, 0, 8));
 
     ShutDown();
-    EXPECT_FALSE(Graphics::ready);
+    EXPECT_FALSE(Graphics::IsReady());
     EXPECT_TRUE(Graphics::ProgramCount() == 0);
     TestObjects::ClearListedObjects();
     GlTest::LeaveScratchDataDir();

@@ -34,7 +34,7 @@ protected:
         Graphics::LoadTexture("white.tga");
         Camera* camera = GetObjectManager().GetCameraObject()->GetComponent<Camera>();
         ASSERT_NE(camera, nullptr);
-        Graphics::camera = camera;
+        Graphics::SetMainCamera(camera);
         camera->SetProjection(camera->fov, 1280.0f / 720.0f, camera->nearPlane, camera->farPlane);
         GetObjectManager().UpdatePermanentObjects(TimeStep());
     }
@@ -47,8 +47,8 @@ protected:
     }
     GlTest::Pixel FramePixel(int x, int y) const
     {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-        return GlTest::ReadPixel(x, y, Graphics::viewport.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
+        return GlTest::ReadPixel(x, y, Graphics::FrameViewport().height);
     }
 };
 

@@ -1,5 +1,6 @@
 // Renderer start-up on Mesa: the seven programs, the meshes, the framebuffer.
 #include "core/System.h"
+#include "graphics/Camera.h"
 #include "graphics/Graphics.h"
 #include "graphics/Shaders.h"
 #include "support/GlTestContext.h"
@@ -48,7 +49,7 @@ TEST_F(RendererInit, EveryProgramCompilesAndLinks)
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         EXPECT_EQ(linked, GL_TRUE) << name;
     }
-    EXPECT_EQ(Graphics::screenProgram, "screen");
+    EXPECT_EQ(Graphics::ScreenProgram(), "screen");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -148,7 +149,7 @@ TEST_F(RendererInit, ResizeRecreatesTheFramebufferAtTheViewportSize)
 
     GLint width = 0;
     GLint height = 0;
-    glBindTexture(GL_TEXTURE_2D, Graphics::frameTexture);
+    glBindTexture(GL_TEXTURE_2D, Graphics::FrameTexture());
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     EXPECT_EQ(width, 1920);
@@ -162,7 +163,7 @@ TEST_F(RendererInit, ShutdownWithoutAContextTouchesNoGl)
     Graphics::Shutdown();
     EXPECT_EQ(Graphics::ProgramCount(), 0u);
     EXPECT_EQ(Graphics::MeshCount(), 0u);
-    EXPECT_EQ(Graphics::fontLibrary, nullptr);
+    EXPECT_EQ(Graphics::FontLibrary(), nullptr);
     SDL_GL_MakeCurrent(System::Window(), System::GlContext());
 }
 
@@ -176,14 +177,14 @@ TEST_F(RendererInit, ShutdownWithTheContextGivesEveryGlObjectBack)
     const GLuint program = Graphics::GetProgram("default");
     ASSERT_NE(Graphics::FindMesh(MeshQuad), nullptr);
     const GLuint vao = Graphics::FindMesh(MeshQuad)->vao;
-    const GLuint frameTexture = Graphics::frameTexture;
+    const GLuint frameTexture = Graphics::FrameTexture();
     ASSERT_TRUE(glIsProgram(program));
     Graphics::Shutdown();
     EXPECT_FALSE(glIsProgram(program));
     EXPECT_FALSE(glIsVertexArray(vao));
     EXPECT_FALSE(glIsTexture(frameTexture));
-    EXPECT_EQ(Graphics::frameBuffer, 0u);
-    EXPECT_TRUE(Graphics::screenProgram.empty());
+    EXPECT_EQ(Graphics::FrameBuffer(), 0u);
+    EXPECT_TRUE(Graphics::ScreenProgram().empty());
     Graphics::Shutdown();  // a second call finds nothing left to give back
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -191,12 +192,39 @@ TEST_F(RendererInit, ShutdownWithTheContextGivesEveryGlObjectBack)
 TEST_F(RendererInit, ScreenPassClocksRunPausedOrNot)
 {
     Graphics::Init(1280, 720);
-    Graphics::gTime = 0.0f;
-    const float frameTimeAtStart = frameTime;
+    Graphics::SetWaveClock(0.0f);
+    const float frameTimeAtStart = Graphics::FrameTime();
     Graphics::DrawScreen();
     Graphics::DrawScreen();
-    EXPECT_FLOAT_EQ(Graphics::gTime, 2 * ScreenPassTimeStep);
-    EXPECT_FLOAT_EQ(frameTime, frameTimeAtStart + 2 * ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::WaveClock(), 2 * ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::FrameTime(), frameTimeAtStart + 2 * ScreenPassTimeStep);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererInit, ResetStateGivesAFreshRenderer)
+{
+    Graphics::Init(1280, 720);
+    Camera camera;
+    Graphics::SetMainCamera(&camera);
+    Graphics::SetScreenProgram("wave");
+    Graphics::SetWaveCentre(Vec3(0.25f, 0.75f, 0.5f));
+    Graphics::SetWaveClock(1.5f);
+    Graphics::SetFrameTime(7.0f);
+    const GLuint program = Graphics::GetProgram("default");
+    Graphics::ResetState();
+    EXPECT_FALSE(glIsProgram(program));
+    EXPECT_FALSE(Graphics::IsReady());
+    EXPECT_EQ(Graphics::MainCamera(), nullptr);
+    EXPECT_TRUE(Graphics::ScreenProgram().empty());
+    EXPECT_EQ(Graphics::WaveCentre(), Vec3());
+    EXPECT_EQ(Graphics::WaveClock(), 0.0f);
+    EXPECT_EQ(Graphics::FrameTime(), 0.0f);
+    EXPECT_EQ(Graphics::FrameViewport().width, 0);
+    EXPECT_EQ(Graphics::FontLibrary(), nullptr);
+    EXPECT_EQ(Graphics::ProgramCount(), 0u);
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ protected:
         if (auto* centerer = cameraObject->GetScript<CameraCenterer>())
             centerer->smoothedOffset = Vec3();
         ScreenShake::ResetShake();
-        Graphics::camera = camera;
-        const Viewport viewport = Graphics::viewport;
+        Graphics::SetMainCamera(camera);
+        const Viewport viewport = Graphics::FrameViewport();
         const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         camera->SetProjection(camera->fov, aspect, camera->nearPlane, camera->farPlane);
         GetObjectManager().UpdatePermanentObjects(TimeStep());
@@ -156,7 +156,7 @@ protected:
 
     Image ReadFramebuffer() const
     {
-        return ReadSurface(Graphics::frameBuffer, Graphics::viewport.width, Graphics::viewport.height);
+        return ReadSurface(Graphics::FrameBuffer(), Graphics::FrameViewport().width, Graphics::FrameViewport().height);
     }
 
     Camera* camera = nullptr;
@@ -426,14 +426,14 @@ TEST_F(SceneDraw, ScreenPassShowsTheFramebufferAsItIs)
 // Fraction of sampled pixels where the wave picture differs from the plain one.
 double WaveDifference(float gTimeSent, const Vec3& centre)
 {
-    Graphics::screenProgram = "screen";
+    Graphics::SetScreenProgram("screen");
     Graphics::DrawScreen();
-    const Image plain = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
-    Graphics::screenProgram = "wave";
-    Graphics::cPoint = centre;
-    Graphics::gTime = gTimeSent - ScreenPassTimeStep;
+    const Image plain = ReadSurface(0, Graphics::FrameViewport().width, Graphics::FrameViewport().height);
+    Graphics::SetScreenProgram("wave");
+    Graphics::SetWaveCentre(centre);
+    Graphics::SetWaveClock(gTimeSent - ScreenPassTimeStep);
     Graphics::DrawScreen();
-    const Image waved = ReadSurface(0, Graphics::viewport.width, Graphics::viewport.height);
+    const Image waved = ReadSurface(0, Graphics::FrameViewport().width, Graphics::FrameViewport().height);
     int differing = 0;
     int samples = 0;
     for (int y = 0; y < plain.height; y += 4)
@@ -469,8 +469,8 @@ TEST_F(SceneDraw, WiderWindowLetterboxesInsteadOfSquashing)
 {
     Open(1280, 600);
     // 600 * 16/9 = 1066 wide, bars of 107 pixels left and right.
-    EXPECT_EQ(Graphics::viewport.x, 107);
-    EXPECT_EQ(Graphics::viewport.width, 1066);
+    EXPECT_EQ(Graphics::FrameViewport().x, 107);
+    EXPECT_EQ(Graphics::FrameViewport().width, 1066);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);  // fills the whole view
     AddSprite(0, 0, 1, 4.0f, 1, 0, 0);   // a square on top
     DrawScene();
@@ -492,8 +492,8 @@ TEST_F(SceneDraw, TallerWindowLetterboxesTopAndBottom)
 {
     Open(800, 720);
     // 800 * 9/16 = 450 high, bars of 135 pixels above and below.
-    EXPECT_EQ(Graphics::viewport.y, 135);
-    EXPECT_EQ(Graphics::viewport.height, 450);
+    EXPECT_EQ(Graphics::FrameViewport().y, 135);
+    EXPECT_EQ(Graphics::FrameViewport().height, 450);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
     AddSprite(0, 0, 1, 4.0f, 1, 0, 0);
     DrawScene();
@@ -521,7 +521,7 @@ TEST_F(SceneDraw, ResizeThroughTheEventPumpLetterboxesTheNextFrame)
     System::HandleEvent(event);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("GL_FRAMEBUFFER_COMPLETE\n"), std::string::npos) << output;
-    EXPECT_EQ(Graphics::viewport.width, 1066);
+    EXPECT_EQ(Graphics::FrameViewport().width, 1066);
     EXPECT_NEAR(camera->aspect, 1066.0f / 600.0f, 1e-5f);
     EXPECT_EQ(camera->fov, 60.0f);
 
@@ -541,13 +541,13 @@ TEST_F(SceneDraw, MissingScreenProgramLeavesTheWindowBlackAndTheClocksRunning)
     Open(1280, 720);
     AddSprite(0, 0, 0, 40.0f, 1, 1, 1);
     DrawScene();
-    Graphics::screenProgram = "not a program";
-    const float frameTimeBefore = frameTime;
-    const float gTimeBefore = Graphics::gTime;
+    Graphics::SetScreenProgram("not a program");
+    const float frameTimeBefore = Graphics::FrameTime();
+    const float gTimeBefore = Graphics::WaveClock();
     Graphics::DrawScreen();
     EXPECT_EQ(CountNotBlack(ReadSurface(0, 1280, 720)), 0);
-    EXPECT_FLOAT_EQ(frameTime, frameTimeBefore + ScreenPassTimeStep);
-    EXPECT_FLOAT_EQ(Graphics::gTime, gTimeBefore + ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::FrameTime(), frameTimeBefore + ScreenPassTimeStep);
+    EXPECT_FLOAT_EQ(Graphics::WaveClock(), gTimeBefore + ScreenPassTimeStep);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -590,6 +590,68 @@ TEST_F(SceneDraw, OpaqueTextureAtFullAlphaDrawsTheSamePixelsAsBlended)
     for (size_t i = 0; i < blended.rgb.size(); ++i)
         differing += blended.rgb[i] != unblended.rgb[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(SceneDraw, FrameBegunWithTheBackgroundIsTheClearedFrameDrawnOver)
+{
+    Open(1280, 720);
+    std::vector<uint8_t> ramp;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ramp.insert(ramp.end(), {static_cast<uint8_t>(x * 17), static_cast<uint8_t>(y * 17),
+                                     static_cast<uint8_t>(255 - x * 8), 255});
+    ASSERT_TRUE(GlTest::WriteTestImage("ramp.tga", 16, 16, ramp));
+    Graphics::LoadTexture("ramp.tga");
+    // The first frame's depth clear is behind us, as in the running game.
+    Graphics::DrawScreen();
+
+    // The background as the game places it, and forms that must keep the clear.
+    struct Case {
+        const char* name;
+        float size;
+        float alpha;
+        bool covers;
+    };
+    const Case table[] = {
+        {"covering and opaque", 50.0f, 1.0f, true},
+        {"smaller than the view", 20.0f, 1.0f, false},
+        {"covering but translucent", 50.0f, 0.6f, false},
+    };
+    for (const Case& c : table) {
+        GameObject background;
+        Transform* transform = background.GetComponent<Transform>();
+        transform->graphicsScale = Vec3(c.size, c.size, 0.0f);
+        transform->position = Vec3(0.0f, 0.0f, -5.0f);
+        transform->Update(0.0f);
+        Sprite* sprite = background.AddComponent(new Sprite());
+        sprite->SetTexture("ramp.tga");
+        sprite->a = c.alpha;
+        EXPECT_EQ(Graphics::CoversFrameOpaquely(&background), c.covers) << c.name;
+
+        // Last frame's picture still in the framebuffer; the clear colour black.
+        auto drawnOverLeftovers = [&](bool withBackground) {
+            glBindFramebuffer(GL_FRAMEBUFFER, Graphics::FrameBuffer());
+            glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            if (withBackground) {
+                Graphics::BeginFrame(&background);
+            } else {
+                Graphics::BeginFrame();
+                Graphics::DrawSprite(&background);
+            }
+            return ReadFramebuffer();
+        };
+        const Image reference = drawnOverLeftovers(false);
+        const Image begun = drawnOverLeftovers(true);
+        EXPECT_GT(CountNotBlack(reference), 100000) << c.name;
+        EXPECT_EQ(FindColour(begun, 255, 0, 255, 0).count, 0) << c.name;
+        size_t differing = 0;
+        for (size_t i = 0; i < reference.rgb.size(); ++i)
+            differing += reference.rgb[i] != begun.rgb[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << c.name;
+    }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(GlTest::OpenWindow(width, height));
         ASSERT_FALSE(GlTest::EnterScratchDataDir().empty());
         Graphics::Init(width, height);
-        ASSERT_TRUE(Graphics::ready);
+        ASSERT_TRUE(Graphics::IsReady());
         plain = BuildProgram(ReferencePlain);
         wave = BuildProgram(ReferenceWave);
         ASSERT_NE(plain, 0u);
@@ -133,15 +133,15 @@ protected:
     // Every texel its own colour: any moved or blended pixel shows.
     void FillFrameWithNoise() const
     {
-        const int width = Graphics::viewport.width;
-        const int height = Graphics::viewport.height;
+        const int width = Graphics::FrameViewport().width;
+        const int height = Graphics::FrameViewport().height;
         std::vector<unsigned char> rgb(static_cast<size_t>(width * height * 3));
         uint32_t state = 12345u;
         for (unsigned char& channel : rgb) {
             state = state * 1664525u + 1013904223u;
             channel = static_cast<unsigned char>(state >> 24);
         }
-        glBindTexture(GL_TEXTURE_2D, Graphics::frameTexture);
+        glBindTexture(GL_TEXTURE_2D, Graphics::FrameTexture());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -151,20 +151,20 @@ protected:
     std::vector<unsigned char> Reference(GLuint program, float gTimeSent, float frameTimeSent, bool blending)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        const Viewport& viewport = Graphics::viewport;
+        const Viewport& viewport = Graphics::FrameViewport();
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         SetBlending(blending);
         glUseProgram(program);
         glUniform1f(glGetUniformLocation(program, "frameTime"), frameTimeSent);
-        glUniform3f(glGetUniformLocation(program, "cPoint"), Graphics::cPoint.x, Graphics::cPoint.y,
-                    Graphics::cPoint.z);
+        glUniform3f(glGetUniformLocation(program, "cPoint"), Graphics::WaveCentre().x, Graphics::WaveCentre().y,
+                    Graphics::WaveCentre().z);
         glUniform1f(glGetUniformLocation(program, "gTime"), gTimeSent);
         glBindVertexArray(Graphics::FindMesh(MeshScreenQuad)->vao);
         glDisable(GL_DEPTH_TEST);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, Graphics::frameTexture);
+        glBindTexture(GL_TEXTURE_2D, Graphics::FrameTexture());
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         glBindVertexArray(0);
         glUseProgram(0);
@@ -179,8 +179,8 @@ protected:
         glClearColor(0.5f, 0.25f, 0.75f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         SetBlending(blending);
-        Graphics::gTime = gTimeSent - ScreenPassTimeStep;
-        frameTime = frameTimeSent;
+        Graphics::SetWaveClock(gTimeSent - ScreenPassTimeStep);
+        Graphics::SetFrameTime(frameTimeSent);
         Graphics::DrawScreen();
         return ReadWindow(windowWidth, windowHeight);
     }
@@ -199,7 +199,7 @@ protected:
     // then a few long after.
     void ExpectWaveIdenticalThroughARipple(int stride)
     {
-        Graphics::screenProgram = "wave";
+        Graphics::SetScreenProgram("wave");
         std::vector<float> clocks;
         for (int pass = 1; pass <= 130; pass += stride)
             clocks.push_back(static_cast<float>(pass) * ScreenPassTimeStep);
@@ -225,7 +225,7 @@ TEST_F(ScreenPassPicture, WaveIsPixelIdenticalThroughAWholeRippleAndAfter)
 {
     Open(1280, 720);
     for (const Vec3 centre : {Vec3(0.5f, 0.5f, 0.9f), Vec3(0.1f, 0.85f, 0.9f)}) {
-        Graphics::cPoint = centre;
+        Graphics::SetWaveCentre(centre);
         ExpectWaveIdenticalThroughARipple(centre.x == 0.5f ? 1 : 7);
     }
 }
@@ -233,25 +233,25 @@ TEST_F(ScreenPassPicture, WaveIsPixelIdenticalThroughAWholeRippleAndAfter)
 TEST_F(ScreenPassPicture, PlainProgramAndAFadedWaveShowTheFramebufferAsItIs)
 {
     Open(1280, 720);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     std::vector<unsigned char> scene(static_cast<size_t>(1280 * 720 * 3));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 1280, 720, GL_RGB, GL_UNSIGNED_BYTE, scene.data());
 
-    Graphics::screenProgram = "screen";
+    Graphics::SetScreenProgram("screen");
     for (const bool blending : {false, true}) {
         EXPECT_EQ(CountDiffering(Reference(plain, 5.0f, 9.0f, blending), scene), 0u);
         EXPECT_EQ(CountDiffering(Pass(5.0f, 9.0f, blending), scene), 0u);
     }
-    Graphics::screenProgram = "wave";
+    Graphics::SetScreenProgram("wave");
     EXPECT_EQ(CountDiffering(Pass(WaveFadeEnd, 9.0f, true), scene), 0u);
 }
 
 TEST_F(ScreenPassPicture, LetterboxedWindowKeepsBlackBarsAndTheSamePicture)
 {
     Open(1280, 600);
-    ASSERT_EQ(Graphics::viewport.x, 107);
-    Graphics::cPoint = Vec3(0.3f, 0.6f, 0.9f);
+    ASSERT_EQ(Graphics::FrameViewport().x, 107);
+    Graphics::SetWaveCentre(Vec3(0.3f, 0.6f, 0.9f));
     ExpectWaveIdenticalThroughARipple(11);
     const std::vector<unsigned char> shown = Pass(9.0f, 1.0f, false);
     for (const int x : {0, 106, 1173, 1279}) {

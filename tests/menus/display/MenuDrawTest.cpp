@@ -32,7 +32,7 @@ using namespace ScriptedEvents;
 // are green and not much else: a highlighted button.
 double GreenShare(float x, float y, float halfWidth, float halfHeight, float z)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
     const float pixelsPerUnit = 360.0f / ((19.0f - z) * std::tan(0.5235988f));
     int green = 0;
     int total = 0;
@@ -150,7 +150,7 @@ TEST_F(MenuDraw, FocusLossPausesAndHidesTextAndAMenuKeepsThePause)
     RunFrame();
     RunFrame();
     auto brightPixels = [] {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
         int bright = 0;
         for (int x = 560; x <= 720; x += 4) {
             for (int y = 330; y <= 390; y += 4) {

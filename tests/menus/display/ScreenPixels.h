@@ -22,9 +22,9 @@ inline double Difference(const std::string& image)
     unsigned char* pixels = SOIL_load_image(("Texture/" + image).c_str(), &width, &height, &channels, SOIL_LOAD_RGB);
     if (pixels == nullptr)
         return 1000.0;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::frameBuffer);
-    const int frameWidth = Graphics::viewport.width;
-    const int frameHeight = Graphics::viewport.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Graphics::FrameBuffer());
+    const int frameWidth = Graphics::FrameViewport().width;
+    const int frameHeight = Graphics::FrameViewport().height;
     double total = 0.0;
     int count = 0;
     for (int i = 1; i <= 6; ++i) {

@@ -103,7 +103,7 @@ protected:
         }
         EXPECT_FALSE(ScreenPixels::Shows(Title));
         EXPECT_FALSE(ScreenPixels::Shows(Splash));
-        EXPECT_EQ(Graphics::screenProgram, "wave");
+        EXPECT_EQ(Graphics::ScreenProgram(), "wave");
         const GameObject* episode = GetObjectManager().FindObjectByName("segmentmanager");
         ASSERT_NE(episode, nullptr) << "the match runs";
         EXPECT_LE(episode->id, firstGameIds) << "the game that the key started, not a second one";
@@ -185,7 +185,7 @@ TEST_F(Screens, HeldEnterSkipsToTheTitleOnceLoadingIsDoneAndTheTitleWaitsForARel
     RunTo(205);
     PushKey(SDLK_RETURN, false);
     EXPECT_EQ(FindScreen(Title), nullptr);
-    EXPECT_EQ(Graphics::screenProgram, "wave");
+    EXPECT_EQ(Graphics::ScreenProgram(), "wave");
     EXPECT_TRUE(GameStarted());
 
     const std::string output = TakeOutput();
