@@ -246,8 +246,8 @@ void Editor::SelectObject(GameObject* object)
 {
     if (object == nullptr)
         return;
-    if (selection.empty() || selection.back() != object->id)
-        selection.push_back(object->id);
+    if (selection.empty() || selection.back().Id() != object->id)
+        selection.emplace_back(object);
     Refresh();
 }
 
@@ -255,9 +255,8 @@ void Editor::Refresh()
 {
     TwRemoveAllVars(editorBar);
     shown_.clear();
-    const ObjectManager& manager = GetObjectManager();
-    for (const uint32_t id : selection) {
-        if (GameObject* object = manager.GetObject(id))
+    for (const ObjectRef& selected : selection) {
+        if (GameObject* object = selected.Get())
             ShowObject(object);
     }
 }
@@ -269,7 +268,7 @@ void Editor::ClearSelection()
 
 GameObject* Editor::GetSelectedObject() const
 {
-    return selection.empty() ? nullptr : GetObjectManager().GetObject(selection.back());
+    return selection.empty() ? nullptr : selection.back().Get();
 }
 
 // ---- Keeping the object bar bound to live things

@@ -36,6 +36,7 @@
 #include "editor/TweakBar.h"
 #include "objects/ComponentType.h"
 #include "objects/EditorVars.h"
+#include "objects/ObjectRef.h"
 
 class GameObject;
 class Component;
@@ -49,8 +50,8 @@ public:
     static const char* const ComponentTypeNames[ComponentTypeCount];
 
     std::vector<std::string> groups;
-    // Selected object ids, oldest first.
-    std::deque<uint32_t> selection;
+    // Selected objects, oldest first.
+    std::deque<ObjectRef> selection;
     int32_t componentTypeToAdd = 0;
     TwType componentTypeEnum = TW_TYPE_UNDEF;
     TwBar* optionsBar = nullptr;

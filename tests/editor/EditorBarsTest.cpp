@@ -361,10 +361,10 @@ TEST_F(EditorTest, SelectionKeepsOneEntryPerRepeat)
     GameObject* b = MakeObject("b");
     editor.SelectObject(a);
     editor.SelectObject(a);
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id}));
     editor.SelectObject(b);
     editor.SelectObject(a);
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id, b->id, a->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id, b->id, a->id}));
     EXPECT_EQ(editor.GetSelectedObject(), a);
     editor.SelectObject(nullptr);
     EXPECT_EQ(editor.selection.size(), 3u);

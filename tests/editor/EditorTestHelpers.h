@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "game/Registration.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectManager.h"
+
+// The ids of the editor's selection, oldest first.
+inline std::deque<uint32_t> SelectedIds(const Editor& editor)
+{
+    std::deque<uint32_t> ids;
+    for (const ObjectRef& selected : editor.selection)
+        ids.push_back(selected.Id());
+    return ids;
+}
 
 inline void KillAndSweepAll()
 {

@@ -20,6 +20,15 @@
 
 namespace {
 
+// The ids of the editor's selection, oldest first.
+std::deque<uint32_t> SelectedIds(const Editor& editor)
+{
+    std::deque<uint32_t> ids;
+    for (const ObjectRef& selected : editor.selection)
+        ids.push_back(selected.Id());
+    return ids;
+}
+
 using namespace ScriptedEvents;
 
 struct PickerSelection : ::testing::Test {
@@ -98,16 +107,16 @@ TEST_F(PickerSelection, ClickShiftClickAndPausedClick)
     Click(SDL_BUTTON_MIDDLE);
     EXPECT_TRUE(editor.selection.empty()) << "only the left button picks";
     Click();
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id}));
     Click();
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id}));
 
     MoveTo(Width() / 2 + Width() / 5, Height() / 2);
     PushKey(SDLK_LSHIFT, true);
     Click();
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id, b->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id, b->id}));
     Click();
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id, b->id})) << "fifteen sub-steps, one entry";
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id, b->id})) << "fifteen sub-steps, one entry";
     EXPECT_EQ(editor.GetSelectedObject(), b);
 
     // Paused (a menu open): the paused collision pass still picks.
@@ -116,7 +125,7 @@ TEST_F(PickerSelection, ClickShiftClickAndPausedClick)
     MoveTo(Width() / 2, Height() / 2);
     Click();
     EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(editor.selection, (std::deque<uint32_t>{a->id}));
+    EXPECT_EQ(SelectedIds(editor), (std::deque<uint32_t>{a->id}));
     TwTest::Entry entry;
     ASSERT_TRUE(TwTest::Find("VornEditor", "name", entry));
     EXPECT_EQ(entry.group, "Nameless-Object");
