@@ -3,6 +3,7 @@
 // math types' own operations, integration and resolution term by term.
 // Random scenes cover turned boxes, assemblages, ghosts, groups, far-off
 // coordinates and orientations that are not unit length.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -629,7 +630,8 @@ struct SceneCase {
     Vec3 base;
     float spread;
     bool odd;
-    bool arena = false;  // walls round slow spheres and boxes instead
+    bool arena = false;   // walls round slow spheres and boxes instead
+    bool pieces = false;  // the arena's walls in pieces of many lengths
 };
 
 const SceneCase sceneCases[] = {
@@ -648,10 +650,48 @@ const SceneCase sceneCases[] = {
     {13, 1000, {0, 0, 0}, 38.0f, false, true},
 };
 
-// An arena: four long walls without bodies (group 0 or 1, one turned a
-// little), each reaching across most of the tree, round slow spheres and a
-// few boxes, some turned, some ghosts, in mixed groups.
-void FillArena(const SceneCase& c)
+// Each side of the arena as a run of overlapping pieces of random length,
+// some turned a little, and a few loose pieces inside: some reach across
+// much of the tree and some only a few leaves, so leaves hold differing
+// numbers of wall pieces at differing places in their lists.
+void FillWallPieces(const SceneCase& c)
+{
+    std::mt19937 engine(c.seed + 1000u);
+    const auto uniform = [&engine](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(engine);
+    };
+    const float s = c.spread;
+    const auto addPiece = [&](float x, float y, float width, float height, float angle) {
+        GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
+        object->AddComponent(MakeBoxCollider(Vec3{width, height, 0.0f}, 1.0f))
+            ->SetCollisionGroup(uniform(0.0f, 1.0f) < 0.7f ? 0 : 1);
+        Transform* transform = object->GetComponent<Transform>();
+        transform->position = Vec3{c.base.x + x, c.base.y + y, 0.0f};
+        transform->orientation = Quaternion{std::cos(angle), 0.0f, 0.0f, std::sin(angle)};
+        transform->Update(0.0f);
+    };
+    for (int side = 0; side < 4; ++side) {
+        for (float along = -s; along < s;) {
+            const float length = std::min(uniform(1.0f, 1.4f * s), s - along + 0.5f);
+            const float middle = along + length / 2.0f;
+            const float angle = uniform(0.0f, 1.0f) < 0.2f ? uniform(-0.04f, 0.04f) : 0.0f;
+            const float across = side % 2 == 0 ? s : -s;
+            if (side < 2) {
+                addPiece(middle, across, length + 0.5f, 1.0f, angle);
+            } else {
+                addPiece(across, middle, 1.0f, length + 0.5f, angle);
+            }
+            along += length;
+        }
+    }
+    for (int n = 0; n < 3; ++n) {
+        addPiece(uniform(-s / 2, s / 2), uniform(-s / 2, s / 2), uniform(0.5f, s), 1.0f, uniform(-1.6f, 1.6f));
+    }
+}
+
+// Four long walls without bodies (group 0 or 1, one turned a little), each
+// reaching across most of the tree.
+void FillFourWalls(const SceneCase& c)
 {
     const float s = c.spread;
     const struct {
@@ -666,16 +706,30 @@ void FillArena(const SceneCase& c)
         transform->orientation = Quaternion{std::cos(wall.angle), 0.0f, 0.0f, std::sin(wall.angle)};
         transform->Update(0.0f);
     }
+}
+
+// An arena: walls round slow spheres and a few boxes, some turned, some
+// ghosts, in mixed groups.
+void FillArena(const SceneCase& c)
+{
+    if (c.pieces) {
+        FillWallPieces(c);
+    } else {
+        FillFourWalls(c);
+    }
+    const float s = c.spread;
     std::mt19937 engine(c.seed);
     const auto uniform = [&engine](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(engine);
     };
+    // Among wall pieces, fast enough to meet many of them in a run.
+    const float speed = c.pieces ? 30.0f : 5.0f;
     for (int n = 0; n < c.count; ++n) {
         const bool box = uniform(0.0f, 1.0f) < 0.15f;
         const Vec3 position{c.base.x + uniform(-s + 1.5f, s - 1.5f), c.base.y + uniform(-s + 1.5f, s - 1.5f), 0.0f};
         const Vec3 scale =
             box ? Vec3{uniform(0.5f, 2.0f), uniform(0.5f, 2.0f), 0.0f} : Vec3{uniform(0.3f, 0.8f), 1.0f, 0.0f};
-        const Vec3 velocity{uniform(-5.0f, 5.0f), uniform(-5.0f, 5.0f), 0.0f};
+        const Vec3 velocity{uniform(-speed, speed), uniform(-speed, speed), 0.0f};
         GameObject* object = GetObjectManager().GetObject(GetObjectManager().CreateObject());
         AttachPhysics(object, PhysicsDef{box ? AttachBox : AttachSphere, 1.0f, scale, position,
                                          box ? uniform(-3.2f, 3.2f) : 0.0f, velocity, Vec3{}, 1.0f, !box, Vec3{}});
@@ -835,6 +889,21 @@ TEST_F(PhysicsTest, LongArenaRunsMatchPlainTranscription)
         {23, 250, {500.0f, -300.0f, 0}, 24.0f, false, true},
     };
     ExpectSubStepsMatch(arenas, 150);
+}
+
+// The same with walls in pieces: leaves hold differing numbers of them, so a
+// leaf's lanes never match the last leaf's by chance.
+TEST_F(PhysicsTest, PiecedWallArenaRunsMatchPlainTranscription)
+{
+    const SceneCase arenas[] = {
+        {31, 200, {0, 0, 0}, 12.0f, false, true, true},
+        {32, 500, {0, 0, 0}, 20.0f, false, true, true},
+        {33, 300, {-400.0f, 700.0f, 0}, 28.0f, false, true, true},
+    };
+    ExpectSubStepsMatch(arenas, 150);
+    AllowEightLanes(false);
+    ExpectSubStepsMatch(arenas, 40);
+    AllowEightLanes(true);
 }
 
 // A frame's run of sub-steps, whose closing rebuilds are folded into the
