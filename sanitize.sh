@@ -29,4 +29,4 @@ done <"$failed"
 [ "${#rerun[@]}" -gt 0 ] || exit 1
 echo "Running again, as LeakSanitizer could not check them: ${rerun[*]}"
 pattern=$(printf '^%s$|' "${rerun[@]}")
-ctest --output-on-failure -R "${pattern%|}"
+ctest --output-on-failure -j"$(nproc)" -R "${pattern%|}"

@@ -3,6 +3,7 @@
 # missing where it has a message for it, keeps running past the title into a
 # match, and quits with status 0 on SIGTERM.
 # Usage: missing_data.sh <path-to-brinewhirl> <data-dir>
+# MISSING_DATA_EVERY=n removes only every n-th file of the sorted list (default 1).
 set -uo pipefail
 binary=$(readlink -f "$1")
 data=$(readlink -f "$2")
@@ -64,7 +65,9 @@ export binary data work support
 # renderer's share of the ten games at a time low.
 export XVFB_SCREEN=640x360x24
 
+every=${MISSING_DATA_EVERY:-1}
 (cd "$data" && find . -type f ! -name '*LICENSE*' ! -path './autosaves/*' | sed 's|^\./||' | sort) |
+  awk -v every="$every" '(NR - 1) % every == 0' |
   xargs -P 10 -I{} bash -c 'run_without "$1"' _ {} >"$work/results.txt"
 grep -v '^PASS' "$work/results.txt"
 passed=$(grep -c '^PASS' "$work/results.txt")
