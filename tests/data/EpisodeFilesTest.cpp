@@ -53,8 +53,7 @@ protected:
     static void KillAll()
     {
         ObjectManager& manager = GetObjectManager();
-        for (GameObject* object : manager.GetObjects())
-            object->alive = false;
+        manager.KillEveryObject();
         manager.DestroyDeadObjects();
     }
 

@@ -48,8 +48,7 @@ std::vector<std::string> ShippedFiles()
 void KillAll()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects())
-        object->alive = false;
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

@@ -26,8 +26,7 @@ inline std::deque<uint32_t> SelectedIds(const Editor& editor)
 inline void KillAndSweepAll()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects())
-        object->alive = false;
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

@@ -49,8 +49,7 @@ void KillAndSweep()
 {
     ObjectManager& manager = GetObjectManager();
     for (int round = 0; round < 5 && manager.ObjectCount() > 0; ++round) {
-        for (GameObject* object : manager.GetObjects())
-            object->alive = false;
+        manager.KillEveryObject();
         manager.DestroyDeadObjects();
     }
     ASSERT_EQ(manager.ObjectCount(), 0u);

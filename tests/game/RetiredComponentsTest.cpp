@@ -139,8 +139,7 @@ protected:
     static void Clear()
     {
         ObjectManager& manager = GetObjectManager();
-        for (GameObject* object : manager.GetObjects())
-            object->alive = false;
+        manager.KillEveryObject();
         manager.DestroyDeadObjects();
         ContactList().clear();
         TriggerPairList().clear();

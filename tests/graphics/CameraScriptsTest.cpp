@@ -41,8 +41,7 @@ protected:
     static void Clear()
     {
         ObjectManager& manager = GetObjectManager();
-        for (GameObject* object : manager.GetObjects())
-            object->alive = false;
+        manager.KillEveryObject();
         manager.DestroyDeadObjects();
     }
     static void Place(const char* name, Vec3 position)

@@ -31,8 +31,7 @@ namespace MenuTest {
 inline void ClearObjectList()
 {
     ObjectManager& manager = GetObjectManager();
-    for (GameObject* object : manager.GetObjects())
-        object->alive = false;
+    manager.KillEveryObject();
     manager.DestroyDeadObjects();
 }
 

@@ -13,8 +13,7 @@ inline void ClearListedObjects()
 {
     ObjectManager& manager = GetObjectManager();
     for (int pass = 0; pass < 8 && manager.ObjectCount() > 0; ++pass) {
-        for (GameObject* object : manager.GetObjects())
-            object->alive = false;
+        manager.KillEveryObject();
         manager.DestroyDeadObjects();
     }
 }

@@ -52,8 +52,7 @@ struct PickerSelection : ::testing::Test {
         PushMouseButton(SDL_BUTTON_LEFT, false);
         RunFrame();
         ClearPauseReasons();
-        for (GameObject* object : GetObjectManager().GetObjects())
-            object->alive = false;
+        GetObjectManager().KillEveryObject();
         RunFrame();
         TwTest::SetTakeEvents(false);
     }

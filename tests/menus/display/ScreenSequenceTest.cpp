@@ -282,8 +282,7 @@ TEST_F(Screens, EscIsBoundOncePerRunHoweverManyTitlesFinish)
     const size_t boundBefore = before != nullptr ? before->callbacks.size() : 0;
     for (int i = 0; i < 3; ++i) {
         CreateTitleScreen();
-        for (GameObject* object : GetObjectManager().GetObjects())
-            object->alive = false;
+        GetObjectManager().KillEveryObject();
         GetObjectManager().DestroyDeadObjects();
     }
     const KeyBinding* after = Input::FindKeyDownBinding(SDLK_ESCAPE);
